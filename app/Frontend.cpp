@@ -1,0 +1,44 @@
+#include "app/Frontend.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/SdlAudio.h"
+#include "engine/audio/Synth.h"
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Window.h"
+
+#include <iostream>
+
+namespace app {
+
+int run_window(engine::World& world, std::optional<long> frames, const std::function<bool()>& stop) {
+    std::string error;
+    auto window = engine::Window::open(world.settings(), &error, engine::WindowOptions{"Fenu"});
+    if (!window) {
+        std::cerr << "fenu: cannot open a window: " << error << "\n";
+        return 2;
+    }
+    if (auto audio = engine::open_sdl_audio(&error)) {
+        world.set_audio(std::move(audio));
+    } else {
+        // The game still plays, silently.
+        std::cerr << "fenu: no sound: " << error << "\n";
+        engine::log("no sound: " + error);
+    }
+    long count = 0;
+    while (!stop() && !world.quit_requested() && (!frames || count < *frames) && window->pump(world)) {
+        world.frame(window->frame_time());
+        window->present(world);
+        ++count;
+    }
+    world.prefs().commit();
+    return 0;
+}
+
+bool draw_screenshot(engine::World& world, const std::string& path, std::string* error) {
+    return engine::screenshot(world, path, error);
+}
+
+} // namespace app

@@ -1,0 +1,436 @@
+#include "app/Runner.h"
+
+#include "engine/ads/Ads.h"
+#include "engine/core/Inspect.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Widgets.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+namespace app {
+namespace {
+
+template <class N> bool to_number(const std::string& s, N& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+
+engine::Object* find_any(engine::World& w, const std::string& name) {
+    if (auto* o = w.find(name)) return o;
+    // Fields of hidden panels are worth printing too: fall back to inactive objects.
+    for (auto& o : w.objects())
+        if (o->alive() && !o->is_template() && o->name() == name) return o.get();
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<std::string> split_words(const std::string& line) {
+    std::vector<std::string> words;
+    std::string cur;
+    bool in_word = false, quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                cur += line[++i];
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cur += c;
+            }
+            continue;
+        }
+        if (c == '#') break;
+        if (c == '"') {
+            quoted = in_word = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (in_word) words.push_back(cur), cur.clear(), in_word = false;
+        } else {
+            cur += c;
+            in_word = true;
+        }
+    }
+    if (quoted) throw std::invalid_argument("unterminated quote");
+    if (in_word) words.push_back(cur);
+    return words;
+}
+
+Runner::Runner(engine::World& world, int fps, std::ostream& out, std::ostream& err)
+    : world_(world), fps_(fps), out_(out), err_(err) {}
+
+void Runner::at_frame(long frame, std::function<void()> fn) { scheduled_.emplace(frame, std::move(fn)); }
+
+void Runner::advance(long frames) {
+    for (long i = 0; i < frames && !world_.quit_requested(); ++i) {
+        const long next = frame_ + 1;
+        // Input changes due before this frame; each may schedule more for later frames.
+        while (!scheduled_.empty() && scheduled_.begin()->first <= next) {
+            auto fn = std::move(scheduled_.begin()->second);
+            scheduled_.erase(scheduled_.begin());
+            fn();
+        }
+        world_.frame(1.0 / fps_);
+        frame_ = next;
+    }
+}
+
+int Runner::run(std::istream& in, const std::string& file_name) {
+    std::string line;
+    int line_no = 0;
+    while (!quit_ && std::getline(in, line)) {
+        ++line_no;
+        try {
+            std::vector<std::string> words;
+            try {
+                words = split_words(line);
+            } catch (const std::invalid_argument& e) {
+                throw ScriptError(e.what());
+            }
+            if (words.empty()) continue;
+            execute(words, line);
+        } catch (const ScriptError& e) {
+            err_ << file_name << ":" << line_no << ": " << e.what() << "\n";
+            return 2;
+        } catch (const ExpectFailed& e) {
+            err_ << file_name << ":" << line_no << ": expect failed: " << line << "\n  " << e.message << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+engine::Vec2 Runner::point(const std::vector<std::string>& w, size_t at) const {
+    if (w.size() <= at) return {world_.screen_size().x / 2, world_.screen_size().y / 2};
+    float x, y;
+    if (w.size() != at + 2 || !to_number(w[at], x) || !to_number(w[at + 1], y))
+        throw ScriptError("expected a screen point X Y");
+    return {x, y};
+}
+
+void Runner::execute(const std::vector<std::string>& w, const std::string& line) {
+    const std::string& c = w[0];
+    auto need = [&](size_t n) {
+        if (w.size() != n) throw ScriptError("'" + c + "' takes " + std::to_string(n - 1) + " argument(s)");
+    };
+    if (c == "seed") {
+        need(2);
+        uint64_t n;
+        if (!to_number(w[1], n)) throw ScriptError("seed needs a whole number");
+        engine::random().reseed(n);
+    } else if (c == "pref") {
+        cmd_pref(w);
+    } else if (c == "scene") {
+        need(2);
+        if (!engine::scene_exists(w[1])) throw ScriptError("no scene named '" + w[1] + "'");
+        world_.load_scene_now(w[1]);
+    } else if (c == "frames") {
+        need(2);
+        long n;
+        if (!to_number(w[1], n) || n < 0) throw ScriptError("frames needs a whole number >= 0");
+        advance(n);
+    } else if (c == "seconds") {
+        need(2);
+        double s;
+        if (!to_number(w[1], s) || s < 0) throw ScriptError("seconds needs a number >= 0");
+        advance(std::lround(s * fps_));
+    } else if (c == "key") {
+        cmd_key(w);
+    } else if (c == "tap") {
+        cmd_tap(w);
+    } else if (c == "mouse") {
+        cmd_mouse(w);
+    } else if (c == "swipe") {
+        cmd_swipe(w);
+    } else if (c == "press") {
+        cmd_press(w);
+    } else if (c == "action") {
+        cmd_action(w);
+    } else if (c == "set") {
+        cmd_set(w);
+    } else if (c == "spawn") {
+        cmd_spawn(w);
+    } else if (c == "focus") {
+        need(2);
+        if (w[1] != "lost" && w[1] != "gained") throw ScriptError("focus lost or focus gained");
+        world_.focus(w[1] == "gained");
+    } else if (c == "ad") {
+        cmd_ad(w);
+    } else if (c == "print") {
+        cmd_print(w);
+    } else if (c == "expect") {
+        cmd_expect(w, line);
+    } else if (c == "screenshot") {
+        need(2);
+        if (!screenshot) throw ScriptError("drawing is not available in this program");
+        std::string error;
+        if (!screenshot(w[1], &error)) throw ScriptError("screenshot failed: " + error);
+    } else if (c == "quit") {
+        need(1);
+        quit_ = true;
+    } else {
+        throw ScriptError("unknown command '" + c + "'");
+    }
+}
+
+void Runner::cmd_pref(const std::vector<std::string>& w) {
+    auto& p = world_.prefs();
+    if (w.size() == 4 && w[1] == "int") {
+        int v;
+        if (!to_number(w[3], v)) throw ScriptError("not an int: '" + w[3] + "'");
+        p.set_int(w[2], v);
+    } else if (w.size() == 4 && w[1] == "float") {
+        float v;
+        if (!to_number(w[3], v) || !std::isfinite(v)) throw ScriptError("not a number: '" + w[3] + "'");
+        p.set_float(w[2], v);
+    } else if (w.size() == 3 && w[1] == "delete") {
+        p.delete_key(w[2]);
+    } else if (w.size() == 2 && w[1] == "clear") {
+        p.delete_all();
+    } else {
+        throw ScriptError("pref int KEY VALUE | pref float KEY VALUE | pref delete KEY | pref clear");
+    }
+    p.commit();
+}
+
+void Runner::cmd_key(const std::vector<std::string>& w) {
+    if (w.size() < 2 || w.size() > 3) throw ScriptError("key NAME [down|up]");
+    const std::string name = w[1];
+    if (!engine::Input::valid_key_name(name)) throw ScriptError("unknown key '" + name + "'");
+    auto& in = world_.input();
+    if (w.size() == 2) {
+        in.press_key(name);
+        at_frame(frame_ + 2, [&in, name] { in.release_key(name); });
+    } else if (w[2] == "down") {
+        in.press_key(name);
+    } else if (w[2] == "up") {
+        in.release_key(name);
+    } else {
+        throw ScriptError("key NAME [down|up]");
+    }
+}
+
+void Runner::cmd_tap(const std::vector<std::string>& w) {
+    if (w.size() != 1 && w.size() != 3) throw ScriptError("tap [X Y]");
+    const engine::Vec2 p = point(w, 1);
+    auto& in = world_.input();
+    in.touch_begin(0, p); // the first touch also presses mouse button 0
+    mouse_pos_ = p;
+    at_frame(frame_ + 2, [this, &in, p] {
+        in.touch_end(0, p);
+        engine::click_at(world_, p);
+    });
+}
+
+void Runner::cmd_mouse(const std::vector<std::string>& w) {
+    auto& in = world_.input();
+    if (w.size() >= 2 && w[1] == "down" && (w.size() == 2 || w.size() == 4)) {
+        mouse_pos_ = point(w, 2);
+        in.press_mouse(mouse_pos_);
+    } else if (w.size() == 2 && w[1] == "up") {
+        in.release_mouse(mouse_pos_);
+        engine::click_at(world_, mouse_pos_);
+    } else {
+        throw ScriptError("mouse down [X Y] | mouse up");
+    }
+}
+
+void Runner::cmd_swipe(const std::vector<std::string>& w) {
+    if ((w.size() != 2 && w.size() != 4) || (w[1] != "up" && w[1] != "down"))
+        throw ScriptError("swipe up|down [X Y]");
+    const engine::Vec2 start = point(w, 2);
+    const engine::Vec2 end = start + engine::Vec2{0, w[1] == "up" ? 200.0f : -200.0f};
+    auto& in = world_.input();
+    in.touch_begin(1, start);
+    at_frame(frame_ + 2, [&in, end] { in.touch_move(1, end); });
+    at_frame(frame_ + 3, [&in, end] { in.touch_end(1, end); });
+    advance(3);
+}
+
+void Runner::cmd_press(const std::vector<std::string>& w) {
+    if (w.size() != 2) throw ScriptError("press OBJECT");
+    engine::Object* o = world_.find(w[1]);
+    if (!o) throw ScriptError("no active object named '" + w[1] + "'");
+    auto* b = o->find_component<engine::Button>();
+    if (!b) throw ScriptError("'" + w[1] + "' has no button");
+    if (!b->interactable || !b->enabled) throw ScriptError("button '" + w[1] + "' is not interactable");
+    b->click();
+}
+
+void Runner::cmd_action(const std::vector<std::string>& w) {
+    if (w.size() != 2) throw ScriptError("action CLASS.METHOD");
+    const engine::ActionInfo* a = engine::find_action(w[1]);
+    if (!a) throw ScriptError("no action named '" + w[1] + "'");
+    engine::Component* c = engine::find_first_of_class(world_, *a->cls);
+    if (!c) throw ScriptError("no active " + a->cls->name + " in the scene");
+    world_.call_guarded(*c, a->name.c_str(), [&] { a->run(*c); });
+}
+
+Runner::FieldRef Runner::resolve_field(const std::string& expr) const {
+    const auto last = expr.rfind('.');
+    const auto mid = last == std::string::npos || last == 0 ? std::string::npos : expr.rfind('.', last - 1);
+    if (mid == std::string::npos) throw ScriptError("expected OBJECT.CLASS.FIELD, not '" + expr + "'");
+    const std::string obj = expr.substr(0, mid), cls = expr.substr(mid + 1, last - mid - 1),
+                      field = expr.substr(last + 1);
+    const engine::ClassInfo* ci = engine::find_class(cls);
+    if (!ci) throw ScriptError("unknown class '" + cls + "'");
+    const engine::FieldInfo* fi = ci->field(field);
+    if (!fi) throw ScriptError("class " + cls + " has no inspected field '" + field + "'");
+    engine::Component* comp = nullptr;
+    if (obj == "*") {
+        comp = engine::find_first_of_class(world_, *ci);
+        if (!comp)
+            for (auto& o : world_.objects()) // a component on a hidden object still counts
+                if (o->alive() && !o->is_template() && !comp)
+                    for (auto& c : o->components())
+                        if (ci->matches(*c)) {
+                            comp = c.get();
+                            break;
+                        }
+        if (!comp) throw ScriptError("no " + cls + " in the scene");
+    } else {
+        engine::Object* o = find_any(world_, obj);
+        if (!o) throw ScriptError("no object named '" + obj + "'");
+        for (auto& c : o->components())
+            if (ci->matches(*c)) {
+                comp = c.get();
+                break;
+            }
+        if (!comp) throw ScriptError("'" + obj + "' has no " + cls);
+    }
+    return {comp, fi};
+}
+
+void Runner::cmd_set(const std::vector<std::string>& w) {
+    if (w.size() != 3) throw ScriptError("set OBJECT.CLASS.FIELD VALUE");
+    auto [comp, field] = resolve_field(w[1]);
+    try {
+        field->set(*comp, w[2]);
+    } catch (const std::invalid_argument& e) {
+        throw ScriptError(w[1] + ": " + e.what());
+    }
+}
+
+void Runner::cmd_spawn(const std::vector<std::string>& w) {
+    if (w.size() != 4) throw ScriptError("spawn TEMPLATE X Y");
+    engine::Object* t = world_.spawn_template(w[1]);
+    if (!t) throw ScriptError("the scene registered no template '" + w[1] + "'");
+    float x, y;
+    if (!to_number(w[2], x) || !to_number(w[3], y)) throw ScriptError("spawn needs world X Y numbers");
+    world_.clone(*t, engine::Vec2{x, y});
+}
+
+void Runner::cmd_ad(const std::vector<std::string>& w) {
+    if (w.size() != 2) throw ScriptError("ad watch | ad close | ad fail | ad fill");
+    auto& net = world_.ads();
+    if (w[1] == "watch" || w[1] == "close") {
+        if (!net.showing()) throw ScriptError("no advert is showing");
+        if (w[1] == "watch") net.finish_showing();
+        else net.close_showing();
+    } else if (w[1] == "fail" || w[1] == "fill") {
+        net.set_fill(w[1] == "fill");
+    } else {
+        throw ScriptError("ad watch | ad close | ad fail | ad fill");
+    }
+}
+
+engine::Json Runner::pref_value(const std::string& key) const {
+    for (auto& [k, v] : world_.prefs().entries())
+        if (k == key) return v.kind == engine::PrefValue::Kind::Int ? engine::Json(v.i) : engine::Json(v.f);
+    return engine::Json();
+}
+
+void Runner::cmd_print(const std::vector<std::string>& w) {
+    if (w.size() < 2) throw ScriptError("print what?");
+    engine::Json out;
+    const std::string& what = w[1];
+    if (what == "prefs" && w.size() == 2) {
+        out = engine::Json::object();
+        for (auto& [k, v] : world_.prefs().entries())
+            out.set(k, v.kind == engine::PrefValue::Kind::Int ? engine::Json(v.i) : engine::Json(v.f));
+    } else if (what == "pref") {
+        if (w.size() < 3) throw ScriptError("print pref KEY...");
+        out = engine::Json::object();
+        for (size_t i = 2; i < w.size(); ++i) out.set(w[i], pref_value(w[i]));
+    } else if (what == "object") {
+        if (w.size() != 3) throw ScriptError("print object NAME");
+        engine::Object* o = find_any(world_, w[2]);
+        if (!o) throw ScriptError("no object named '" + w[2] + "'");
+        engine::Json children = engine::Json::array();
+        for (auto* ch : o->children())
+            if (ch->alive()) children.push(ch->name());
+        out = engine::Json::object()
+                  .set("name", o->name())
+                  .set("tag", o->tag())
+                  .set("active", o->active())
+                  .set("position", engine::inspect_value(o->position()))
+                  .set("parent", o->parent() ? engine::Json(o->parent()->name()) : engine::Json())
+                  .set("children", children);
+    } else if (what == "tagged") {
+        if (w.size() != 3) throw ScriptError("print tagged TAG");
+        out = engine::Json::array();
+        for (auto* o : world_.find_all_with_tag(w[2])) out.push(o->name());
+    } else if (what == "ads" && w.size() == 2) {
+        out = engine::Json::array();
+        for (auto& c : world_.ads().calls()) out.push(c);
+    } else if (what == "log" && w.size() == 2) {
+        out = engine::Json::array();
+        for (auto& l : engine::log_sink().lines()) out.push(l);
+    } else {
+        out = engine::Json::object();
+        for (size_t i = 1; i < w.size(); ++i) {
+            auto [comp, field] = resolve_field(w[i]);
+            out.set(w[i], field->get(*comp));
+        }
+    }
+    out_ << out.dump() << "\n";
+    out_.flush();
+}
+
+engine::Json Runner::eval(const std::vector<std::string>& w, size_t& i) const {
+    if (w[i] == "pref") {
+        if (i + 1 >= w.size()) throw ScriptError("expect pref KEY OP VALUE");
+        const std::string key = w[i + 1];
+        i += 2;
+        auto v = pref_value(key);
+        return v.is_null() ? engine::Json(0) : v; // a missing key reads 0
+    }
+    auto [comp, field] = resolve_field(w[i]);
+    ++i;
+    return field->get(*comp);
+}
+
+void Runner::cmd_expect(const std::vector<std::string>& w, const std::string&) {
+    if (w.size() < 4) throw ScriptError("expect EXPR OP VALUE");
+    size_t i = 1;
+    const engine::Json actual = eval(w, i);
+    if (w.size() != i + 2) throw ScriptError("expect EXPR OP VALUE");
+    const std::string& op = w[i];
+    const std::string& expected = w[i + 1];
+    static const std::vector<std::string> ops{"==", "!=", "<", "<=", ">", ">="};
+    if (std::find(ops.begin(), ops.end(), op) == ops.end()) throw ScriptError("unknown operator '" + op + "'");
+
+    bool ok;
+    double want;
+    if (actual.is_number() && to_number(expected, want)) {
+        const double got = actual.number();
+        const double tol = 1e-6 * std::max(1.0, std::max(std::fabs(got), std::fabs(want)));
+        const bool eq = std::fabs(got - want) <= tol;
+        ok = op == "==" ? eq : op == "!=" ? !eq : op == "<" ? got < want && !eq : op == "<=" ? got <= want || eq
+           : op == ">" ? got > want && !eq : got >= want || eq;
+    } else {
+        if (op != "==" && op != "!=") throw ScriptError("'" + op + "' compares numbers only");
+        const std::string got = actual.is_string() ? actual.string() : actual.dump();
+        ok = (got == expected) == (op == "==");
+    }
+    if (!ok) throw ExpectFailed{"actual: " + actual.dump() + "  expected: " + op + " " + expected};
+}
+
+} // namespace app

@@ -1,0 +1,103 @@
+#pragma once
+// The headless scenario runner: one command a line drives the game and prints what it sees as
+// JSON lines. The command set is a stable interface (stored scenarios depend on it): add
+// commands, never change what one means.
+//
+//   seed N
+//   pref int KEY VALUE | pref float KEY VALUE | pref delete KEY | pref clear
+//   scene NAME                     load a scene (its creation calls run on the next frame)
+//   frames N                       advance N frames
+//   seconds S                      advance round(S x fps) frames
+//   key NAME [down|up]             press for one frame, or hold / release
+//   tap [X Y]                      mouse button 0 and first touch, down one frame, up the next
+//   mouse down [X Y] | mouse up
+//   swipe up|down [X Y]            one touch: begins, moves 200 pixels, ends, over three frames
+//   press OBJECT                   click the button on the active object named OBJECT
+//   action CLASS.METHOD            run that button action on the first component of CLASS
+//   set OBJECT.CLASS.FIELD VALUE   set an inspected field (OBJECT may be *)
+//   spawn TEMPLATE X Y             clone a template the scene registered, at world X Y
+//   focus lost | focus gained
+//   ad watch | ad close | ad fail | ad fill
+//   print prefs | print pref KEY... | print OBJECT.CLASS.FIELD... | print object NAME
+//   print tagged TAG | print ads | print log
+//   expect EXPR OP VALUE           EXPR: pref KEY or OBJECT.CLASS.FIELD; OP: == != < <= > >=
+//   screenshot FILE.png
+//   quit
+//
+// Screen pixels: 1280 x 720, origin at the bottom-left corner, y up.
+#include "engine/core/Json.h"
+#include "engine/core/Vec2.h"
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+class Component;
+struct FieldInfo;
+} // namespace engine
+
+namespace app {
+
+// Splits a script line into words: blanks separate, double quotes group, # starts a comment.
+std::vector<std::string> split_words(const std::string& line);
+
+class Runner {
+public:
+    Runner(engine::World& world, int fps, std::ostream& out, std::ostream& err);
+
+    // Draws the current frame to a PNG; set by the app when drawing is available.
+    std::function<bool(const std::string& path, std::string* error)> screenshot;
+
+    // Runs a whole script. Returns the process exit code: 0, 1 (an expect failed) or 2 (a
+    // script error). `quit` ends the script early with 0.
+    int run(std::istream& in, const std::string& file_name);
+    void advance(long frames);
+    bool quit_requested() const { return quit_; }
+
+private:
+    struct ScriptError : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    struct ExpectFailed {
+        std::string message;
+    };
+    void execute(const std::vector<std::string>& w, const std::string& line);
+    void cmd_pref(const std::vector<std::string>& w);
+    void cmd_key(const std::vector<std::string>& w);
+    void cmd_tap(const std::vector<std::string>& w);
+    void cmd_mouse(const std::vector<std::string>& w);
+    void cmd_swipe(const std::vector<std::string>& w);
+    void cmd_press(const std::vector<std::string>& w);
+    void cmd_action(const std::vector<std::string>& w);
+    void cmd_set(const std::vector<std::string>& w);
+    void cmd_spawn(const std::vector<std::string>& w);
+    void cmd_ad(const std::vector<std::string>& w);
+    void cmd_print(const std::vector<std::string>& w);
+    void cmd_expect(const std::vector<std::string>& w, const std::string& line);
+
+    struct FieldRef {
+        engine::Component* component;
+        const engine::FieldInfo* field;
+    };
+    FieldRef resolve_field(const std::string& expr) const;
+    engine::Json eval(const std::vector<std::string>& w, size_t& i) const;
+    engine::Json pref_value(const std::string& key) const;
+    engine::Vec2 point(const std::vector<std::string>& w, size_t at) const;
+    void at_frame(long frame, std::function<void()> fn);
+
+    engine::World& world_;
+    int fps_;
+    std::ostream& out_;
+    std::ostream& err_;
+    long frame_ = 0; // frames advanced so far
+    std::multimap<long, std::function<void()>> scheduled_; // input changes due before a frame
+    engine::Vec2 mouse_pos_{640, 360};
+    bool quit_ = false;
+};
+
+} // namespace app

@@ -1,0 +1,14 @@
+#pragma once
+// The sound device: SDL2_mixer with a 1024-sample buffer, the clips of Synth.h made at the
+// device's own rate when it opens. Each play gets a mixer channel and plays at its own volume.
+#include "engine/audio/Audio.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// nullptr and a message when there is no audio device; the app then keeps NullAudio.
+std::unique_ptr<AudioBackend> open_sdl_audio(std::string* error);
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// The connectivity probe: one blocking attempt to open an address, to tell whether the outside
+// network can be reached before offering anything that needs it.
+#include <string>
+
+namespace engine {
+struct Settings;
+}
+
+namespace engine::net {
+
+struct ProbeOptions {
+    std::string url;            // http:// or https://, scheme required
+    double connect_timeout = 3; // seconds, > 0
+    double total_timeout = 5;   // seconds, > 0, for the whole attempt including redirects
+
+    static ProbeOptions from(const Settings& settings);
+};
+
+// True only when the address answers with HTTP 2xx after following redirects, with TLS
+// certificates verified. Anything else (a bad URL or timeout setting, DNS failure, refused
+// connection, TLS error, timeout, HTTP error) is false. The body is not read. Blocks for at most
+// about total_timeout; safe to call from any thread.
+bool probe(const ProbeOptions& options) noexcept;
+
+} // namespace engine::net

@@ -1,0 +1,576 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Internal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <unordered_map>
+
+namespace engine {
+
+using detail::from_b2;
+using detail::to_b2;
+
+namespace {
+
+constexpr int32 kVelocityIterations = 8;
+constexpr int32 kPositionIterations = 3;
+
+b2BodyType body_type(BodyType t) {
+    switch (t) {
+    case BodyType::Dynamic:
+        return b2_dynamicBody;
+    case BodyType::Kinematic:
+        return b2_kinematicBody;
+    case BodyType::Static:
+        return b2_staticBody;
+    }
+    return b2_staticBody;
+}
+
+ColliderBase* collider_of(b2Fixture* f) {
+    return reinterpret_cast<ColliderBase*>(f->GetUserData().pointer);
+}
+
+// Where `o` is relative to its ancestor, in world units. Summed from local positions rather than
+// subtracting world positions, so that a moving body does not make its fixtures look changed
+// through rounding.
+Vec2 offset_from(const Object& o, const Object& ancestor) {
+    Vec2 rel;
+    for (const Object* n = &o; n != &ancestor && n->parent(); n = n->parent()) {
+        const Vec2 ps = n->parent()->world_scale();
+        rel += Vec2{n->local_position().x * ps.x, n->local_position().y * ps.y};
+    }
+    return rel;
+}
+
+ContactCall begin_call(bool trigger) {
+    return trigger ? ContactCall::TriggerBegin : ContactCall::CollisionBegin;
+}
+ContactCall stay_call(bool trigger) {
+    return trigger ? ContactCall::TriggerStay : ContactCall::CollisionStay;
+}
+ContactCall end_call(bool trigger) {
+    return trigger ? ContactCall::TriggerEnd : ContactCall::CollisionEnd;
+}
+
+// Logs a bad setting once, until it is good again.
+void check_setting(bool good, bool& logged, const Object& o, const char* message) {
+    if (good) {
+        logged = false;
+    } else if (!logged) {
+        logged = true;
+        log("RigidBody on '" + o.name() + "': " + message);
+    }
+}
+
+} // namespace
+
+// The contact listener only counts: Box2D's callbacks run inside its step, where nothing may be
+// changed, so the game hears about contacts after the step.
+struct Physics::Impl : b2ContactListener {
+    // Collider serials, smaller first: a stable order for delivering contacts.
+    using PairKey = std::pair<uint64_t, uint64_t>;
+
+    // Touching Box2D contacts of one collider pair (an edge collider has several fixtures).
+    struct BoxTouch {
+        ColliderBase* a;
+        ColliderBase* b;
+        int count = 0;
+    };
+    // Who hears about one side of a pair: the collider's object and the body's object.
+    struct Side {
+        detail::LifePtr object;
+        detail::LifePtr body_object;
+    };
+    struct Touch {
+        Side a, b;
+        bool trigger = false;
+    };
+    struct Event {
+        ContactCall call;
+        Side a, b;
+    };
+
+    World& world;
+    std::unique_ptr<b2World> sim;
+    std::vector<RigidBody*> bodies;       // registration order
+    std::vector<ColliderBase*> colliders; // registration order
+    std::map<PairKey, BoxTouch> box_touching;
+    std::map<PairKey, Touch> touching; // pairs told "begin" and not yet "end"
+    // Components only ever get appended to an object, so each scan looks at the new ones only.
+    std::unordered_map<const Object*, size_t> scanned;
+    std::unordered_map<const Object*, RigidBody*> body_on; // rebuilt every step
+    uint64_t next_serial = 1;
+    uint64_t next_body_id = 1;
+
+    explicit Impl(World& w) : world(w) { reset_world({0, -9.81f}); }
+    ~Impl() override {
+        if (sim) sim->SetContactListener(nullptr);
+    }
+
+    void reset_world(b2Vec2 gravity) {
+        if (sim) sim->SetContactListener(nullptr);
+        sim = std::make_unique<b2World>(gravity);
+        // A teleported sleeping body would report nothing until something woke it.
+        sim->SetAllowSleeping(false);
+        sim->SetContactListener(this);
+    }
+
+    // ---- Box2D callbacks (inside the step: count only)
+
+    void BeginContact(b2Contact* c) override { count(c, +1); }
+    void EndContact(b2Contact* c) override { count(c, -1); }
+
+    void count(b2Contact* c, int d) {
+        ColliderBase* a = collider_of(c->GetFixtureA());
+        ColliderBase* b = collider_of(c->GetFixtureB());
+        if (!a || !b || a == b) return;
+        if (a->slot_->serial > b->slot_->serial) std::swap(a, b);
+        const PairKey key{a->slot_->serial, b->slot_->serial};
+        auto it = box_touching.try_emplace(key, BoxTouch{a, b}).first;
+        it->second.count += d;
+        if (it->second.count <= 0) box_touching.erase(it);
+    }
+
+    // ---- registration and release
+
+    void scan() {
+        for (const auto& up : world.objects()) {
+            const Object& o = *up;
+            if (!o.alive() || o.is_template()) continue;
+            const auto& comps = o.components();
+            size_t& seen = scanned[&o];
+            for (; seen < comps.size(); ++seen) {
+                Component* comp = comps[seen].get();
+                if (auto* rb = dynamic_cast<RigidBody*>(comp)) {
+                    if (!rb->slot_) {
+                        rb->slot_ = std::make_unique<detail::BodySlot>();
+                        bodies.push_back(rb);
+                    }
+                } else if (auto* col = dynamic_cast<ColliderBase*>(comp)) {
+                    if (!col->slot_) {
+                        col->slot_ = std::make_unique<detail::ColliderSlot>();
+                        col->slot_->serial = next_serial++;
+                        colliders.push_back(col);
+                    }
+                }
+            }
+        }
+    }
+
+    // Forgets the fixtures of every collider on `body` before Box2D frees them with it.
+    static void detach_fixtures(b2Body& body) {
+        for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+            detail::ColliderSlot& s = *collider_of(f)->slot_;
+            s.fixtures.clear();
+            s.built.reset();
+        }
+    }
+
+    void destroy_fixtures(ColliderBase& c) {
+        for (b2Fixture* f : c.slot_->fixtures)
+            f->GetBody()->DestroyFixture(f);
+        c.slot_->fixtures.clear();
+    }
+
+    void drop_own_body(ColliderBase& c) {
+        detail::ColliderSlot& s = *c.slot_;
+        if (!s.own_body) return;
+        detach_fixtures(*s.own_body);
+        sim->DestroyBody(s.own_body);
+        s.own_body = nullptr;
+    }
+
+    // Drops a collider's pairs without telling anyone: its object is gone.
+    void drop_pairs(const ColliderBase& c) {
+        const uint64_t id = c.slot_->serial;
+        auto involves = [id](const auto& entry) {
+            return entry.first.first == id || entry.first.second == id;
+        };
+        std::erase_if(box_touching, involves);
+        std::erase_if(touching, involves);
+    }
+
+    void release(ColliderBase& c) {
+        destroy_fixtures(c);
+        drop_own_body(c);
+        drop_pairs(c);
+        c.slot_.reset();
+    }
+
+    void release(RigidBody& rb) {
+        if (b2Body* b = rb.slot_->body) {
+            detach_fixtures(*b);
+            sim->DestroyBody(b);
+        }
+        rb.slot_.reset();
+    }
+
+    void erase_released() {
+        std::erase_if(bodies, [](const RigidBody* rb) { return !rb->slot_; });
+        std::erase_if(colliders, [](const ColliderBase* c) { return !c->slot_; });
+    }
+
+    // Destroyed objects stay in memory until the end of the frame; their bodies go at once.
+    void release_dead() {
+        bool any = false;
+        for (RigidBody* rb : bodies) {
+            if (rb->object().alive()) continue;
+            scanned.erase(&rb->object());
+            release(*rb);
+            any = true;
+        }
+        for (ColliderBase* c : colliders) {
+            if (c->object().alive()) continue;
+            scanned.erase(&c->object());
+            release(*c);
+            any = true;
+        }
+        if (any) erase_released();
+    }
+
+    // ---- bringing Box2D up to date with the objects
+
+    void sync_body(RigidBody& rb) {
+        detail::BodySlot& s = *rb.slot_;
+        Object& o = rb.object();
+        const Vec2 pos = o.position();
+        const b2BodyType type = body_type(rb.type_);
+        const bool wanted = o.active() && rb.enabled;
+
+        check_setting(std::isfinite(rb.mass) && rb.mass > 0, s.mass_logged, o,
+                      "mass must be positive; using 1 kg");
+        const bool damping_ok = std::isfinite(rb.linear_damping) && rb.linear_damping >= 0;
+        check_setting(damping_ok, s.damping_logged, o, "linear damping must be 0 or more; using 0");
+        const float damping = damping_ok ? rb.linear_damping : 0.0f;
+
+        if (!s.body) {
+            b2BodyDef def;
+            def.type = type;
+            def.position = to_b2(pos);
+            def.fixedRotation = rb.fixed_rotation;
+            def.allowSleep = false;
+            def.enabled = wanted;
+            def.gravityScale = rb.gravity_scale_;
+            def.linearDamping = damping;
+            if (type != b2_staticBody) def.linearVelocity = to_b2(rb.velocity_);
+            rb.velocity_pending_ = false;
+            s.body = sim->CreateBody(&def);
+            s.id = next_body_id++;
+            s.written = pos;
+            s.synced = pos;
+            return;
+        }
+
+        b2Body& b = *s.body;
+        if (b.GetType() != type) {
+            b.SetType(type);
+            // SetType drops the body's contacts; a transform makes Box2D look for them again at
+            // the start of the next step rather than one step later, so touching pairs carry on.
+            b.SetTransform(b.GetPosition(), b.GetAngle());
+        }
+        // Dynamic and kinematic bodies move their objects; a difference since then is a teleport.
+        // Static bodies simply follow their objects.
+        const Vec2 follow = type == b2_staticBody ? from_b2(b.GetPosition()) : s.written;
+        if (pos != follow) {
+            b.SetTransform(to_b2(pos), b.GetAngle());
+            s.written = pos;
+        }
+        if (b.IsFixedRotation() != rb.fixed_rotation) b.SetFixedRotation(rb.fixed_rotation);
+        if (b.GetLinearDamping() != damping) b.SetLinearDamping(damping);
+        if (b.GetGravityScale() != rb.gravity_scale_) b.SetGravityScale(rb.gravity_scale_);
+        if (rb.velocity_pending_) {
+            b.SetLinearVelocity(to_b2(rb.velocity_));
+            rb.velocity_pending_ = false;
+        }
+        if (b.IsEnabled() != wanted) b.SetEnabled(wanted);
+        s.synced = from_b2(b.GetPosition());
+    }
+
+    // Mass after the fixtures (each fixture change resets Box2D's mass), then waiting forces.
+    void settle_body(RigidBody& rb) {
+        b2Body& b = *rb.slot_->body;
+        detail::apply_mass(b, rb.usable_mass());
+        if (rb.force_ != Vec2{}) {
+            b.ApplyForceToCenter(to_b2(rb.force_), true);
+            rb.force_ = {};
+        }
+    }
+
+    void sync_collider(ColliderBase& c) {
+        detail::ColliderSlot& s = *c.slot_;
+        Object& o = c.object();
+        RigidBody* rb = body_above(o);
+
+        detail::BuiltFrom want;
+        b2Body* target = nullptr;
+        if (rb) {
+            drop_own_body(c);
+            target = rb->slot_->body;
+            want.body_id = rb->slot_->id;
+            want.origin = offset_from(o, rb->object());
+        } else {
+            const Vec2 pos = o.position();
+            if (!s.own_body) {
+                b2BodyDef def;
+                def.type = b2_staticBody;
+                def.position = to_b2(pos);
+                s.own_body = sim->CreateBody(&def);
+                s.own_body_id = next_body_id++;
+            } else if (from_b2(s.own_body->GetPosition()) != pos) {
+                s.own_body->SetTransform(to_b2(pos), 0);
+            }
+            target = s.own_body;
+            want.body_id = s.own_body_id;
+        }
+        want.wanted = o.active() && c.enabled;
+        want.scale = o.world_scale();
+        want.shape = c.shape();
+        want.trigger = c.is_trigger;
+        want.friction = c.friction;
+        want.bounciness = c.bounciness;
+        if (s.built == want) return;
+
+        destroy_fixtures(c);
+        s.built = std::move(want);
+        s.body_object = rb && &rb->object() != &o ? rb->object().life() : nullptr;
+        const detail::BuiltFrom& w = *s.built;
+        if (!w.wanted) return;
+        if (const std::string why = w.shape.problem(); !why.empty()) {
+            log(std::string(c.type_name()) + " on '" + o.name() + "': " + why +
+                "; it has no shape until that is fixed");
+            return;
+        }
+        b2FixtureDef def;
+        def.density = 1; // the body's mass is set separately; density shapes the inertia
+        def.friction = setting(c, "friction", w.friction, 0.4f);
+        def.restitution = setting(c, "bounciness", w.bounciness, 0.0f);
+        def.isSensor = w.trigger;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+        for (const auto& shape : detail::make_shapes(w.shape, w.origin, w.scale)) {
+            def.shape = shape.get();
+            s.fixtures.push_back(target->CreateFixture(&def));
+        }
+    }
+
+    // Negative friction or bounciness mean nothing; logged when the fixture is built.
+    static float setting(const ColliderBase& c, const char* name, float v, float fallback) {
+        if (std::isfinite(v) && v >= 0) return v;
+        log(std::string(c.type_name()) + " on '" + c.object().name() + "': " + name +
+            " must be 0 or more; using " + std::to_string(fallback));
+        return fallback;
+    }
+
+    // The nearest rigid body on `o` or an ancestor (the first one, if an object has two).
+    RigidBody* body_above(const Object& o) const {
+        for (const Object* n = &o; n; n = n->parent())
+            if (auto it = body_on.find(n); it != body_on.end()) return it->second;
+        return nullptr;
+    }
+
+    void sync() {
+        release_dead();
+        scan();
+        body_on.clear();
+        for (RigidBody* rb : bodies)
+            body_on.try_emplace(&rb->object(), rb);
+        for (RigidBody* rb : bodies)
+            sync_body(*rb);
+        for (ColliderBase* c : colliders)
+            sync_collider(*c);
+        for (RigidBody* rb : bodies)
+            settle_body(*rb);
+    }
+
+    // ---- after the step
+
+    void write_back() {
+        for (RigidBody* rb : bodies) {
+            detail::BodySlot& s = *rb->slot_;
+            const b2Body& b = *s.body;
+            if (!b.IsEnabled() || b.GetType() == b2_staticBody) continue;
+            Object& o = rb->object();
+            const Vec2 p = from_b2(b.GetPosition());
+            if (p != s.synced) {
+                o.set_position(p);
+                s.written = o.position();
+            }
+            if (!rb->fixed_rotation) o.rotation = b.GetAngle() * 180.0f / std::numbers::pi_v<float>;
+        }
+    }
+
+    // Box2D reports nothing between two bodies that are not dynamic, so trigger pairs among
+    // static and kinematic bodies are found here: each such trigger asks the broadphase what is
+    // near it, then tests the shapes.
+    struct OverlapQuery : b2QueryCallback {
+        const b2Fixture* fixture = nullptr;
+        int32 child = 0;
+        std::vector<ColliderBase*> found;
+
+        bool ReportFixture(b2Fixture* other) override {
+            const b2Body* a = fixture->GetBody();
+            const b2Body* b = other->GetBody();
+            if (a == b || b->GetType() == b2_dynamicBody) return true;
+            const b2Shape* sa = fixture->GetShape();
+            const b2Shape* sb = other->GetShape();
+            for (int32 i = 0; i < sb->GetChildCount(); ++i) {
+                if (b2TestOverlap(sa, child, sb, i, a->GetTransform(), b->GetTransform())) {
+                    found.push_back(collider_of(other));
+                    break;
+                }
+            }
+            return true;
+        }
+    };
+
+    void add_static_overlaps(std::map<PairKey, std::pair<ColliderBase*, ColliderBase*>>& now) {
+        OverlapQuery query;
+        for (ColliderBase* c : colliders) {
+            const detail::ColliderSlot& s = *c->slot_;
+            if (s.fixtures.empty() || !s.built->trigger) continue;
+            for (const b2Fixture* f : s.fixtures) {
+                const b2Body* body = f->GetBody();
+                if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
+                query.fixture = f;
+                for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
+                    query.child = i;
+                    sim->QueryAABB(&query, f->GetAABB(i));
+                }
+            }
+            for (ColliderBase* other : query.found) {
+                if (other == c) continue;
+                auto [a, b] = c->slot_->serial < other->slot_->serial ? std::pair{c, other}
+                                                                      : std::pair{other, c};
+                now.try_emplace(PairKey{a->slot_->serial, b->slot_->serial}, a, b);
+            }
+            query.found.clear();
+        }
+    }
+
+    static Side side_of(const ColliderBase& c) { return {c.object().life(), c.slot_->body_object}; }
+    static bool is_trigger(const ColliderBase& c) {
+        return c.slot_->built && c.slot_->built->trigger;
+    }
+
+    // Compares what touches now with what was told before, in pair order.
+    std::vector<Event> contact_events() {
+        std::map<PairKey, std::pair<ColliderBase*, ColliderBase*>> now;
+        for (const auto& [key, t] : box_touching)
+            now.try_emplace(key, t.a, t.b);
+        add_static_overlaps(now);
+
+        std::vector<Event> events;
+        std::map<PairKey, Touch> next;
+        auto was = touching.begin();
+        auto is = now.begin();
+        while (was != touching.end() || is != now.end()) {
+            if (is == now.end() || (was != touching.end() && was->first < is->first)) {
+                events.push_back({end_call(was->second.trigger), was->second.a, was->second.b});
+                ++was;
+                continue;
+            }
+            const auto [a, b] = is->second;
+            Touch t{side_of(*a), side_of(*b), is_trigger(*a) || is_trigger(*b)};
+            if (was == touching.end() || is->first < was->first) {
+                events.push_back({begin_call(t.trigger), t.a, t.b});
+            } else {
+                if (was->second.trigger == t.trigger) {
+                    events.push_back({stay_call(t.trigger), t.a, t.b});
+                } else { // the trigger flag changed while touching
+                    events.push_back({end_call(was->second.trigger), was->second.a, was->second.b});
+                    events.push_back({begin_call(t.trigger), t.a, t.b});
+                }
+                ++was;
+            }
+            next.emplace(is->first, std::move(t));
+            ++is;
+        }
+        touching = std::move(next);
+        return events;
+    }
+
+    // Handlers may destroy, create, move and switch anything: the events hold only life
+    // handles, and every change reaches Box2D at the next step.
+    void deliver(const std::vector<Event>& events) {
+        auto send = [this](ContactCall call, const detail::LifePtr& to,
+                           const detail::LifePtr& other) {
+            if (to && to->object && other && other->object)
+                world.deliver_contact(call, *to->object, *other->object);
+        };
+        for (const Event& e : events) {
+            send(e.call, e.a.object, e.b.object);
+            send(e.call, e.a.body_object, e.b.object);
+            send(e.call, e.b.object, e.a.object);
+            send(e.call, e.b.body_object, e.a.object);
+        }
+    }
+
+    void step(float dt) {
+        sync();
+        sim->Step(dt, kVelocityIterations, kPositionIterations);
+        write_back();
+        deliver(contact_events());
+    }
+
+    void forget(Object& o) {
+        scanned.erase(&o);
+        bool any = false;
+        for (const auto& comp : o.components()) {
+            if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->slot_) {
+                release(*rb);
+                any = true;
+            } else if (auto* c = dynamic_cast<ColliderBase*>(comp.get()); c && c->slot_) {
+                release(*c);
+                any = true;
+            }
+        }
+        if (any) erase_released();
+    }
+
+    void clear() {
+        for (RigidBody* rb : bodies)
+            rb->slot_.reset();
+        for (ColliderBase* c : colliders)
+            c->slot_.reset();
+        bodies.clear();
+        colliders.clear();
+        box_touching.clear();
+        touching.clear();
+        scanned.clear();
+        body_on.clear();
+        reset_world(sim->GetGravity());
+    }
+};
+
+Physics::Physics(World& world) : impl_(std::make_unique<Impl>(world)) {}
+Physics::~Physics() = default;
+
+void Physics::set_gravity(Vec2 g) {
+    if (!std::isfinite(g.x) || !std::isfinite(g.y)) {
+        log("physics: gravity ignored, it is not a finite vector");
+        return;
+    }
+    impl_->sim->SetGravity(to_b2(g));
+}
+Vec2 Physics::gravity() const {
+    return from_b2(impl_->sim->GetGravity());
+}
+
+void Physics::step(float dt) {
+    impl_->step(dt);
+}
+void Physics::forget(Object& o) {
+    impl_->forget(o);
+}
+void Physics::clear() {
+    impl_->clear();
+}
+
+} // namespace engine

@@ -1,0 +1,519 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/file.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace engine::prefs_store {
+
+namespace fs = std::filesystem;
+
+void CloseDb::operator()(sqlite3 *db) const {
+    sqlite3_close_v2(db);
+}
+void FinalizeStmt::operator()(sqlite3_stmt *stmt) const {
+    sqlite3_finalize(stmt);
+}
+
+// The lock file is never deleted: removing it would let a second copy lock a fresh file while the
+// first still holds the old one.
+FileLock FileLock::acquire(const fs::path &lock_file, const std::string &store_name) {
+    const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int err = errno;
+        throw PrefsError("cannot create lock file " + lock_file.string() + ": " +
+                         std::strerror(err));
+    }
+    FileLock lock(fd);
+    int rc = 0;
+    do {
+        rc = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        const int err = errno;
+        if (err == EWOULDBLOCK)
+            throw PrefsLocked("preferences file " + store_name +
+                              " is in use by another running copy of the game");
+        throw PrefsError("cannot lock " + lock_file.string() + ": " + std::strerror(err));
+    }
+    return lock;
+}
+
+FileLock::FileLock(FileLock &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0)
+        ::close(fd_); // closing the last descriptor drops the flock
+}
+
+namespace {
+
+constexpr const char *kStoreName = "prefs.sqlite3";
+constexpr const char *kLockName = "prefs.lock";
+// SQLite's companion files belong to the main file and must move with it.
+constexpr const char *kCompanions[] = {"-wal", "-shm", "-journal"};
+
+// The value column has no declared type, so SQLite keeps exactly what was bound: an integral
+// float stays a REAL. The checks keep each row's kind and value type in step.
+constexpr const char *kCreateSchema = R"sql(
+BEGIN;
+CREATE TABLE prefs (
+    key TEXT PRIMARY KEY NOT NULL,
+    kind TEXT NOT NULL CHECK (kind IN ('int', 'float')),
+    value NOT NULL CHECK ((kind = 'int' AND typeof(value) = 'integer') OR
+                          (kind = 'float' AND typeof(value) = 'real'))
+) WITHOUT ROWID;
+PRAGMA user_version = 1;
+COMMIT;
+)sql";
+
+constexpr const char *kSelectRows = "SELECT key, kind, value FROM prefs";
+
+// The file opens but its contents cannot be trusted; open() keeps it aside and salvages it.
+struct Damaged : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+[[noreturn]] void fail(int rc, const std::string &why, const std::string &file,
+                       std::string_view doing) {
+    switch (rc & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        throw Damaged(why);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        throw PrefsLocked("preferences file " + file + " is in use by another program (" + why +
+                          ")");
+    default:
+        throw PrefsError("cannot " + std::string(doing) + " preferences file " + file + ": " + why);
+    }
+}
+
+[[noreturn]] void fail(sqlite3 *db, int rc, const std::string &file, std::string_view doing) {
+    fail(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), file, doing);
+}
+
+std::string column_string(sqlite3_stmt *row, int column) {
+    const auto *text = sqlite3_column_text(row, column);
+    if (!text)
+        return {};
+    return std::string(reinterpret_cast<const char *>(text),
+                       static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
+}
+
+// A row the table's checks would accept; anything else (hand edits, damage) reads as nullopt.
+std::optional<std::pair<std::string, PrefValue>> read_row(sqlite3_stmt *row) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_TEXT)
+        return std::nullopt;
+    std::string key = column_string(row, 0);
+    const std::string kind = column_string(row, 1);
+    const int type = sqlite3_column_type(row, 2);
+    if (kind == "int" && type == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+        if (v < INT_MIN || v > INT_MAX)
+            return std::nullopt;
+        return std::pair{std::move(key), PrefValue{PrefValue::Kind::Int, static_cast<int>(v), 0}};
+    }
+    if (kind == "float" && type == SQLITE_FLOAT) {
+        const double v = sqlite3_column_double(row, 2);
+        if (std::isnan(v) || (std::isfinite(v) && std::fabs(v) > FLT_MAX))
+            return std::nullopt;
+        return std::pair{std::move(key),
+                         PrefValue{PrefValue::Kind::Float, 0, static_cast<float>(v)}};
+    }
+    return std::nullopt;
+}
+
+// A statement that fails to prepare for a plain SQL error means the table is not ours.
+Stmt prepare(sqlite3 *db, const std::string &file, const char *sql) {
+    sqlite3_stmt *raw = nullptr;
+    const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    Stmt stmt(raw);
+    if (rc == SQLITE_ERROR)
+        throw Damaged(std::string("the prefs table is missing or has the wrong layout: ") +
+                      sqlite3_errmsg(db));
+    if (rc != SQLITE_OK)
+        fail(db, rc, file, "read");
+    return stmt;
+}
+
+// Runs a statement yielding one value (a pragma, a count) and returns it as text.
+std::string query_text(sqlite3 *db, const std::string &file, const char *sql) {
+    const Stmt stmt = prepare(db, file, sql);
+    const int rc = sqlite3_step(stmt.get());
+    if (rc == SQLITE_DONE)
+        return {};
+    if (rc != SQLITE_ROW)
+        fail(db, rc, file, "read");
+    return column_string(stmt.get(), 0);
+}
+
+void exec(sqlite3 *db, const std::string &file, const char *sql) {
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return;
+    const std::string why = sqlite3_errmsg(db);
+    if (!sqlite3_get_autocommit(db))
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    fail(rc, why, file, "write");
+}
+
+Db open_db(const std::string &file) {
+    sqlite3 *raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Db db(raw);
+    if (rc != SQLITE_OK)
+        fail(db.get(), rc, file, "open");
+    if (sqlite3_db_readonly(db.get(), "main") == 1)
+        throw PrefsError("cannot write preferences file " + file + ": it is read-only");
+    // Only another program can hold a write lock (the flock keeps our own copies out); fail at
+    // once rather than stall a frame waiting for it.
+    sqlite3_busy_timeout(db.get(), 0);
+    return db;
+}
+
+void check_integrity(sqlite3 *db, const std::string &file) {
+    const std::string verdict = query_text(db, file, "PRAGMA integrity_check(1)");
+    if (verdict != "ok")
+        throw Damaged("integrity check failed: " + verdict);
+}
+
+bool has_tables(sqlite3 *db, const std::string &file) {
+    return query_text(db, file, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'") != "0";
+}
+
+Values load(sqlite3 *db, const std::string &file) {
+    const Stmt stmt = prepare(db, file, kSelectRows);
+    Values values;
+    for (;;) {
+        const int rc = sqlite3_step(stmt.get());
+        if (rc == SQLITE_DONE)
+            return values;
+        if (rc != SQLITE_ROW)
+            fail(db, rc, file, "read");
+        auto row = read_row(stmt.get());
+        if (!row)
+            throw Damaged("a row has a bad kind or value");
+        values.insert(std::move(*row));
+    }
+}
+
+// WAL: a commit appends to the -wal file instead of rewriting pages in place, so a killed process
+// never leaves a half-written main file. synchronous=NORMAL: in WAL mode a commit survives the
+// process dying at any moment; only a power cut can undo the last commits, and never corrupts the
+// file. FULL would add an fsync to every frame that changed a value, which can cost milliseconds
+// on slow storage; preferences do not justify that.
+void use_wal(sqlite3 *db, const std::string &file) {
+    exec(db, file, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+}
+
+Statements prepare_statements(sqlite3 *db, const std::string &file) {
+    return Statements{
+        prepare(db, file, "BEGIN IMMEDIATE"),
+        prepare(db, file, "COMMIT"),
+        prepare(db, file, "ROLLBACK"),
+        prepare(db, file,
+                "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) "
+                "DO UPDATE SET kind = excluded.kind, value = excluded.value"),
+        prepare(db, file, "DELETE FROM prefs WHERE key = ?1"),
+        prepare(db, file, "DELETE FROM prefs"),
+    };
+}
+
+// Opens the store at file, creating the table if the file is new or empty. Throws Damaged
+// without having written to the file; values receives the rows.
+Connection open_connection(const std::string &file, Values &values) {
+    Db db = open_db(file);
+    try {
+        // Everything before use_wal() only reads, so a damaged file is kept exactly as found.
+        check_integrity(db.get(), file);
+        const bool fresh = !has_tables(db.get(), file);
+        if (fresh) {
+            use_wal(db.get(), file);
+            exec(db.get(), file, kCreateSchema);
+        } else {
+            values = load(db.get(), file);
+        }
+        Statements stmts = prepare_statements(db.get(), file);
+        if (!fresh)
+            use_wal(db.get(), file);
+        return Connection{std::move(db), std::move(stmts)};
+    } catch (const Damaged &) {
+        // Closing the last connection would checkpoint the -wal into the damaged file.
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        throw;
+    }
+}
+
+bool path_taken(const std::string &name) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(name, ec);
+    return fs::exists(status) || (ec && ec != std::errc::no_such_file_or_directory);
+}
+
+bool name_taken(const std::string &name) {
+    if (path_taken(name))
+        return true;
+    for (const char *suffix : kCompanions)
+        if (path_taken(name + suffix))
+            return true;
+    return false;
+}
+
+// FILE.damaged-YYYYMMDD-HHMMSS, with -2, -3... if taken. Checking then renaming is safe here:
+// the flock keeps every other copy of the game away from this folder.
+fs::path aside_path(const fs::path &file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = file.string() + ".damaged-" + stamp;
+    std::string name = base;
+    for (int n = 2; name_taken(name); ++n) {
+        if (n > 1000)
+            throw PrefsError("cannot find a free name to keep " + file.string() + " aside");
+        name = base + "-" + std::to_string(n);
+    }
+    return name;
+}
+
+void move_file(const fs::path &from, const fs::path &to) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec)
+        throw PrefsError("cannot move damaged preferences file " + from.string() + " to " +
+                         to.string() + ": " + ec.message());
+}
+
+using Companions = std::vector<std::string>;
+
+Companions companions_present(const fs::path &file) {
+    Companions present;
+    for (const char *suffix : kCompanions)
+        if (path_taken(file.string() + suffix))
+            present.emplace_back(suffix);
+    return present;
+}
+
+// Renames the file and its companions aside under matching names, so SQLite still reads them
+// together. A companion left behind would be replayed into the fresh store, so failing to move
+// one is an error. Only the empty -wal and the -shm index that our own look at the file created
+// are removed instead: they hold nothing of the old file.
+fs::path keep_aside(const fs::path &file, const Companions &found_before) {
+    const fs::path aside = aside_path(file);
+    move_file(file, aside);
+    for (const std::string &suffix : companions_present(file)) {
+        const fs::path from = file.string() + suffix;
+        std::error_code ec;
+        const bool ours =
+            std::find(found_before.begin(), found_before.end(), suffix) == found_before.end() &&
+            (suffix == "-shm" || fs::file_size(from, ec) == 0);
+        if (ours && fs::remove(from, ec))
+            continue;
+        move_file(from, aside.string() + suffix);
+    }
+    return aside;
+}
+
+std::string file_uri(const fs::path &path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::error_code ec;
+    const fs::path full = fs::absolute(path, ec);
+    std::string uri = "file:";
+    for (const char c : (ec ? path : full).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || (c != '\0' && std::strchr("/-._~", c));
+        if (plain) {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 15];
+        }
+    }
+    return uri;
+}
+
+enum class ScanEnd { Complete, Stopped, NotPrepared };
+
+// Steps rows one by one, keeping every readable one until the first error.
+ScanEnd scan(sqlite3 *db, const std::string &sql, Values &rows) {
+    sqlite3_stmt *raw = nullptr;
+    const int prepared = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
+    const Stmt stmt(raw);
+    if (prepared != SQLITE_OK)
+        return ScanEnd::NotPrepared;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
+        if (auto row = read_row(stmt.get()))
+            rows.insert(std::move(*row)); // first read wins
+    return rc == SQLITE_DONE ? ScanEnd::Complete : ScanEnd::Stopped;
+}
+
+// Opens the kept-aside file read-only. A scan stops at the first unreadable page, so when the
+// forward scan fails a second one from the far end picks up the rows beyond the damage.
+Values salvage(const fs::path &aside) {
+    Values rows;
+    // With no -wal to read, "immutable" keeps SQLite from creating companions beside the file.
+    std::error_code ec;
+    const bool has_wal = fs::exists(aside.string() + "-wal", ec);
+    const std::string name = has_wal ? aside.string() : file_uri(aside) + "?immutable=1";
+    sqlite3 *raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const Db db(raw);
+    if (rc != SQLITE_OK)
+        return rows;
+    sqlite3_busy_timeout(db.get(), 0);
+    if (scan(db.get(), kSelectRows, rows) != ScanEnd::Stopped)
+        return rows;
+    // Our table has no rowid, so the first backward scan only prepares for a foreign table with
+    // the same columns, where it walks the table itself rather than an index.
+    const std::string backward = std::string(kSelectRows) + " ORDER BY ";
+    if (scan(db.get(), backward + "rowid DESC", rows) == ScanEnd::NotPrepared)
+        scan(db.get(), backward + "key DESC", rows);
+    return rows;
+}
+
+// SQLite's integrity report spans lines; a warning is one.
+std::string one_line(const std::string &text) {
+    std::string line;
+    for (const char c : text) {
+        const bool space = std::isspace(static_cast<unsigned char>(c));
+        if (!space)
+            line += c;
+        else if (!line.empty() && line.back() != ' ')
+            line += ' ';
+    }
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
+std::unique_ptr<Store> recover(const fs::path &path, const Companions &found_before,
+                               const std::string &why, FileLock lock, Store::Opened &opened) {
+    const std::string file = path.string();
+    const fs::path aside = keep_aside(path, found_before);
+    Values rows = salvage(aside);
+    Connection connection;
+    try {
+        Values none;
+        connection = open_connection(file, none);
+    } catch (const Damaged &damage) {
+        throw PrefsError("cannot create preferences file " + file + ": " + damage.what());
+    }
+    auto store = std::make_unique<Store>(file, std::move(lock), std::move(connection));
+    Keys keys;
+    for (const auto &[key, value] : rows)
+        keys.insert(key);
+    try {
+        store->write(rows, keys, false);
+    } catch (const std::runtime_error &error) {
+        throw PrefsError("cannot write preferences file " + file + ": " + error.what());
+    }
+    opened.recovery_note = "preferences file " + file + " was damaged (" + one_line(why) +
+                           "); kept as " + aside.string() + "; recovered " +
+                           std::to_string(rows.size()) + " values";
+    opened.values = std::move(rows);
+    return store;
+}
+
+void check_bind(sqlite3 *db, int rc) {
+    if (rc != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+void bind_text(sqlite3 *db, sqlite3_stmt *stmt, int index, std::string_view text) {
+    if (text.size() > INT_MAX)
+        throw std::runtime_error("key too long");
+    check_bind(db, sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
+                                     SQLITE_STATIC));
+}
+
+void run(sqlite3 *db, sqlite3_stmt *stmt) {
+    const int rc = sqlite3_step(stmt);
+    const std::string why = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db);
+    sqlite3_reset(stmt);
+    if (rc != SQLITE_DONE)
+        throw std::runtime_error(why);
+}
+
+} // namespace
+
+Store::Store(std::string file_name, FileLock lock, Connection connection)
+    : file_name_(std::move(file_name)), lock_(std::move(lock)), connection_(std::move(connection)) {
+}
+
+Store::Opened Store::open(const fs::path &data_dir) {
+    std::error_code ec;
+    fs::create_directories(data_dir, ec);
+    if (ec)
+        throw PrefsError("cannot create data folder " + data_dir.string() + ": " + ec.message());
+    const fs::path path = data_dir / kStoreName;
+    const std::string file = path.string();
+    FileLock lock = FileLock::acquire(data_dir / kLockName, file);
+    const Companions found_before = companions_present(path);
+    Opened opened;
+    try {
+        Connection connection = open_connection(file, opened.values);
+        opened.store = std::make_unique<Store>(file, std::move(lock), std::move(connection));
+    } catch (const Damaged &damage) {
+        opened.values.clear();
+        opened.store = recover(path, found_before, damage.what(), std::move(lock), opened);
+    }
+    return opened;
+}
+
+void Store::write(const Values &values, const Keys &keys, bool clear_all) {
+    sqlite3 *db = connection_.db.get();
+    const Statements &s = connection_.stmts;
+    run(db, s.begin.get());
+    try {
+        if (clear_all)
+            run(db, s.remove_all.get());
+        for (const std::string &key : keys) {
+            const auto it = values.find(key);
+            if (it == values.end()) {
+                bind_text(db, s.remove.get(), 1, key);
+                run(db, s.remove.get());
+                continue;
+            }
+            const PrefValue &v = it->second;
+            sqlite3_stmt *upsert = s.upsert.get();
+            bind_text(db, upsert, 1, key);
+            if (v.kind == PrefValue::Kind::Int) {
+                bind_text(db, upsert, 2, "int");
+                check_bind(db, sqlite3_bind_int(upsert, 3, v.i));
+            } else {
+                bind_text(db, upsert, 2, "float");
+                check_bind(db, sqlite3_bind_double(upsert, 3, static_cast<double>(v.f)));
+            }
+            run(db, upsert);
+        }
+        run(db, s.commit.get());
+    } catch (...) {
+        if (!sqlite3_get_autocommit(db)) {
+            sqlite3_step(s.rollback.get());
+            sqlite3_reset(s.rollback.get());
+        }
+        throw;
+    }
+}
+
+} // namespace engine::prefs_store

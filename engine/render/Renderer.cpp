@@ -1,0 +1,302 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Looks.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/AdCard.h"
+#include "engine/ui/Widgets.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+float seed_of(uint64_t id) {
+    uint64_t x = id * 0x9E3779B97F4A7C15ULL;
+    x ^= x >> 31;
+    x *= 0xBF58476D1CE4E5B9ULL;
+    x ^= x >> 29;
+    return static_cast<float>(x % 10007) / 10007.0f;
+}
+
+float hash01(uint64_t a, uint64_t b) { return seed_of(a * 1315423911ULL + b * 2654435761ULL + 7); }
+
+float world_rotation(const Object& o) {
+    float r = 0;
+    for (const Object* p = &o; p; p = p->parent()) r += p->rotation;
+    return r;
+}
+
+LookContext context_for(const World& w, const Object& o) {
+    LookContext c;
+    c.animator = o.find_component<Animator>();
+    c.time = w.time();
+    if (c.animator) c.time = (w.time() - c.animator->started_at) * c.animator->speed;
+    c.seed = seed_of(o.id());
+    return c;
+}
+
+bool under_canvas(const Object& o) { return o.find_in_parents<Canvas>() != nullptr; }
+
+// Screen pixels (y up) to target pixels (y down).
+Vec2 to_target(Vec2 screen, float screen_h) { return {screen.x, screen_h - screen.y}; }
+
+struct Placed {
+    Vec2 center; // target pixels
+    Vec2 size;   // pixels, signed (a negative scale mirrors)
+    float rotation;
+};
+
+// Draws `look` centred on `pl` with the painter's tint set to `tint`.
+void draw_placed(Painter& p, std::string_view look, const Placed& pl, bool flip_x, Color tint,
+                 const LookContext& ctx) {
+    const Vec2 size{std::fabs(pl.size.x), std::fabs(pl.size.y)};
+    if (size.x < 0.5f || size.y < 0.5f || tint.a <= 0.0f) return;
+    const bool mirror = flip_x != (pl.size.x < 0);
+    const Box box{0, 0, size.x, size.y};
+    float rot = pl.rotation;
+    if (pl.size.y < 0) rot += 180; // upside down: a turned, mirrored picture
+    p.transform = Transform::place(box, pl.center, size, rot, pl.size.y < 0 ? !mirror : mirror);
+    p.tint = tint;
+    draw_look(p, look, box, ctx);
+}
+
+// Particles are not simulated: each one's place follows from its index and age, so drawing is
+// stateless and a screenshot shows the same effect as the window.
+void draw_particle_effect(Painter& p, const World& w, const Object& o, const Particles& fx,
+                          const std::function<Vec2(Vec2)>& to_px, float units_to_px) {
+    if (!fx.is_playing() || !fx.enabled || fx.rate <= 0 || fx.lifetime <= 0) return;
+    const double now = w.time(), t0 = fx.started_at();
+    const double since = now - t0;
+    if (since < 0) return;
+    const long last = static_cast<long>(std::floor(since * fx.rate));
+    long first = std::max(0L, static_cast<long>(std::ceil((since - fx.lifetime) * fx.rate)));
+    first = std::max(first, last - 299); // never more than 300 at once
+    const Vec2 origin = o.position();
+    const bool falls = fx.look == "debris" || fx.look == "confetti" || fx.look.starts_with("stone");
+    const bool rises = fx.look == "smoke" || fx.look == "sparkle";
+    LookContext ctx = context_for(w, o);
+    for (long i = first; i <= last; ++i) {
+        const double born = t0 + static_cast<double>(i) / fx.rate;
+        const float u = static_cast<float>((now - born) / fx.lifetime);
+        if (u < 0 || u >= 1) continue;
+        const float ang = hash01(o.id(), static_cast<uint64_t>(i)) * 6.2831853f;
+        const float k = 0.4f + 0.6f * hash01(static_cast<uint64_t>(i), o.id() + 3);
+        const float travel = fx.spread * k * (1 - (1 - u) * (1 - u));
+        Vec2 d{std::cos(ang) * travel, std::sin(ang) * travel};
+        if (falls) d.y -= 2.0f * fx.spread * u * u;
+        if (rises) d.y += 0.6f * fx.spread * u;
+        const float size = fx.spread * 0.22f * (1 - 0.5f * u) * units_to_px;
+        const Color tint = with_alpha(fx.color, fx.color.a * (1 - u * u));
+        ctx.seed = hash01(static_cast<uint64_t>(i), 11);
+        ctx.time = now - born;
+        draw_placed(p, fx.look, {to_px(origin + d), {size, size}, ang * 57.3f * (falls ? 1.0f : 0.0f)},
+                    false, tint, ctx);
+    }
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const std::string& font_setting)
+    : sdl_(renderer), fonts_(std::make_unique<Fonts>(font_setting)),
+      text_(std::make_unique<TextCache>(renderer, *fonts_)),
+      painter_(std::make_unique<Painter>(renderer, text_.get())) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::draw(World& w) {
+    World* previous = World::current_or_null();
+    w.make_current(); // widget rectangles and actions read the current world
+    painter_->set_clip(nullptr);
+    draw_world(w);
+    draw_canvases(w);
+    painter_->transform = Transform::place({0, 0, w.screen_size().x, w.screen_size().y},
+                                           {w.screen_size().x / 2, w.screen_size().y / 2},
+                                           w.screen_size(), 0, false);
+    painter_->tint = {1, 1, 1, 1};
+    draw_adverts(*painter_, w);
+    painter_->flush();
+    if (previous) previous->make_current();
+}
+
+void Renderer::draw_world(World& w) {
+    Camera* cam = w.camera();
+    const Color bg = cam ? cam->background : Color{0, 0, 0, 1};
+    painter_->flush();
+    SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(clamp(bg.r, 0, 1) * 255),
+                           static_cast<Uint8>(clamp(bg.g, 0, 1) * 255),
+                           static_cast<Uint8>(clamp(bg.b, 0, 1) * 255), 255);
+    SDL_RenderClear(sdl_);
+    sprites_drawn_ = 0;
+    if (!cam) return;
+
+    const float screen_h = w.screen_size().y;
+    const Rect view = cam->view();
+    const float units_to_px = cam->size > 0 ? screen_h / (2 * cam->size) : 1;
+    struct Item {
+        int order;
+        size_t index;
+        Object* object;
+        Sprite* sprite;
+        Particles* fx;
+    };
+    std::vector<Item> items;
+    const auto& objs = w.objects();
+    for (size_t i = 0; i < objs.size(); ++i) {
+        Object& o = *objs[i];
+        if (!o.alive() || o.is_template() || !o.active()) continue;
+        Sprite* s = o.find_component<Sprite>();
+        Particles* fx = o.find_component<Particles>();
+        if (!s && !fx) continue;
+        if (under_canvas(o)) continue;
+        if (s && s->enabled && s->visible) {
+            Rect b = s->bounds();
+            // Generous margin: rotated sprites reach past their unrotated bounds.
+            const float m = std::max(b.max.x - b.min.x, b.max.y - b.min.y) * 0.5f;
+            b.min = b.min - Vec2{m, m}, b.max = b.max + Vec2{m, m};
+            if (b.overlaps(view)) items.push_back({s->order, i * 2, &o, s, nullptr});
+        }
+        if (fx && fx->is_playing()) items.push_back({s ? s->order : 100, i * 2 + 1, &o, nullptr, fx});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
+    auto to_px = [&](Vec2 world_pos) { return to_target(cam->world_to_screen(world_pos), screen_h); };
+    for (const Item& it : items) {
+        if (it.sprite) {
+            const Vec2 sc = it.object->world_scale();
+            const Placed pl{to_px(it.object->position()),
+                            {it.sprite->size.x * sc.x * units_to_px, it.sprite->size.y * sc.y * units_to_px},
+                            world_rotation(*it.object)};
+            draw_placed(*painter_, it.sprite->look, pl, it.sprite->flip_x, it.sprite->color,
+                        context_for(w, *it.object));
+            ++sprites_drawn_;
+        } else {
+            draw_particle_effect(*painter_, w, *it.object, *it.fx, to_px, units_to_px);
+        }
+    }
+    painter_->flush();
+}
+
+void Renderer::draw_canvases(World& w) {
+    std::vector<std::pair<int, Object*>> roots;
+    for (auto& o : w.objects()) {
+        if (!o->alive() || o->is_template() || !o->active()) continue;
+        const Canvas* c = o->find_component<Canvas>();
+        if (!c || !c->enabled) continue;
+        if (o->parent() && o->parent()->find_in_parents<Canvas>()) continue; // drawn by its parent
+        roots.push_back({c->order, o.get()});
+    }
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [order, o] : roots) draw_widget_tree(w, *o);
+    painter_->set_clip(nullptr);
+    painter_->flush();
+}
+
+void Renderer::draw_widget_tree(World& w, Object& o) {
+    if (!o.alive() || !o.active_self()) return;
+    draw_widget(w, o);
+    for (Object* c : o.children()) draw_widget_tree(w, *c);
+}
+
+void Renderer::draw_widget(World& w, Object& o) {
+    Painter& p = *painter_;
+    const float screen_h = w.screen_size().y;
+    const Vec2 sc = o.world_scale();
+    const float rot = world_rotation(o);
+    const LookContext ctx = context_for(w, o);
+    auto placed = [&](Vec2 size) {
+        return Placed{to_target(o.position(), screen_h), {size.x * sc.x, size.y * sc.y}, rot};
+    };
+
+    if (auto* img = o.find_component<Image>(); img && img->enabled && img->visible) {
+        const float fill = std::isnan(img->fill) ? 0.0f : clamp(img->fill, 0, 1);
+        if (fill > 0) {
+            const bool clipped = fill < 1;
+            if (clipped) {
+                const Rect r = img->rect();
+                const Box clip{r.min.x, screen_h - r.max.y, (r.max.x - r.min.x) * fill, r.max.y - r.min.y};
+                p.set_clip(&clip);
+            }
+            draw_placed(p, img->look, placed(img->size), false, img->color, ctx);
+            if (clipped) p.set_clip(nullptr);
+        }
+    }
+    if (auto* b = o.find_component<Button>(); b && b->enabled) {
+        Color tint = b->color;
+        Vec2 size = b->size;
+        LookContext bctx = ctx;
+        if (!b->interactable) {
+            const float grey = (tint.r + tint.g + tint.b) / 3;
+            tint = {grey, grey, grey, tint.a * 0.7f};
+            bctx.dimmed = true;
+        } else if (b->pressed_visual) {
+            tint = shade(tint, 0.78f);
+            size = size * 0.95f;
+        }
+        draw_placed(p, b->look, placed(size), false, tint, bctx);
+    }
+    if (auto* s = o.find_component<Slider>(); s && s->enabled) {
+        const Placed pl = placed(s->size);
+        const Color dim = s->interactable ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.6f, 0.6f};
+        draw_placed(p, "slider_track", pl, false, dim, ctx);
+        const float f = s->fill_fraction();
+        const Vec2 sz{std::fabs(pl.size.x), std::fabs(pl.size.y)};
+        if (f > 0) {
+            const Box track{0, 0, sz.x, sz.y};
+            p.transform = Transform::place(track, pl.center, sz, rot, false);
+            p.tint = dim;
+            p.round_rect({0, 0, std::max(sz.x * f, sz.y), sz.y}, sz.y / 2, s->fill_color);
+        }
+        const float hs = sz.y * 1.5f;
+        const Vec2 handle{pl.center.x - sz.x / 2 + sz.x * f, pl.center.y};
+        draw_placed(p, "slider_handle", {handle, {hs, hs}, 0}, false, dim, ctx);
+    }
+    if (auto* s = o.find_component<Sprite>(); s && s->enabled && s->visible)
+        draw_placed(p, s->look, placed(s->size), s->flip_x, s->color, ctx);
+    if (auto* fx = o.find_component<Particles>()) {
+        auto to_px = [&](Vec2 pos) { return to_target(pos, screen_h); };
+        draw_particle_effect(p, w, o, *fx, to_px, 1);
+    }
+    if (auto* t = o.find_component<Text>(); t && t->enabled && t->visible && !t->text.empty()) {
+        const Placed pl = placed(t->size);
+        const Vec2 sz{std::fabs(pl.size.x), std::fabs(pl.size.y)};
+        const Box box{0, 0, sz.x, sz.y};
+        p.transform = Transform::place(box, pl.center, sz, rot, false);
+        p.tint = {1, 1, 1, 1};
+        const float fs = t->font_size * std::fabs(sc.y);
+        const int align = t->align == Align::Left ? -1 : t->align == Align::Right ? 1 : 0;
+        const auto weight = fs >= 24 ? Painter::Weight::Bold : Painter::Weight::Regular;
+        // A soft shadow keeps light text readable over bright skies.
+        const float lum = 0.3f * t->color.r + 0.59f * t->color.g + 0.11f * t->color.b;
+        if (lum > 0.55f && t->color.a > 0) {
+            const float off = std::max(1.0f, fs * 0.06f);
+            p.text_box(t->text, {off, -off, sz.x, sz.y}, fs, Color{0, 0, 0, 0.45f * t->color.a}, align,
+                       weight);
+        }
+        p.text_box(t->text, box, fs, t->color, align, weight);
+    }
+}
+
+void Renderer::draw_overlay(const FrameStats& s) {
+    Painter& p = *painter_;
+    p.transform = Transform::place({0, 0, 1280, 720}, {640, 360}, {1280, 720}, 0, false);
+    p.tint = {1, 1, 1, 1};
+    p.round_rect({8, 720 - 8 - 64, 250, 64}, 8, rgb(0x000000, 0.6f));
+    char line1[96], line2[96];
+    std::snprintf(line1, sizeof line1, "%.0f fps   %.2f ms", s.fps, s.frame_ms);
+    std::snprintf(line2, sizeof line2, "cpu %.2f ms   %zu objects", s.cpu_ms, s.objects);
+    p.text_box(line1, {18, 720 - 8 - 32, 230, 26}, 18, rgb(0xb8ffb8), -1, Painter::Weight::Regular);
+    p.text_box(line2, {18, 720 - 8 - 60, 230, 26}, 18, rgb(0xffffff), -1, Painter::Weight::Regular);
+    p.flush();
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// Draws what the player sees of a World into an SDL renderer's current target, at the design
+// resolution (1280 x 720):
+//   1. the camera's background colour, then the camera's view of every sprite of an alive,
+//      non-template, active object (sprite enabled and visible, not under a canvas), by sorting
+//      order and then creation order; particle effects with their object's sprite order;
+//   2. the canvases, lowest order first; in each, its widgets depth-first in child order (image,
+//      button, slider, sprite, particles, then text of one object);
+//   3. the simulated adverts (banners, the full-screen card);
+//   4. optionally the frame overlay.
+// The same code serves the window and the offscreen screenshot.
+#include "engine/render/Painter.h"
+#include "engine/render/TextCache.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class World;
+class Object;
+class Sprite;
+
+struct FrameStats {
+    double fps = 0;
+    double frame_ms = 0; // real time between presented frames
+    double cpu_ms = 0;   // time spent in the game's frame and drawing
+    size_t objects = 0;
+};
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, const std::string& font_setting);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void draw(World& w);
+    void draw_overlay(const FrameStats& s);
+
+    Fonts& fonts() { return *fonts_; }
+    TextCache& text() { return *text_; }
+    Painter& painter() { return *painter_; }
+    size_t last_sprite_count() const { return sprites_drawn_; }
+
+private:
+    void draw_world(World& w);
+    void draw_canvases(World& w);
+    void draw_widget_tree(World& w, Object& o);
+    void draw_widget(World& w, Object& o);
+    void draw_particles(World& w, Object& o, float units_to_px, bool y_up_canvas);
+
+    SDL_Renderer* sdl_;
+    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<TextCache> text_;
+    std::unique_ptr<Painter> painter_;
+    size_t sprites_drawn_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,156 @@
+#include "engine/render/TextCache.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace engine {
+namespace {
+bool file_exists(const std::string& p) {
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
+// "Name.ttf" -> "Name-Bold.ttf"
+std::string bold_beside(const std::string& regular) {
+    const auto dot = regular.rfind('.');
+    if (dot == std::string::npos || regular.find('/', dot) != std::string::npos) return {};
+    return regular.substr(0, dot) + "-Bold" + regular.substr(dot);
+}
+} // namespace
+
+FontFiles find_font_files(const std::string& setting) {
+    FontFiles f;
+    if (!setting.empty()) {
+        if (!file_exists(setting)) {
+            f.error = "font file not found: " + setting + " (the font.path setting); text is not drawn";
+            return f;
+        }
+        f.regular = setting;
+        const std::string b = bold_beside(setting);
+        f.bold = file_exists(b) ? b : setting;
+        return f;
+    }
+    const char* dirs[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/TTF/",
+                          "/usr/share/fonts/dejavu/", "/usr/local/share/fonts/"};
+    for (const char* d : dirs) {
+        const std::string r = std::string(d) + "DejaVuSans.ttf";
+        if (!file_exists(r)) continue;
+        f.regular = r;
+        const std::string b = std::string(d) + "DejaVuSans-Bold.ttf";
+        f.bold = file_exists(b) ? b : r;
+        return f;
+    }
+    f.error = "DejaVu Sans not found (install fonts-dejavu-core or set font.path); text is not drawn";
+    return f;
+}
+
+Fonts::Fonts(const std::string& font_setting) : files_(find_font_files(font_setting)) {
+    error_ = files_.error;
+    if (!error_.empty()) {
+        log(error_);
+        return;
+    }
+    if (TTF_Init() != 0) {
+        error_ = std::string("SDL_ttf could not start: ") + TTF_GetError() + "; text is not drawn";
+        log(error_);
+        return;
+    }
+    ttf_started_ = true;
+}
+
+Fonts::~Fonts() {
+    for (auto& [k, f] : open_)
+        if (f) TTF_CloseFont(f);
+    if (ttf_started_) TTF_Quit();
+}
+
+TTF_Font* Fonts::get(int pixel_size, bool bold) {
+    if (!ok()) return nullptr;
+    pixel_size = std::clamp(pixel_size, 4, 400);
+    const auto key = std::make_pair(pixel_size, bold);
+    if (auto it = open_.find(key); it != open_.end()) return it->second;
+    const std::string& path = bold ? files_.bold : files_.regular;
+    TTF_Font* f = TTF_OpenFont(path.c_str(), pixel_size);
+    if (!f) {
+        // A file that exists but does not open (damaged, not a font) disables text once.
+        error_ = "font " + path + " does not open: " + TTF_GetError() + "; text is not drawn";
+        log(error_);
+    }
+    open_[key] = f;
+    return f;
+}
+
+size_t TextCache::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<std::string>()(std::get<0>(k));
+    auto mixin = [&](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mixin(static_cast<size_t>(std::get<1>(k)));
+    mixin(std::get<2>(k) ? 1 : 0);
+    mixin(static_cast<size_t>(std::get<3>(k)));
+    mixin(static_cast<size_t>(std::get<4>(k) + 2));
+    return h;
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, Fonts& fonts, size_t max_entries)
+    : renderer_(renderer), fonts_(fonts), max_(std::max<size_t>(max_entries, 1)) {}
+
+TextCache::~TextCache() {
+    for (auto& [k, s] : entries_)
+        if (s.entry.texture) SDL_DestroyTexture(s.entry.texture);
+}
+
+void TextCache::evict() {
+    while (entries_.size() >= max_ && !lru_.empty()) {
+        auto it = entries_.find(lru_.back());
+        if (it != entries_.end()) {
+            if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+            entries_.erase(it);
+        }
+        lru_.pop_back();
+    }
+}
+
+const TextCache::Entry* TextCache::get(std::string_view utf8, int pixel_size, bool bold,
+                                       int wrap_px, int align) {
+    if (utf8.empty()) return nullptr;
+    pixel_size = std::clamp(pixel_size, 4, 400);
+    Key key{std::string(utf8), pixel_size, bold, std::max(wrap_px, 0), align};
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second.lru);
+        return it->second.entry.texture ? &it->second.entry : nullptr;
+    }
+    TTF_Font* font = fonts_.get(pixel_size, bold);
+    if (!font) return nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surf = nullptr;
+    const bool multi_line = wrap_px > 0 || utf8.find('\n') != std::string_view::npos;
+    if (multi_line) {
+        TTF_SetFontWrappedAlign(font, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                  : TTF_WRAPPED_ALIGN_CENTER);
+        surf = TTF_RenderUTF8_Blended_Wrapped(font, std::get<0>(key).c_str(), white,
+                                              static_cast<Uint32>(std::max(wrap_px, 0)));
+    } else {
+        surf = TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), white);
+    }
+    Entry e;
+    if (surf) {
+        e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+        e.w = surf->w;
+        e.h = surf->h;
+        SDL_FreeSurface(surf);
+        if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    }
+    // Failures are cached too (as empty entries) so a bad string is not retried every frame.
+    evict();
+    lru_.push_front(key);
+    auto [it, ok] = entries_.emplace(std::move(key), Slot{e, lru_.begin()});
+    (void)ok;
+    return it->second.entry.texture ? &it->second.entry : nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+// Fonts and rendered text. The fonts are DejaVu Sans (regular and bold), opened once per pixel
+// size; rendered strings are kept as white textures and tinted when drawn, so a label that fades
+// or changes colour does not render again. The cache is bounded and drops the least recently
+// used strings first.
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// Where the font files are: the setting if given (its bold face beside it, "-Bold" before the
+// extension, when that file exists), else DejaVu Sans in Debian's places.
+struct FontFiles {
+    std::string regular;
+    std::string bold; // may equal `regular`
+    std::string error; // empty when `regular` exists
+};
+FontFiles find_font_files(const std::string& setting);
+
+class Fonts {
+public:
+    explicit Fonts(const std::string& font_setting);
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; } // why text is not drawn
+    TTF_Font* get(int pixel_size, bool bold);            // nullptr when unavailable
+
+private:
+    FontFiles files_;
+    std::string error_;
+    bool ttf_started_ = false;
+    std::map<std::pair<int, bool>, TTF_Font*> open_;
+};
+
+class TextCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr; // white text; owned by the cache
+        int w = 0, h = 0;              // pixels
+    };
+
+    TextCache(SDL_Renderer* renderer, Fonts& fonts, size_t max_entries = 512);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The string rendered at `pixel_size`, wrapped at `wrap_px` (0: one line, except at '\n'),
+    // wrapped lines aligned -1 left, 0 centre, 1 right. nullptr for empty text or without a font.
+    const Entry* get(std::string_view utf8, int pixel_size, bool bold, int wrap_px = 0,
+                     int align = 0);
+    size_t size() const { return entries_.size(); }
+    size_t max_entries() const { return max_; }
+    Fonts& fonts() { return fonts_; }
+
+private:
+    using Key = std::tuple<std::string, int, bool, int, int>;
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Slot {
+        Entry entry;
+        std::list<Key>::iterator lru;
+    };
+    void evict();
+
+    SDL_Renderer* renderer_;
+    Fonts& fonts_;
+    size_t max_;
+    std::list<Key> lru_; // most recent at the front
+    std::unordered_map<Key, Slot, KeyHash> entries_;
+};
+
+} // namespace engine

@@ -1,0 +1,360 @@
+#include "engine/render/Window.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlKeys.h"
+#include "engine/ui/AdCard.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cctype>
+#include <ctime>
+#include <filesystem>
+#include <thread>
+
+namespace engine {
+namespace {
+
+struct SdlDelete {
+    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+template <class T> using SdlPtr = std::unique_ptr<T, SdlDelete>;
+
+std::string program_title() {
+    std::error_code ec;
+    std::string name = std::filesystem::read_symlink("/proc/self/exe", ec).stem().string();
+    if (ec || name.empty()) return "Game";
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+// Writes the renderer's current target (design size) to a PNG.
+bool save_target(SDL_Renderer* r, int w, int h, const std::string& path, std::string* error) {
+    SdlPtr<SDL_Surface> surf(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surf) {
+        if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
+        return false;
+    }
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, surf->pixels, surf->pitch) != 0) {
+        if (error) *error = std::string("cannot read the picture back: ") + SDL_GetError();
+        return false;
+    }
+    if (IMG_SavePNG(surf.get(), path.c_str()) != 0) {
+        if (error) *error = "cannot write " + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+bool check_dir_of(const std::string& path, std::string* error) {
+    const auto dir = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (!dir.empty() && !std::filesystem::is_directory(dir, ec)) {
+        if (error) *error = "cannot write " + path + ": no directory " + dir.string();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+struct Window::SdlHandles {
+    SdlPtr<SDL_Window> window;
+    SdlPtr<SDL_Renderer> renderer;
+    SdlPtr<SDL_Texture> target; // the design-size picture
+    bool video_started = false;
+    ~SdlHandles() {
+        target.reset();
+        renderer.reset();
+        window.reset();
+        if (video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+std::unique_ptr<Window> Window::open(const Settings& settings, std::string* error,
+                                     const WindowOptions& options) {
+    auto fail = [&](const std::string& what) -> std::unique_ptr<Window> {
+        if (error) *error = what + ": " + SDL_GetError();
+        return nullptr;
+    };
+    std::unique_ptr<Window> win(new Window());
+    win->sdl_ = std::make_unique<SdlHandles>();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video does not start");
+    win->sdl_->video_started = true;
+
+    // Start no larger than the usable display, keeping the landscape shape.
+    int w = std::max(options.width, 320), h = std::max(options.height, 180);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const float s = std::min({1.0f, 0.95f * static_cast<float>(usable.w) / static_cast<float>(w),
+                                  0.9f * static_cast<float>(usable.h) / static_cast<float>(h)});
+        w = static_cast<int>(static_cast<float>(w) * s), h = static_cast<int>(static_cast<float>(h) * s);
+    }
+    const std::string title = options.title.empty() ? program_title() : options.title;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    win->sdl_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                             SDL_WINDOWPOS_CENTERED, w, h, flags));
+    if (!win->sdl_->window) return fail("cannot open a window");
+    SDL_SetWindowMinimumSize(win->sdl_->window.get(), 320, 180);
+
+    // Accelerated with vsync where there is one; otherwise whatever SDL can give.
+    const Uint32 base = SDL_RENDERER_TARGETTEXTURE;
+    const Uint32 vsync = options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    const Uint32 tries[] = {base | SDL_RENDERER_ACCELERATED | vsync,
+                            base | SDL_RENDERER_ACCELERATED, base | SDL_RENDERER_SOFTWARE};
+    for (Uint32 f : tries) {
+        win->sdl_->renderer.reset(SDL_CreateRenderer(win->sdl_->window.get(), -1, f));
+        if (win->sdl_->renderer) break;
+    }
+    if (!win->sdl_->renderer) return fail("cannot make a renderer");
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(win->sdl_->renderer.get(), &info) == 0) {
+        win->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        win->renderer_name_ = info.name ? info.name : "";
+    }
+    win->sdl_->target.reset(SDL_CreateTexture(win->sdl_->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, kDesignWidth, kDesignHeight));
+    if (!win->sdl_->target) return fail("cannot make the drawing target");
+    win->renderer_ = std::make_unique<Renderer>(win->sdl_->renderer.get(), settings.font_path);
+    if (!win->renderer_->fonts().ok()) log(win->renderer_->fonts().error());
+    win->last_tick_ = win->pump_started_ = win->last_present_ = Clock::now();
+    return win;
+}
+
+Window::~Window() = default;
+
+Letterbox Window::letterbox() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(sdl_->window.get(), &w, &h);
+    return Letterbox::fit({static_cast<float>(w), static_cast<float>(h)});
+}
+
+unsigned Window::id() const { return SDL_GetWindowID(sdl_->window.get()); }
+
+double Window::frame_time() {
+    const auto now = Clock::now();
+    if (last_tick_ == Clock::time_point{} || !drawn_) {
+        last_tick_ = now;
+        return 1.0 / 60;
+    }
+    const double dt = std::chrono::duration<double>(now - last_tick_).count();
+    last_tick_ = now;
+    return std::min(std::max(dt, 0.0), 0.1);
+}
+
+void Window::set_fullscreen(bool on) {
+    SDL_SetWindowFullscreen(sdl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool Window::fullscreen() const {
+    return (SDL_GetWindowFlags(sdl_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool Window::pump(World& world) {
+    pump_started_ = Clock::now();
+    world.make_current();
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (!handle_event(world, &e)) open = false;
+    return open;
+}
+
+bool Window::handle_event(World& world, const void* raw) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+    Input& in = world.input();
+    const Letterbox lb = letterbox();
+    auto mouse_point = [&](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    auto finger_point = [&](float nx, float ny) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(sdl_->window.get(), &w, &h);
+        return Vec2{nx * static_cast<float>(w), ny * static_cast<float>(h)};
+    };
+
+    switch (e.type) {
+    case SDL_QUIT: return false;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !has_focus_) {
+            has_focus_ = true;
+            world.focus(true);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && has_focus_) {
+            has_focus_ = false;
+            pointer_.cancel();
+            in.release_all(); // keys and buttons held when focus left would never come up
+            fingers_down_ = 0, primary_finger_ = -1;
+            world.focus(false);
+        }
+        return true;
+    case SDL_KEYDOWN: {
+        if (e.key.repeat) return true;
+        const SDL_Keycode k = e.key.keysym.sym;
+        const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        if (k == SDLK_F11 || (alt && (k == SDLK_RETURN || k == SDLK_KP_ENTER))) {
+            set_fullscreen(!fullscreen());
+            if (alt) return true; // Alt+Enter is the window's, not the game's Return
+        }
+        if (k == SDLK_F12) take_screenshot();
+        if (k == SDLK_F3) toggle_overlay();
+        if (auto name = sdl_key_name(k); !name.empty()) in.press_key(name);
+        return true;
+    }
+    case SDL_KEYUP:
+        if (auto name = sdl_key_name(e.key.keysym.sym); !name.empty()) in.release_key(name);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+        if (auto p = lb.to_screen_inside(mouse_point(e.button.x, e.button.y))) {
+            if (!pointer_.press(world, *p)) in.press_mouse(*p);
+        }
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+        {
+            const Vec2 p = lb.to_screen(mouse_point(e.button.x, e.button.y));
+            pointer_.release(world, p);
+            in.release_mouse(p);
+        }
+        return true;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+        {
+            const Vec2 p = lb.to_screen(mouse_point(e.motion.x, e.motion.y));
+            if (!pointer_.move(world, p)) in.move_mouse(p);
+        }
+        return true;
+    case SDL_FINGERDOWN: {
+        const auto p = lb.to_screen_inside(finger_point(e.tfinger.x, e.tfinger.y));
+        if (!p) return true;
+        const int id = static_cast<int>(e.tfinger.fingerId);
+        bool taken = false;
+        if (fingers_down_++ == 0) {
+            primary_finger_ = e.tfinger.fingerId;
+            taken = pointer_.press(world, *p);
+        }
+        if (!taken && !advert_blocks_input(world)) in.touch_begin(id, *p);
+        return true;
+    }
+    case SDL_FINGERMOTION: {
+        const Vec2 p = lb.to_screen(finger_point(e.tfinger.x, e.tfinger.y));
+        bool taken = false;
+        if (e.tfinger.fingerId == primary_finger_) taken = pointer_.move(world, p);
+        if (!taken) in.touch_move(static_cast<int>(e.tfinger.fingerId), p);
+        return true;
+    }
+    case SDL_FINGERUP: {
+        const Vec2 p = lb.to_screen(finger_point(e.tfinger.x, e.tfinger.y));
+        if (fingers_down_ > 0) --fingers_down_;
+        if (e.tfinger.fingerId == primary_finger_) {
+            pointer_.release(world, p);
+            primary_finger_ = -1;
+        }
+        in.touch_end(static_cast<int>(e.tfinger.fingerId), p);
+        return true;
+    }
+    default: return true;
+    }
+}
+
+void Window::present(World& world) {
+    SDL_Renderer* r = sdl_->renderer.get();
+    SDL_SetRenderTarget(r, sdl_->target.get());
+    renderer_->draw(world);
+    if (overlay_) renderer_->draw_overlay(stats_);
+    renderer_->painter().flush();
+    SDL_SetRenderTarget(r, nullptr);
+
+    // Letterbox into the drawable, which is larger than the window on high-DPI screens.
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    const Letterbox lb = Letterbox::fit({static_cast<float>(ow), static_cast<float>(oh)});
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    const SDL_FRect dst{lb.x, lb.y, lb.w, lb.h};
+    SDL_RenderCopyF(r, sdl_->target.get(), nullptr, &dst);
+    const auto before_flip = Clock::now();
+    stats_.cpu_ms = std::chrono::duration<double, std::milli>(before_flip - pump_started_).count();
+    SDL_RenderPresent(r);
+    drawn_ = true;
+
+    // Without vsync, do not spin: hold to about 60 frames a second.
+    if (!vsync_) {
+        const auto next = last_present_ + std::chrono::microseconds(16'600);
+        if (Clock::now() < next) std::this_thread::sleep_until(next);
+    }
+    const auto now = Clock::now();
+    stats_.frame_ms = std::chrono::duration<double, std::milli>(now - last_present_).count();
+    last_present_ = now;
+    stats_.objects = world.object_count();
+    const double t = std::chrono::duration<double>(now.time_since_epoch()).count();
+    ++fps_frames_;
+    if (t - fps_window_start_ >= 0.5) {
+        if (fps_window_start_ > 0) stats_.fps = fps_frames_ / (t - fps_window_start_);
+        fps_window_start_ = t;
+        fps_frames_ = 0;
+    }
+}
+
+bool Window::capture(const std::string& png_path, std::string* error) {
+    if (!check_dir_of(png_path, error)) return false;
+    SDL_Renderer* r = sdl_->renderer.get();
+    SDL_SetRenderTarget(r, sdl_->target.get());
+    const bool ok = save_target(r, kDesignWidth, kDesignHeight, png_path, error);
+    SDL_SetRenderTarget(r, nullptr);
+    return ok;
+}
+
+void Window::take_screenshot() {
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+    const std::filesystem::path dir =
+        screenshot_dir_.empty() ? std::filesystem::current_path() : std::filesystem::path(screenshot_dir_);
+    std::filesystem::path file = dir / ("screenshot-" + std::string(stamp) + ".png");
+    for (int i = 2; std::filesystem::exists(file); ++i)
+        file = dir / ("screenshot-" + std::string(stamp) + "-" + std::to_string(i) + ".png");
+    std::string err;
+    if (capture(file.string(), &err)) {
+        last_screenshot_ = file.string();
+        log("screenshot saved: " + last_screenshot_);
+    } else {
+        log("screenshot failed: " + err);
+    }
+}
+
+bool screenshot(World& world, const std::string& png_path, std::string* error) {
+    if (!check_dir_of(png_path, error)) return false;
+    SdlPtr<SDL_Surface> surf(
+        SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surf) {
+        if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
+        return false;
+    }
+    SdlPtr<SDL_Renderer> r(SDL_CreateSoftwareRenderer(surf.get()));
+    if (!r) {
+        if (error) *error = std::string("cannot make a software renderer: ") + SDL_GetError();
+        return false;
+    }
+    {
+        Renderer drawer(r.get(), world.settings().font_path);
+        drawer.draw(world);
+        drawer.painter().flush();
+    }
+    SDL_RenderFlush(r.get());
+    if (IMG_SavePNG(surf.get(), png_path.c_str()) != 0) {
+        if (error) *error = "cannot write " + png_path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// The desktop window: SDL2, resizable, high-DPI aware, the game drawn at 1280 x 720 into an
+// offscreen picture that is letterboxed into the window. Keys F11 and Alt+Enter toggle full
+// screen, F12 saves a screenshot, F3 shows the frame overlay.
+//
+// A frame of the app's loop:
+//     while (window->pump(world)) {
+//         world.frame(window->frame_time());
+//         window->present(world);
+//     }
+#include "engine/render/Letterbox.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Pointer.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+struct Settings;
+class World;
+
+struct WindowOptions {
+    std::string title;        // empty: the program's file name, capitalised
+    int width = kDesignWidth; // initial size in screen points (shrunk to fit the display)
+    int height = kDesignHeight;
+    bool vsync = true;
+    bool hidden = false; // for tests that need a renderer but no visible window
+};
+
+class Window {
+public:
+    // nullptr and a message when SDL cannot open a window or a renderer.
+    static std::unique_ptr<Window> open(const Settings& settings, std::string* error,
+                                        const WindowOptions& options = {});
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Handles the pending SDL events: input to world.input() in screen pixels, focus changes to
+    // world.focus(), clicks to buttons, sliders and the advert card. False once the player closed
+    // the window.
+    bool pump(World& world);
+    // Draws the frame (world, widgets, adverts, overlay) and flips.
+    void present(World& world);
+    // Real seconds since the previous call (1/60 the first time), at most 0.1 s, for World::frame.
+    double frame_time();
+
+    // Saves the last drawn frame (design resolution) as a PNG.
+    bool capture(const std::string& png_path, std::string* error);
+    void set_screenshot_dir(std::string dir) { screenshot_dir_ = std::move(dir); }
+    const std::string& last_screenshot() const { return last_screenshot_; }
+
+    void set_fullscreen(bool on);
+    bool fullscreen() const;
+    void toggle_overlay() { overlay_ = !overlay_; }
+    bool overlay() const { return overlay_; }
+    bool vsync() const { return vsync_; }
+    const std::string& renderer_name() const { return renderer_name_; }
+    const FrameStats& stats() const { return stats_; }
+    Letterbox letterbox() const; // in window points, for mapping positions
+    unsigned id() const;         // SDL's window id, as events carry it
+    Renderer& renderer() { return *renderer_; }
+
+private:
+    Window() = default;
+    struct SdlHandles;
+    bool handle_event(World& world, const void* sdl_event);
+    void take_screenshot();
+
+    std::unique_ptr<SdlHandles> sdl_;
+    std::unique_ptr<Renderer> renderer_;
+    PointerRouter pointer_;
+    long long primary_finger_ = -1;
+    int fingers_down_ = 0;
+    bool has_focus_ = true;
+    bool overlay_ = false;
+    bool vsync_ = false;
+    bool drawn_ = false;
+    std::string renderer_name_;
+    std::string screenshot_dir_;
+    std::string last_screenshot_;
+    FrameStats stats_;
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last_tick_{};
+    Clock::time_point pump_started_{};
+    Clock::time_point last_present_{};
+    double fps_window_start_ = 0;
+    int fps_frames_ = 0;
+};
+
+// Draws what the player sees of `world` into a PNG at 1280 x 720 with SDL's software renderer:
+// works headless, with no display.
+bool screenshot(World& world, const std::string& png_path, std::string* error);
+
+} // namespace engine

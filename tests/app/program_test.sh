@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The program around the runner: command line, exit codes, preferences across runs, a damaged
+# preferences file, a store in use by another running copy, a bad settings file.
+#   program_test.sh PROGRAM
+set -u
+prog=$1
+work=$(mktemp -d)
+trap 'kill "${bg:-}" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# expect_exit CODE TEXT-ON-STDERR -- ARGS...: runs the program and checks both.
+expect_exit() {
+    local want=$1 text=$2
+    shift 3
+    "$prog" "$@" >"$work/out" 2>"$work/err" </dev/null
+    local code=$?
+    [ "$code" = "$want" ] || fail "'$*' exited $code, wanted $want: $(head -c 400 "$work/err")"
+    [ -z "$text" ] || grep -qF -- "$text" "$work/err" "$work/out" || fail "'$*' did not say '$text'"
+}
+
+# Command line
+expect_exit 2 "unknown option '--bogus'" -- --bogus
+expect_exit 2 "usage: fenu" -- --fps
+expect_exit 2 "--fps needs a number" -- --fps 0 --headless
+expect_exit 2 "--frames needs a number" -- --frames -3 --headless
+expect_exit 0 "usage: fenu" -- --help
+expect_exit 0 "fenu " -- --version
+expect_exit 2 "no scene named 'Nowhere'" -- --headless --data-dir "$work/d0" --scene Nowhere --frames 1
+expect_exit 2 "cannot read the script" -- --headless --data-dir "$work/d0" --script "$work/none.scn"
+
+# Preferences persist across runs on the same data directory.
+printf 'pref int a 5\npref float b 1.5\nframes 1\nprint prefs\n' >"$work/set.scn"
+printf 'frames 1\nprint prefs\n' >"$work/get.scn"
+"$prog" --headless --data-dir "$work/d1" --script "$work/set.scn" >"$work/first" 2>/dev/null || fail "first run"
+"$prog" --headless --data-dir "$work/d1" --script "$work/get.scn" >"$work/second" 2>/dev/null || fail "second run"
+[ "$(cat "$work/first")" = '{"a":5,"b":1.5}' ] || fail "first run printed $(cat "$work/first")"
+cmp -s "$work/first" "$work/second" || fail "second run printed $(cat "$work/second")"
+
+# Same seed, same script: same output.
+printf 'seed 7\nscene Probe\nseconds 2\nspawn dinero 1 1\nprint tagged dinero\nprint ads\n' >"$work/det.scn"
+"$prog" --headless --data-dir "$work/d2" --script "$work/det.scn" >"$work/det1" 2>/dev/null
+"$prog" --headless --data-dir "$work/d3" --script "$work/det.scn" >"$work/det2" 2>/dev/null
+cmp -s "$work/det1" "$work/det2" || fail "two runs of one script differ"
+
+# A garbage preferences file: a message, the file kept aside, a working run.
+mkdir -p "$work/d4"
+head -c 3000 /dev/urandom >"$work/d4/prefs.sqlite3"
+cp "$work/d4/prefs.sqlite3" "$work/garbage"
+"$prog" --headless --data-dir "$work/d4" --script "$work/set.scn" >"$work/out" 2>"$work/err" || fail "run on a damaged store"
+grep -q "damaged" "$work/err" || fail "no message about the damaged file: $(cat "$work/err")"
+kept=$(ls "$work/d4" | grep -c '^prefs.sqlite3.damaged-')
+[ "$kept" = 1 ] || fail "damaged file not kept aside: $(ls "$work/d4")"
+cmp -s "$work/garbage" "$work/d4/$(ls "$work/d4" | grep '^prefs.sqlite3.damaged-' | grep -v -- '-wal\|-shm' | head -n1)" || fail "kept file differs from the original"
+[ "$(cat "$work/out")" = '{"a":5,"b":1.5}' ] || fail "damaged-store run printed $(cat "$work/out")"
+
+# A store in use by another running copy: a clear message and exit code 3.
+"$prog" --headless --data-dir "$work/d5" >/dev/null 2>&1 &
+bg=$!
+for _ in $(seq 1 100); do [ -e "$work/d5/prefs.sqlite3" ] && break; sleep 0.05; done
+sleep 0.2
+expect_exit 3 "another running copy" -- --headless --data-dir "$work/d5" --frames 1
+kill -TERM "$bg"
+wait "$bg"
+code=$?
+[ "$code" = 0 ] || fail "the first copy did not stop cleanly on SIGTERM (exit $code)"
+expect_exit 0 "" -- --headless --data-dir "$work/d5" --frames 1
+
+# A bad settings file names its line and exits 2.
+printf '# ok\nads.fill = 0.5\nads.nonsense = 3\n' >"$work/bad.ini"
+expect_exit 2 "bad.ini:3" -- --headless --data-dir "$work/d6" --settings "$work/bad.ini" --frames 1
+
+[ "$failures" = 0 ] && echo "all program checks passed"
+exit $((failures > 0))

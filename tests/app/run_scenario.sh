@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs one scenario script headless on a fresh data directory.
+#   run_scenario.sh PROGRAM SCRIPT
+# Header comments in the script:
+#   # exit: N        the exit code wanted (default 0)
+#   # args: ...      extra command-line options
+#   # stderr: TEXT   text that must appear on stderr
+# A file next to the script with the same name and .out holds the exact standard output wanted.
+set -u
+prog=$1
+script=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+want_exit=$(sed -n 's/^# exit: *\([0-9]*\).*/\1/p' "$script" | head -n1)
+want_exit=${want_exit:-0}
+args=$(sed -n 's/^# args: *//p' "$script" | head -n1)
+# shellcheck disable=SC2086
+(cd "$dir" && "$prog" --headless --data-dir "$dir/data" --script "$script" $args >"$dir/out" 2>"$dir/err")
+code=$?
+status=0
+if [ "$code" != "$want_exit" ]; then
+    echo "exit code $code, wanted $want_exit"
+    status=1
+fi
+expected="${script%.scn}.out"
+if [ -f "$expected" ] && ! diff -u "$expected" "$dir/out"; then status=1; fi
+while IFS= read -r want; do
+    grep -qF -- "$want" "$dir/err" || { echo "stderr lacks: $want"; status=1; }
+done < <(sed -n 's/^# stderr: *//p' "$script")
+if [ $status != 0 ]; then
+    echo "--- stdout"; cat "$dir/out"; echo "--- stderr"; tail -n 40 "$dir/err"
+fi
+exit $status

@@ -1,0 +1,207 @@
+// The settings file: each accepted form of a line, each refused one named by file and line.
+#include "engine/core/Settings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+
+Settings parse(std::string_view text) {
+    return Settings::parse(text, "settings.ini");
+}
+
+// Every documented key lands in its own field.
+TEST(Settings, EveryKeySetsItsField) {
+    const std::pair<const char*, std::string Settings::*> texts[] = {
+        {"ads.app_id", &Settings::ads_app_id},
+        {"ads.unit.banner_top", &Settings::ad_unit_banner_top},
+        {"ads.unit.banner_bottom", &Settings::ad_unit_banner_bottom},
+        {"ads.unit.interstitial", &Settings::ad_unit_interstitial},
+        {"ads.unit.reward_coins", &Settings::ad_unit_reward_coins},
+        {"ads.unit.reward_revive", &Settings::ad_unit_reward_revive},
+        {"ads.unit.reward_double_prize", &Settings::ad_unit_reward_double_prize},
+        {"ads.unit.reward_power", &Settings::ad_unit_reward_power},
+        {"ads.unit.reward_mission_1", &Settings::ad_unit_reward_mission_1},
+        {"ads.unit.reward_mission_2", &Settings::ad_unit_reward_mission_2},
+        {"ads.unit.reward_free_box", &Settings::ad_unit_reward_free_box},
+        {"ads.unit.reward_store_double_prize", &Settings::ad_unit_reward_store_double_prize},
+        {"ads.unit.reward_store_coins", &Settings::ad_unit_reward_store_coins},
+        {"probe.url", &Settings::probe_url},
+        {"font.path", &Settings::font_path},
+    };
+    for (const auto& [key, field] : texts) {
+        Settings want;
+        want.*field = "changed";
+        EXPECT_TRUE(parse(std::string(key) + " = changed") == want) << key;
+    }
+    const std::pair<const char*, float Settings::*> numbers[] = {
+        {"ads.fill", &Settings::ad_fill},
+        {"ads.load_delay", &Settings::ad_load_delay},
+        {"ads.video_length", &Settings::ad_video_length},
+        {"ads.interstitial_length", &Settings::ad_interstitial_length},
+        {"probe.connect_timeout", &Settings::probe_connect_timeout},
+        {"probe.total_timeout", &Settings::probe_total_timeout},
+    };
+    for (const auto& [key, field] : numbers) {
+        Settings want;
+        want.*field = 0.75f;
+        EXPECT_TRUE(parse(std::string(key) + " = 0.75") == want) << key;
+    }
+}
+
+TEST(Settings, AcceptedLines) {
+    struct Case {
+        const char* text;
+        std::string Settings::*field;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"ads.app_id=tight", &Settings::ads_app_id, "tight"},
+        {"  ads.app_id \t=\t spaced  ", &Settings::ads_app_id, "spaced"},
+        {"ads.app_id = \"  kept  \"", &Settings::ads_app_id, "  kept  "},
+        {"ads.app_id = two words", &Settings::ads_app_id, "two words"},
+        {"[ads]\napp_id = in-section", &Settings::ads_app_id, "in-section"},
+        {"[ ads.unit ]\nreward_power = nested", &Settings::ad_unit_reward_power, "nested"},
+        {"[ads]\nunit.banner_top = dotted", &Settings::ad_unit_banner_top, "dotted"},
+        {"[ads]\n[probe]\nurl = last-section-wins", &Settings::probe_url, "last-section-wins"},
+        {"probe.url = http://h/p?q=1#top", &Settings::probe_url, "http://h/p?q=1#top"},
+        {"font.path =", &Settings::font_path, ""},
+        {"font.path = \"\"", &Settings::font_path, ""},
+        {"# note\n; note\n\n   \nads.app_id = after-comments", &Settings::ads_app_id,
+         "after-comments"},
+        {"ads.app_id = windows\r\nprobe.url = u\r\n", &Settings::ads_app_id, "windows"},
+        {"\xEF\xBB\xBF"
+         "ads.app_id = after-bom",
+         &Settings::ads_app_id, "after-bom"},
+        {"", &Settings::ads_app_id, "fenu-app-0001"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            EXPECT_EQ(parse(c.text).*c.field, c.want);
+        } catch (const SettingsError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+TEST(Settings, AcceptedNumbers) {
+    struct Case {
+        const char* text;
+        float Settings::*field;
+        float want;
+    };
+    const Case cases[] = {
+        {"ads.fill = 0", &Settings::ad_fill, 0.f},
+        {"ads.fill = 1", &Settings::ad_fill, 1.f},
+        {"ads.fill = \"0.5\"", &Settings::ad_fill, 0.5f},
+        {"ads.load_delay = 0", &Settings::ad_load_delay, 0.f},
+        {"ads.video_length = 1e1", &Settings::ad_video_length, 10.f},
+        {"ads.video_length = .5", &Settings::ad_video_length, 0.5f},
+        {"probe.total_timeout = 0.3", &Settings::probe_total_timeout, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            EXPECT_EQ(parse(c.text).*c.field, c.want);
+        } catch (const SettingsError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+TEST(Settings, RefusedLinesNameFileAndLine) {
+    struct Case {
+        std::string text;
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"# one\n\nads.fill = 1\n\n; five\n\nads.fil = 1", 7, "unknown setting 'ads.fil'"},
+        {"[ads]\nfil = 1", 2, "unknown setting 'ads.fil'"},
+        {"ADS.FILL = 1", 1, "unknown setting 'ADS.FILL'"},
+        {"fill = 1", 1, "unknown setting 'fill'"},
+        {"just words", 1, "expected 'key = value'"},
+        {"= 5", 1, "bad key ''"},
+        {"ads fill = 1", 1, "bad key 'ads fill'"},
+        {"ads..fill = 1", 1, "unknown setting 'ads..fill'"},
+        {"[ads", 1, "no closing ']'"},
+        {"[]", 1, "bad section name ''"},
+        {"[a b]", 1, "bad section name 'a b'"},
+        {"ads.fill = 1\nads.fill = 0.5", 2, "'ads.fill' repeated (first set on line 1)"},
+        {"ads.fill = 1\r\n[ads]\r\nfill = 1\r\n", 3, "repeated (first set on line 1)"},
+        {"ads.fill = abc", 1, "'abc' is not a number"},
+        {"ads.fill = 0.5x", 1, "'0.5x' is not a number"},
+        {"ads.fill = 0,5", 1, "'0,5' is not a number"},
+        {"ads.fill =", 1, "'' is not a number"},
+        {"ads.fill = nan", 1, "not a number"},
+        {"probe.total_timeout = inf", 1, "not a number"},
+        {"ads.fill = 1.5", 1, "1.5 is out of range (0 to 1)"},
+        {"ads.fill = -0.1", 1, "out of range (0 to 1)"},
+        {"ads.load_delay = -1", 1, "out of range (must not be negative)"},
+        {"ads.video_length = 0", 1, "out of range (must be above 0)"},
+        {"ads.interstitial_length = -2", 1, "out of range (must be above 0)"},
+        {"probe.connect_timeout = 1e99", 1, "out of range"},
+        {"ads.app_id =", 1, "value is empty"},
+        {"ads.unit.reward_coins = \"\"", 1, "value is empty"},
+        {"ads.app_id = \"open", 1, "unterminated quoted value"},
+        {"ads.app_id = \"", 1, "unterminated quoted value"},
+        {"ads.app_id = a\"b", 1, "stray '\"'"},
+        {"ads.app_id = \"a\"b\"", 1, "stray '\"'"},
+        {std::string("ads.app_id = a\0b", 16), 1, "NUL byte"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            parse(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(e.file, "settings.ini");
+            EXPECT_EQ(e.line, c.line);
+            const std::string prefix = "settings.ini:" + std::to_string(c.line) + ": ";
+            EXPECT_TRUE(std::string_view(e.what()).starts_with(prefix)) << e.what();
+            EXPECT_NE(std::string_view(e.what()).find(c.message), std::string_view::npos)
+                << e.what();
+        }
+    }
+}
+
+struct SettingsFile : ::testing::Test {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("settings-test-" + std::to_string(getpid()));
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return dir / name;
+    }
+};
+
+TEST_F(SettingsFile, LoadsAFile) {
+    const Settings s = Settings::load(write("good.ini", "[probe]\nurl = http://a/\n"));
+    EXPECT_EQ(s.probe_url, "http://a/");
+}
+
+TEST_F(SettingsFile, ErrorsNameThePath) {
+    const auto bad = write("bad.ini", "ads.fill = 2\n");
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {bad, ":1: 2 is out of range"},
+        {dir / "missing.ini", ": cannot open the file"},
+        {dir, ": is a folder"},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        try {
+            Settings::load(path);
+            ADD_FAILURE() << "accepted";
+        } catch (const SettingsError& e) {
+            EXPECT_EQ(std::string(e.what()).find(path.string() + message), 0u) << e.what();
+        }
+    }
+}
+
+} // namespace
