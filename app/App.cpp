@@ -96,13 +96,21 @@ int run(int argc, char** argv, const WorldSetup& setup) {
     world.set_audio(std::move(silent));
     if (setup) setup(world);
 
-    std::string first_scene = opt.scene.value_or("Splash");
     if (opt.scene && !engine::scene_exists(*opt.scene)) {
         std::string names;
         for (auto& n : engine::scene_names()) names += " " + n;
         return fail("no scene named '" + *opt.scene + "'; scenes:" + (names.empty() ? " (none)" : names), 2);
     }
-    if (engine::scene_exists(first_scene)) world.load_scene_now(first_scene);
+    // A script picks its own scenes; otherwise the game starts at its first scene.
+    if (opt.scene) {
+        world.load_scene_now(*opt.scene);
+    } else if (!opt.script) {
+        for (const char* first : {"Splash", "Juego"})
+            if (engine::scene_exists(first)) {
+                world.load_scene_now(first);
+                break;
+            }
+    }
 
     std::signal(SIGINT, on_signal);
     std::signal(SIGTERM, on_signal);
@@ -130,7 +138,7 @@ int run(int argc, char** argv, const WorldSetup& setup) {
             }
         }
     } else {
-        code = run_window(world, opt.frames, [] { return g_stop != 0; });
+        code = run_window(world, opt.frames, [] { return g_stop != 0; }, data_dir.string());
     }
     world.prefs().commit();
     return code;

@@ -13,13 +13,15 @@
 
 namespace app {
 
-int run_window(engine::World& world, std::optional<long> frames, const std::function<bool()>& stop) {
+int run_window(engine::World& world, std::optional<long> frames, const std::function<bool()>& stop,
+               const std::string& screenshot_dir) {
     std::string error;
     auto window = engine::Window::open(world.settings(), &error, engine::WindowOptions{"Fenu"});
     if (!window) {
         std::cerr << "fenu: cannot open a window: " << error << "\n";
         return 2;
     }
+    window->set_screenshot_dir(screenshot_dir); // F12
     if (auto audio = engine::open_sdl_audio(&error)) {
         world.set_audio(std::move(audio));
     } else {
