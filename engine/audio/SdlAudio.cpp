@@ -32,12 +32,16 @@ public:
             c.seconds = static_cast<double>(mono.size()) / rate;
             c.pcm.resize(mono.size() * static_cast<size_t>(channels));
             for (size_t i = 0; i < mono.size(); ++i) {
-                const auto v = static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767));
-                for (int ch = 0; ch < channels; ++ch) c.pcm[i * static_cast<size_t>(channels) + static_cast<size_t>(ch)] = v;
+                const auto v =
+                    static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767));
+                for (int ch = 0; ch < channels; ++ch)
+                    c.pcm[i * static_cast<size_t>(channels) + static_cast<size_t>(ch)] = v;
             }
             c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
                                         static_cast<Uint32>(c.pcm.size() * sizeof(Sint16)));
-            if (!c.chunk) log(std::string("sound ") + std::string(info.name) + " not loaded: " + Mix_GetError());
+            if (!c.chunk)
+                log(std::string("sound ") + std::string(info.name) +
+                    " not loaded: " + Mix_GetError());
             clips_.emplace(std::string(info.name), std::move(c));
         }
         channels_ = Mix_AllocateChannels(16);
@@ -128,7 +132,8 @@ std::unique_ptr<AudioBackend> open_sdl_audio(std::string* error) {
     }
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || rate <= 0 || channels <= 0) {
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || rate <= 0 ||
+        channels <= 0) {
         if (error) *error = "the audio device opened in a format this mixer does not feed";
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

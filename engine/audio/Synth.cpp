@@ -18,36 +18,49 @@ constexpr double kMenuBeat = 60.0 / 100;
 constexpr double kRunBeat = 60.0 / 150;
 
 constexpr ClipInfo kClips[] = {
-    {"coin", 0.25, false},       {"jump", 0.30, false},      {"hit", 0.35, false},
-    {"stone_break", 0.45, false}, {"bomb", 0.90, false},      {"power_up", 0.60, false},
-    {"click", 0.06, false},      {"gift", 0.80, false},      {"logo", 1.40, false},
-    {"level_up", 1.00, false},   {"music_menu", 32 * kMenuBeat, true},
+    {"coin", 0.25, false},
+    {"jump", 0.30, false},
+    {"hit", 0.35, false},
+    {"stone_break", 0.45, false},
+    {"bomb", 0.90, false},
+    {"power_up", 0.60, false},
+    {"click", 0.06, false},
+    {"gift", 0.80, false},
+    {"logo", 1.40, false},
+    {"level_up", 1.00, false},
+    {"music_menu", 32 * kMenuBeat, true},
     {"music_run", 32 * kRunBeat, true},
 };
 
-double midi_hz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
+double midi_hz(double note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12);
+}
 
 enum class Wave { Sine, Triangle, Square, Bell };
 
 double wave(Wave w, double phase) {
     const double s = std::sin(phase);
     switch (w) {
-    case Wave::Sine: return s;
-    case Wave::Triangle: return 2 / std::numbers::pi * std::asin(s);
-    case Wave::Square: return std::tanh(3.0 * s) * 0.8; // rounded, so it does not buzz
-    case Wave::Bell: return s + 0.35 * std::sin(phase * 2.76) + 0.15 * std::sin(phase * 5.4);
+    case Wave::Sine:
+        return s;
+    case Wave::Triangle:
+        return 2 / std::numbers::pi * std::asin(s);
+    case Wave::Square:
+        return std::tanh(3.0 * s) * 0.8; // rounded, so it does not buzz
+    case Wave::Bell:
+        return s + 0.35 * std::sin(phase * 2.76) + 0.15 * std::sin(phase * 5.4);
     }
     return s;
 }
 
 struct Note {
-    double start, length;  // seconds
-    double f0, f1;         // frequency at start and end (a sweep when they differ)
+    double start, length; // seconds
+    double f0, f1;        // frequency at start and end (a sweep when they differ)
     Wave shape = Wave::Sine;
     double amp = 0.5;
     double attack = 0.005, release = 0.03;
-    double decay = 0;      // exponential decay rate, 1/s
-    double vibrato = 0;    // depth in semitones
+    double decay = 0;   // exponential decay rate, 1/s
+    double vibrato = 0; // depth in semitones
 };
 
 class Track {
@@ -75,7 +88,8 @@ public:
     }
 
     // Low-passed noise with an exponential decay: hits, crunches, drums.
-    void noise(double start, double length, double amp, double cutoff_hz, double decay, uint32_t seed) {
+    void noise(double start, double length, double amp, double cutoff_hz, double decay,
+               uint32_t seed) {
         const auto i0 = static_cast<size_t>(start * rate_);
         const auto count = static_cast<size_t>(length * rate_);
         const double a = 1 - std::exp(-kTau * cutoff_hz / rate_);
@@ -107,9 +121,11 @@ public:
 
     std::vector<float> finish(double peak, bool loop) {
         float m = 0;
-        for (float v : s_) m = std::max(m, std::fabs(v));
+        for (float v : s_)
+            m = std::max(m, std::fabs(v));
         if (m > 0)
-            for (float& v : s_) v *= static_cast<float>(peak / m);
+            for (float& v : s_)
+                v *= static_cast<float>(peak / m);
         if (!loop) {
             // A short fade at the very end, whatever the last note did.
             const size_t fade = std::min(s_.size(), static_cast<size_t>(rate_ * 0.008));
@@ -145,14 +161,14 @@ void play_line(Track& t, const std::vector<Melody>& line, double beat, Wave w, d
 std::vector<float> music_menu(Track t) {
     const double b = kMenuBeat;
     const std::vector<Melody> lead = {
-        {76, 1}, {79, 1}, {81, .5}, {79, .5}, {76, 1},  // C
-        {72, 1}, {74, .5}, {76, .5}, {69, 2},           // Am
-        {69, 1}, {72, 1}, {74, 1}, {77, 1},             // F
-        {76, 1.5}, {74, .5}, {74, 2},                   // G
-        {76, 1}, {79, 1}, {84, 1}, {83, .5}, {81, .5},  // C
-        {79, 1}, {76, 1}, {81, 2},                      // Am
-        {77, 1}, {76, 1}, {74, 1}, {71, 1},             // F G
-        {72, 3}, {-1, 1},                               // C
+        {76, 1},   {79, 1},  {81, .5}, {79, .5}, {76, 1},  // C
+        {72, 1},   {74, .5}, {76, .5}, {69, 2},            // Am
+        {69, 1},   {72, 1},  {74, 1},  {77, 1},            // F
+        {76, 1.5}, {74, .5}, {74, 2},                      // G
+        {76, 1},   {79, 1},  {84, 1},  {83, .5}, {81, .5}, // C
+        {79, 1},   {76, 1},  {81, 2},                      // Am
+        {77, 1},   {76, 1},  {74, 1},  {71, 1},            // F G
+        {72, 3},   {-1, 1},                                // C
     };
     play_line(t, lead, b, Wave::Triangle, 0.42, 0.08);
     const int roots[8] = {48, 45, 41, 43, 48, 45, 41, 48};
@@ -171,7 +187,8 @@ std::vector<float> music_menu(Track t) {
         }
         // A light shaker on the off-beats.
         for (int beat = 0; beat < 4; ++beat)
-            t.noise(at + (beat + 0.5) * b, 0.06, 0.05, 7000, 60, static_cast<uint32_t>(bar * 8 + beat));
+            t.noise(at + (beat + 0.5) * b, 0.06, 0.05, 7000, 60,
+                    static_cast<uint32_t>(bar * 8 + beat));
     }
     t.loop_echo(b * 0.75, 0.22);
     return t.finish(0.55, true);
@@ -181,13 +198,13 @@ std::vector<float> music_run(Track t) {
     const double b = kRunBeat;
     const std::vector<Melody> lead = {
         {69, .5}, {72, .5}, {76, .5}, {81, .5}, {79, .5}, {76, .5}, {72, .5}, {76, .5}, // Am
-        {77, 1}, {76, .5}, {72, .5}, {69, 1}, {72, 1},                                 // F
-        {79, .5}, {76, .5}, {72, .5}, {76, .5}, {79, 1}, {84, 1},                       // C
-        {83, 1}, {81, .5}, {79, .5}, {74, 2},                                           // G
+        {77, 1},  {76, .5}, {72, .5}, {69, 1},  {72, 1},                                // F
+        {79, .5}, {76, .5}, {72, .5}, {76, .5}, {79, 1},  {84, 1},                      // C
+        {83, 1},  {81, .5}, {79, .5}, {74, 2},                                          // G
         {81, .5}, {79, .5}, {76, .5}, {72, .5}, {76, .5}, {79, .5}, {81, 1},            // Am
-        {84, 1}, {81, .5}, {77, .5}, {81, 1}, {84, 1},                                  // F
-        {83, .5}, {81, .5}, {79, .5}, {77, .5}, {76, 1}, {74, 1},                       // G
-        {76, 1}, {80, 1}, {83, 1}, {-1, 1},                                             // E
+        {84, 1},  {81, .5}, {77, .5}, {81, 1},  {84, 1},                                // F
+        {83, .5}, {81, .5}, {79, .5}, {77, .5}, {76, 1},  {74, 1},                      // G
+        {76, 1},  {80, 1},  {83, 1},  {-1, 1},                                          // E
     };
     play_line(t, lead, b, Wave::Square, 0.22, 0.05);
     const int roots[8] = {45, 41, 48, 43, 45, 41, 43, 40};
@@ -199,9 +216,13 @@ std::vector<float> music_run(Track t) {
         }
         for (int beat = 0; beat < 4; ++beat) {
             const double bt = at + beat * b;
-            if (beat % 2 == 0) t.add({bt, 0.18, 110, 45, Wave::Sine, 0.7, 0.002, 0.04, 14}); // kick
-            else t.noise(bt, 0.16, 0.28, 3500, 22, static_cast<uint32_t>(100 + bar * 4 + beat)); // snare
-            t.noise(bt + b / 2, 0.05, 0.08, 9000, 80, static_cast<uint32_t>(300 + bar * 4 + beat)); // hat
+            if (beat % 2 == 0)
+                t.add({bt, 0.18, 110, 45, Wave::Sine, 0.7, 0.002, 0.04, 14}); // kick
+            else
+                t.noise(bt, 0.16, 0.28, 3500, 22,
+                        static_cast<uint32_t>(100 + bar * 4 + beat)); // snare
+            t.noise(bt + b / 2, 0.05, 0.08, 9000, 80,
+                    static_cast<uint32_t>(300 + bar * 4 + beat)); // hat
         }
     }
     t.loop_echo(b * 0.75, 0.18);
@@ -233,7 +254,8 @@ std::vector<float> effect(std::string_view name, Track t) {
     } else if (name == "power_up") {
         const double notes[] = {72, 76, 79, 84, 88};
         for (int i = 0; i < 5; ++i)
-            tone(i * 0.09, 0.6 - i * 0.09, midi_hz(notes[i]), midi_hz(notes[i]), Wave::Triangle, 0.45, 6);
+            tone(i * 0.09, 0.6 - i * 0.09, midi_hz(notes[i]), midi_hz(notes[i]), Wave::Triangle,
+                 0.45, 6);
     } else if (name == "click") {
         tone(0, 0.055, 1800, 1400, Wave::Sine, 0.6, 60);
         t.noise(0, 0.02, 0.25, 6000, 120, 3);
@@ -250,7 +272,8 @@ std::vector<float> effect(std::string_view name, Track t) {
         for (int i = 0; i < 3; ++i)
             tone(i * 0.11, 0.13, midi_hz(notes[i]), midi_hz(notes[i]), Wave::Square, 0.4, 0);
         for (double n : {79.0, 76.0, 72.0})
-            t.add({0.33, 0.65, midi_hz(n), midi_hz(n), Wave::Square, n == 79 ? 0.4 : 0.2, 0.01, 0.25, 1.5, 0.1});
+            t.add({0.33, 0.65, midi_hz(n), midi_hz(n), Wave::Square, n == 79 ? 0.4 : 0.2, 0.01,
+                   0.25, 1.5, 0.1});
     } else {
         return {};
     }
@@ -259,7 +282,9 @@ std::vector<float> effect(std::string_view name, Track t) {
 
 } // namespace
 
-std::span<const ClipInfo> synth_clips() { return kClips; }
+std::span<const ClipInfo> synth_clips() {
+    return kClips;
+}
 
 double synth_clip_length(std::string_view name) {
     for (const auto& c : kClips)
@@ -281,7 +306,8 @@ std::vector<float> synthesize(std::string_view name, int sample_rate) {
 }
 
 void register_clip_lengths(NullAudio& audio) {
-    for (const auto& c : kClips) audio.set_clip_length(std::string(c.name), static_cast<float>(c.seconds));
+    for (const auto& c : kClips)
+        audio.set_clip_length(std::string(c.name), static_cast<float>(c.seconds));
 }
 
 } // namespace engine

@@ -5,8 +5,10 @@
 // collider is a fixture of that body at the child's place (a foot sensor under a character).
 // With no rigid body above it, a collider gets a static body of its own that follows its object,
 // so moving a parent moves every collider below it. Shapes are given in the object's own units
-// and scale with its world scale. Every change (trigger flag, size, offset, friction, enabled)
-// takes effect at the next physics step.
+// and scale with its world scale (a zero scale leaves a collider without a shape, touching
+// nothing). Every change (trigger flag, size, offset, friction, enabled) takes effect at the next
+// physics step. A shape that cannot be built (zero size, a concave polygon, ...) is logged and
+// touches nothing until it is fixed.
 #include "engine/core/Object.h"
 #include "engine/physics/Physics.h"
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <numbers>
 #include <unordered_map>
@@ -363,8 +364,10 @@ struct Physics::Impl : b2ContactListener {
     // Negative friction or bounciness mean nothing; logged when the fixture is built.
     static float setting(const ColliderBase& c, const char* name, float v, float fallback) {
         if (std::isfinite(v) && v >= 0) return v;
+        char used[32];
+        std::snprintf(used, sizeof used, "%g", fallback);
         log(std::string(c.type_name()) + " on '" + c.object().name() + "': " + name +
-            " must be 0 or more; using " + std::to_string(fallback));
+            " must be 0 or more; using " + used);
         return fallback;
     }
 

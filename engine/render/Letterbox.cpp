@@ -32,6 +32,8 @@ std::optional<Vec2> Letterbox::to_screen_inside(Vec2 p) const {
     return to_screen(p);
 }
 
-Vec2 Letterbox::to_window(Vec2 s) const { return {x + s.x * scale, y + (design.y - s.y) * scale}; }
+Vec2 Letterbox::to_window(Vec2 s) const {
+    return {x + s.x * scale, y + (design.y - s.y) * scale};
+}
 
 } // namespace engine

@@ -51,7 +51,8 @@ float LookContext::get_float(const std::string& param, float fallback) const {
 int LookContext::variant_number(int fallback) const {
     int v = 0;
     auto [p, ec] = std::from_chars(variant.data(), variant.data() + variant.size(), v);
-    return ec == std::errc() && p == variant.data() + variant.size() && !variant.empty() ? v : fallback;
+    return ec == std::errc() && p == variant.data() + variant.size() && !variant.empty() ? v
+                                                                                         : fallback;
 }
 
 void register_look(std::string name, DrawFn fn) {
@@ -67,7 +68,8 @@ const DrawFn* find_look(std::string_view name, std::string_view* variant) {
         return &it->second;
     }
     std::string_view prefix = name;
-    for (auto cut = prefix.rfind('_'); cut != std::string_view::npos && cut > 0; cut = prefix.rfind('_')) {
+    for (auto cut = prefix.rfind('_'); cut != std::string_view::npos && cut > 0;
+         cut = prefix.rfind('_')) {
         prefix = prefix.substr(0, cut);
         if (auto it = t.find(prefix); it != t.end()) {
             if (variant) *variant = name.substr(cut + 1);
@@ -77,12 +79,15 @@ const DrawFn* find_look(std::string_view name, std::string_view* variant) {
     return nullptr;
 }
 
-bool look_exists(std::string_view name) { return find_look(name) != nullptr; }
+bool look_exists(std::string_view name) {
+    return find_look(name) != nullptr;
+}
 
 std::vector<std::string> look_names() {
     ensure_engine_looks();
     std::vector<std::string> out;
-    for (auto& [k, v] : table()) out.push_back(k);
+    for (auto& [k, v] : table())
+        out.push_back(k);
     return out;
 }
 
@@ -106,7 +111,9 @@ void draw_placeholder(Painter& p, const Box& box, std::string_view name) {
     p.rect_outline(box.inset(m * 0.04f), m * 0.05f, rgb(0x000000));
     p.line(box.at(0.1f, 0.1f), box.at(0.9f, 0.9f), m * 0.03f, rgb(0x000000, 0.6f));
     p.line(box.at(0.1f, 0.9f), box.at(0.9f, 0.1f), m * 0.03f, rgb(0x000000, 0.6f));
-    if (!name.empty()) p.text_box(name, box.inset(m * 0.08f), m * 0.22f, rgb(0xffffff), 0, Painter::Weight::Bold, 6);
+    if (!name.empty())
+        p.text_box(name, box.inset(m * 0.08f), m * 0.22f, rgb(0xffffff), 0, Painter::Weight::Bold,
+                   6);
 }
 
 Color button_palette(int n) {
@@ -175,8 +182,8 @@ void register_engine_looks() {
         p.rect(b.sub(0.1f, 0.3f, 0.9f, 0.7f), rgb(cols[i]));
     };
     t["debris"] = [](Painter& p, const Box& b, const LookContext&) {
-        const Vec2 pts[5] = {b.at(0.1f, 0.3f), b.at(0.5f, 0.0f), b.at(0.95f, 0.35f), b.at(0.7f, 0.95f),
-                             b.at(0.2f, 0.8f)};
+        const Vec2 pts[5] = {b.at(0.1f, 0.3f), b.at(0.5f, 0.0f), b.at(0.95f, 0.35f),
+                             b.at(0.7f, 0.95f), b.at(0.2f, 0.8f)};
         p.polygon(pts, rgb(0x8c8680));
     };
 }

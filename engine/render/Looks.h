@@ -18,12 +18,12 @@ namespace engine {
 class Animator;
 
 struct LookContext {
-    std::string_view name;     // the name the sprite gave
-    std::string_view variant;  // what followed the registered prefix ("" for an exact match)
+    std::string_view name;    // the name the sprite gave
+    std::string_view variant; // what followed the registered prefix ("" for an exact match)
     const Animator* animator = nullptr; // the object's animator, if it has one
-    double time = 0;           // seconds of game time, for looks that move
-    float seed = 0;            // 0..1, steady per object, so copies do not move in step
-    bool dimmed = false;       // a widget that is not interactable: the look greys itself
+    double time = 0;                    // seconds of game time, for looks that move
+    float seed = 0;                     // 0..1, steady per object, so copies do not move in step
+    bool dimmed = false;                // a widget that is not interactable: the look greys itself
 
     bool get_bool(const std::string& param) const;
     int get_int(const std::string& param, int fallback = 0) const; // fallback when not set

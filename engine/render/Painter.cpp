@@ -13,9 +13,13 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kDeg = kPi / 180.0f;
 
-Uint8 to_byte(float v) { return static_cast<Uint8>(std::lround(clamp(v, 0, 1) * 255.0f)); }
+Uint8 to_byte(float v) {
+    return static_cast<Uint8>(std::lround(clamp(v, 0, 1) * 255.0f));
+}
 
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float signed_area(std::span<const Vec2> p) {
     float s = 0;
@@ -36,15 +40,21 @@ bool inside_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 // ---- colours
 
-Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-Color with_alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+Color operator*(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+Color with_alpha(Color c, float a) {
+    return {c.r, c.g, c.b, a};
+}
 Color mix(Color a, Color b, float t) {
     t = clamp(t, 0, 1);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
 }
 Color rgb(int hex, float alpha) {
-    return {static_cast<float>((hex >> 16) & 0xff) / 255.0f, static_cast<float>((hex >> 8) & 0xff) / 255.0f,
-            static_cast<float>(hex & 0xff) / 255.0f, alpha};
+    return {static_cast<float>((hex >> 16) & 0xff) / 255.0f,
+            static_cast<float>((hex >> 8) & 0xff) / 255.0f, static_cast<float>(hex & 0xff) / 255.0f,
+            alpha};
 }
 Color shade(Color c, float f) {
     if (f <= 1) return {c.r * f, c.g * f, c.b * f, c.a};
@@ -53,9 +63,13 @@ Color shade(Color c, float f) {
 
 // ---- transform
 
-float Transform::scale() const { return std::sqrt(std::fabs(a * d - b * c)); }
+float Transform::scale() const {
+    return std::sqrt(std::fabs(a * d - b * c));
+}
 
-float Transform::angle_degrees() const { return std::atan2(b, a) / kDeg; }
+float Transform::angle_degrees() const {
+    return std::atan2(b, a) / kDeg;
+}
 
 Transform Transform::place(const Box& box, Vec2 center, Vec2 size, float degrees, bool mirror_x) {
     const float sx = box.w != 0 ? size.x / box.w : 1;
@@ -87,7 +101,9 @@ Painter::Painter(SDL_Renderer* renderer, TextCache* text)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-Painter::~Painter() { flush(); }
+Painter::~Painter() {
+    flush();
+}
 
 void Painter::flush() {
     if (batch_->indices.empty()) return;
@@ -114,7 +130,9 @@ float Painter::pixel() const {
     return s > 0 ? 1.0f / s : 1.0f;
 }
 
-Color Painter::final_color(Color c) const { return c * tint; }
+Color Painter::final_color(Color c) const {
+    return c * tint;
+}
 
 void Painter::push(Vec2 p, Color c) {
     SDL_Vertex v;
@@ -143,12 +161,14 @@ void Painter::convex_screen(std::span<const Vec2> p, Color c) {
     if (n < 3 || c.a <= 0.0f) return;
     if (batch_->vertices.size() > 60000) flush();
     Vec2 centre;
-    for (Vec2 q : p) centre += q;
+    for (Vec2 q : p)
+        centre += q;
     centre = centre / static_cast<float>(n);
     const float orient = signed_area(p) >= 0 ? 1.0f : -1.0f;
     const int base = static_cast<int>(batch_->vertices.size());
     push(centre, c);
-    for (Vec2 q : p) push(q, c);
+    for (Vec2 q : p)
+        push(q, c);
     const Color clear = with_alpha(c, 0);
     for (size_t i = 0; i < n; ++i) {
         // Outward vertex normal: the mean of the two edge normals.
@@ -187,7 +207,8 @@ void Painter::gradient(const Box& r, Color bottom, Color top) {
     push(transform.apply({r.x + r.w, r.y}), b);
     push(transform.apply({r.x + r.w, r.y + r.h}), t);
     push(transform.apply({r.x, r.y + r.h}), t);
-    batch_->indices.insert(batch_->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    batch_->indices.insert(batch_->indices.end(),
+                           {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 void Painter::round_rect(const Box& r, float radius, Color c) {
@@ -202,8 +223,10 @@ void Painter::round_rect(const Box& r, float radius, Color c) {
     for (int k = 0; k < 4; ++k) {
         const float start = -90.0f + 90.0f * static_cast<float>(k);
         for (int i = 0; i <= seg; ++i) {
-            const float a = (start + 90.0f * static_cast<float>(i) / static_cast<float>(seg)) * kDeg;
-            scratch_.push_back(transform.apply(corners[k] + Vec2{std::cos(a), std::sin(a)} * radius));
+            const float a =
+                (start + 90.0f * static_cast<float>(i) / static_cast<float>(seg)) * kDeg;
+            scratch_.push_back(
+                transform.apply(corners[k] + Vec2{std::cos(a), std::sin(a)} * radius));
         }
     }
     convex_screen(scratch_, final_color(c));
@@ -225,14 +248,17 @@ void Painter::round_rect_outline(const Box& r, float radius, float w, Color c) {
     for (int k = 0; k < 4; ++k) {
         const float start = -90.0f + 90.0f * static_cast<float>(k);
         for (int i = 0; i <= seg; ++i) {
-            const float a = (start + 90.0f * static_cast<float>(i) / static_cast<float>(seg)) * kDeg;
+            const float a =
+                (start + 90.0f * static_cast<float>(i) / static_cast<float>(seg)) * kDeg;
             pts.push_back(corners[k] + Vec2{std::cos(a), std::sin(a)} * radius);
         }
     }
     polyline(pts, w, c, true);
 }
 
-void Painter::circle(Vec2 center, float radius, Color c) { ellipse(center, radius, radius, c); }
+void Painter::circle(Vec2 center, float radius, Color c) {
+    ellipse(center, radius, radius, c);
+}
 
 void Painter::ellipse(Vec2 center, float rx, float ry, Color c, float degrees) {
     if (rx <= 0 || ry <= 0) return;
@@ -242,7 +268,8 @@ void Painter::ellipse(Vec2 center, float rx, float ry, Color c, float degrees) {
     for (int i = 0; i < seg; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(seg);
         const Vec2 l{std::cos(a) * rx, std::sin(a) * ry};
-        scratch_.push_back(transform.apply(center + Vec2{l.x * cs - l.y * sn, l.x * sn + l.y * cs}));
+        scratch_.push_back(
+            transform.apply(center + Vec2{l.x * cs - l.y * sn, l.x * sn + l.y * cs}));
     }
     convex_screen(scratch_, final_color(c));
 }
@@ -257,8 +284,10 @@ void Painter::arc(Vec2 center, float radius, float width, float from_deg, float 
     const Color col = final_color(c);
     const float r0 = std::max(0.0f, radius - width / 2), r1 = radius + width / 2;
     for (int i = 0; i < seg; ++i) {
-        const float a0 = (from_deg + sweep * static_cast<float>(i) / static_cast<float>(seg)) * kDeg;
-        const float a1 = (from_deg + sweep * static_cast<float>(i + 1) / static_cast<float>(seg)) * kDeg;
+        const float a0 =
+            (from_deg + sweep * static_cast<float>(i) / static_cast<float>(seg)) * kDeg;
+        const float a1 =
+            (from_deg + sweep * static_cast<float>(i + 1) / static_cast<float>(seg)) * kDeg;
         const Vec2 d0{std::cos(a0), std::sin(a0)}, d1{std::cos(a1), std::sin(a1)};
         const Vec2 q[4] = {transform.apply(center + d0 * r0), transform.apply(center + d0 * r1),
                            transform.apply(center + d1 * r1), transform.apply(center + d1 * r0)};
@@ -273,8 +302,10 @@ void Painter::pie(Vec2 center, float radius, float from_deg, float to_deg, Color
     const Color col = final_color(c);
     const Vec2 o = transform.apply(center);
     for (int i = 0; i < seg; ++i) {
-        const float a0 = (from_deg + sweep * static_cast<float>(i) / static_cast<float>(seg)) * kDeg;
-        const float a1 = (from_deg + sweep * static_cast<float>(i + 1) / static_cast<float>(seg)) * kDeg;
+        const float a0 =
+            (from_deg + sweep * static_cast<float>(i) / static_cast<float>(seg)) * kDeg;
+        const float a1 =
+            (from_deg + sweep * static_cast<float>(i + 1) / static_cast<float>(seg)) * kDeg;
         tri_screen(o, transform.apply(center + Vec2{std::cos(a0), std::sin(a0)} * radius),
                    transform.apply(center + Vec2{std::cos(a1), std::sin(a1)} * radius), col);
     }
@@ -291,7 +322,8 @@ void Painter::polygon(std::span<const Vec2> pts, Color c) {
     if (n < 3) return;
     const Color col = final_color(c);
     std::vector<size_t> idx(n);
-    for (size_t i = 0; i < n; ++i) idx[i] = i;
+    for (size_t i = 0; i < n; ++i)
+        idx[i] = i;
     if (signed_area(pts) < 0) std::reverse(idx.begin(), idx.end());
     size_t guard = 0;
     while (idx.size() > 3 && guard++ < n * n) {
@@ -334,7 +366,8 @@ void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
 void Painter::polyline(std::span<const Vec2> pts, float width, Color c, bool closed) {
     if (pts.size() < 2) return;
     const size_t segs = closed ? pts.size() : pts.size() - 1;
-    for (size_t i = 0; i < segs; ++i) line(pts[i], pts[(i + 1) % pts.size()], width, c);
+    for (size_t i = 0; i < segs; ++i)
+        line(pts[i], pts[(i + 1) % pts.size()], width, c);
     // Round joints, so thick corners do not notch.
     if (width * transform.scale() > 3)
         for (size_t i = closed ? 0 : 1; i < (closed ? pts.size() : pts.size() - 1); ++i)
@@ -344,7 +377,8 @@ void Painter::polyline(std::span<const Vec2> pts, float width, Color c, bool clo
 void Painter::star(Vec2 center, float outer, float inner, int points, Color c, float degrees) {
     std::vector<Vec2> p;
     for (int i = 0; i < points * 2; ++i) {
-        const float a = (degrees + 180.0f * static_cast<float>(i) / static_cast<float>(points)) * kDeg;
+        const float a =
+            (degrees + 180.0f * static_cast<float>(i) / static_cast<float>(points)) * kDeg;
         const float r = i % 2 == 0 ? outer : inner;
         p.push_back(center + Vec2{std::cos(a), std::sin(a)} * r);
     }
@@ -373,7 +407,8 @@ void Painter::text(std::string_view utf8, Vec2 center, float size, Color c, Weig
     if (px < 3) return;
     const auto* e = text_->get(utf8, px, w == Weight::Bold);
     if (!e) return;
-    draw_texture(e->texture, transform.apply(center), {static_cast<float>(e->w), static_cast<float>(e->h)}, c);
+    draw_texture(e->texture, transform.apply(center),
+                 {static_cast<float>(e->w), static_cast<float>(e->h)}, c);
 }
 
 Vec2 Painter::text_size(std::string_view utf8, float size, Weight w) {

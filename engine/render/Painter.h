@@ -35,7 +35,7 @@ struct Box {
 struct Transform {
     float a = 1, b = 0, c = 0, d = -1, tx = 0, ty = 0; // x' = a x + c y + tx; y' = b x + d y + ty
     Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    float scale() const; // mean length of the mapped unit vectors
+    float scale() const;                                // mean length of the mapped unit vectors
     bool mirrored() const { return a * d - b * c > 0; } // y-up to y-down flips once already
     float angle_degrees() const; // rotation of the x axis, clockwise on screen
     // Maps `box` (a look's frame) onto a screen rectangle centred at `center` (target pixels,

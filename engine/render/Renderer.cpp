@@ -26,11 +26,14 @@ float seed_of(uint64_t id) {
     return static_cast<float>(x % 10007) / 10007.0f;
 }
 
-float hash01(uint64_t a, uint64_t b) { return seed_of(a * 1315423911ULL + b * 2654435761ULL + 7); }
+float hash01(uint64_t a, uint64_t b) {
+    return seed_of(a * 1315423911ULL + b * 2654435761ULL + 7);
+}
 
 float world_rotation(const Object& o) {
     float r = 0;
-    for (const Object* p = &o; p; p = p->parent()) r += p->rotation;
+    for (const Object* p = &o; p; p = p->parent())
+        r += p->rotation;
     return r;
 }
 
@@ -43,10 +46,14 @@ LookContext context_for(const World& w, const Object& o) {
     return c;
 }
 
-bool under_canvas(const Object& o) { return o.find_in_parents<Canvas>() != nullptr; }
+bool under_canvas(const Object& o) {
+    return o.find_in_parents<Canvas>() != nullptr;
+}
 
 // Screen pixels (y up) to target pixels (y down).
-Vec2 to_target(Vec2 screen, float screen_h) { return {screen.x, screen_h - screen.y}; }
+Vec2 to_target(Vec2 screen, float screen_h) {
+    return {screen.x, screen_h - screen.y};
+}
 
 struct Placed {
     Vec2 center; // target pixels
@@ -58,7 +65,11 @@ struct Placed {
 void draw_placed(Painter& p, std::string_view look, const Placed& pl, bool flip_x, Color tint,
                  const LookContext& ctx) {
     const Vec2 size{std::fabs(pl.size.x), std::fabs(pl.size.y)};
-    if (size.x < 0.5f || size.y < 0.5f || tint.a <= 0.0f) return;
+    // Bad numbers from the game (NaN, infinities) draw nothing rather than garbage.
+    if (!std::isfinite(pl.center.x) || !std::isfinite(pl.center.y) || !std::isfinite(size.x) ||
+        !std::isfinite(size.y) || !std::isfinite(pl.rotation))
+        return;
+    if (size.x < 0.5f || size.y < 0.5f || size.x > 1e5f || size.y > 1e5f || tint.a <= 0.0f) return;
     const bool mirror = flip_x != (pl.size.x < 0);
     const Box box{0, 0, size.x, size.y};
     float rot = pl.rotation;
@@ -97,8 +108,9 @@ void draw_particle_effect(Painter& p, const World& w, const Object& o, const Par
         const Color tint = with_alpha(fx.color, fx.color.a * (1 - u * u));
         ctx.seed = hash01(static_cast<uint64_t>(i), 11);
         ctx.time = now - born;
-        draw_placed(p, fx.look, {to_px(origin + d), {size, size}, ang * 57.3f * (falls ? 1.0f : 0.0f)},
-                    false, tint, ctx);
+        draw_placed(p, fx.look,
+                    {to_px(origin + d), {size, size}, ang * 57.3f * (falls ? 1.0f : 0.0f)}, false,
+                    tint, ctx);
     }
 }
 
@@ -117,9 +129,9 @@ void Renderer::draw(World& w) {
     painter_->set_clip(nullptr);
     draw_world(w);
     draw_canvases(w);
-    painter_->transform = Transform::place({0, 0, w.screen_size().x, w.screen_size().y},
-                                           {w.screen_size().x / 2, w.screen_size().y / 2},
-                                           w.screen_size(), 0, false);
+    painter_->transform =
+        Transform::place({0, 0, w.screen_size().x, w.screen_size().y},
+                         {w.screen_size().x / 2, w.screen_size().y / 2}, w.screen_size(), 0, false);
     painter_->tint = {1, 1, 1, 1};
     draw_adverts(*painter_, w);
     painter_->flush();
@@ -163,18 +175,22 @@ void Renderer::draw_world(World& w) {
             b.min = b.min - Vec2{m, m}, b.max = b.max + Vec2{m, m};
             if (b.overlaps(view)) items.push_back({s->order, i * 2, &o, s, nullptr});
         }
-        if (fx && fx->is_playing()) items.push_back({s ? s->order : 100, i * 2 + 1, &o, nullptr, fx});
+        if (fx && fx->is_playing())
+            items.push_back({s ? s->order : 100, i * 2 + 1, &o, nullptr, fx});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return a.order != b.order ? a.order < b.order : a.index < b.index;
     });
-    auto to_px = [&](Vec2 world_pos) { return to_target(cam->world_to_screen(world_pos), screen_h); };
+    auto to_px = [&](Vec2 world_pos) {
+        return to_target(cam->world_to_screen(world_pos), screen_h);
+    };
     for (const Item& it : items) {
         if (it.sprite) {
             const Vec2 sc = it.object->world_scale();
-            const Placed pl{to_px(it.object->position()),
-                            {it.sprite->size.x * sc.x * units_to_px, it.sprite->size.y * sc.y * units_to_px},
-                            world_rotation(*it.object)};
+            const Placed pl{
+                to_px(it.object->position()),
+                {it.sprite->size.x * sc.x * units_to_px, it.sprite->size.y * sc.y * units_to_px},
+                world_rotation(*it.object)};
             draw_placed(*painter_, it.sprite->look, pl, it.sprite->flip_x, it.sprite->color,
                         context_for(w, *it.object));
             ++sprites_drawn_;
@@ -196,7 +212,8 @@ void Renderer::draw_canvases(World& w) {
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [order, o] : roots) draw_widget_tree(w, *o);
+    for (auto& [order, o] : roots)
+        draw_widget_tree(w, *o);
     painter_->set_clip(nullptr);
     painter_->flush();
 }
@@ -204,7 +221,8 @@ void Renderer::draw_canvases(World& w) {
 void Renderer::draw_widget_tree(World& w, Object& o) {
     if (!o.alive() || !o.active_self()) return;
     draw_widget(w, o);
-    for (Object* c : o.children()) draw_widget_tree(w, *c);
+    for (Object* c : o.children())
+        draw_widget_tree(w, *c);
 }
 
 void Renderer::draw_widget(World& w, Object& o) {
@@ -223,7 +241,8 @@ void Renderer::draw_widget(World& w, Object& o) {
             const bool clipped = fill < 1;
             if (clipped) {
                 const Rect r = img->rect();
-                const Box clip{r.min.x, screen_h - r.max.y, (r.max.x - r.min.x) * fill, r.max.y - r.min.y};
+                const Box clip{r.min.x, screen_h - r.max.y, (r.max.x - r.min.x) * fill,
+                               r.max.y - r.min.y};
                 p.set_clip(&clip);
             }
             draw_placed(p, img->look, placed(img->size), false, img->color, ctx);
@@ -279,8 +298,8 @@ void Renderer::draw_widget(World& w, Object& o) {
         const float lum = 0.3f * t->color.r + 0.59f * t->color.g + 0.11f * t->color.b;
         if (lum > 0.55f && t->color.a > 0) {
             const float off = std::max(1.0f, fs * 0.06f);
-            p.text_box(t->text, {off, -off, sz.x, sz.y}, fs, Color{0, 0, 0, 0.45f * t->color.a}, align,
-                       weight);
+            p.text_box(t->text, {off, -off, sz.x, sz.y}, fs, Color{0, 0, 0, 0.45f * t->color.a},
+                       align, weight);
         }
         p.text_box(t->text, box, fs, t->color, align, weight);
     }

@@ -21,7 +21,6 @@ namespace engine {
 
 class World;
 class Object;
-class Sprite;
 
 struct FrameStats {
     double fps = 0;
@@ -50,7 +49,6 @@ private:
     void draw_canvases(World& w);
     void draw_widget_tree(World& w, Object& o);
     void draw_widget(World& w, Object& o);
-    void draw_particles(World& w, Object& o, float units_to_px, bool y_up_canvas);
 
     SDL_Renderer* sdl_;
     std::unique_ptr<Fonts> fonts_;

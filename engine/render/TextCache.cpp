@@ -27,7 +27,8 @@ FontFiles find_font_files(const std::string& setting) {
     FontFiles f;
     if (!setting.empty()) {
         if (!file_exists(setting)) {
-            f.error = "font file not found: " + setting + " (the font.path setting); text is not drawn";
+            f.error =
+                "font file not found: " + setting + " (the font.path setting); text is not drawn";
             return f;
         }
         f.regular = setting;
@@ -45,7 +46,8 @@ FontFiles find_font_files(const std::string& setting) {
         f.bold = file_exists(b) ? b : r;
         return f;
     }
-    f.error = "DejaVu Sans not found (install fonts-dejavu-core or set font.path); text is not drawn";
+    f.error =
+        "DejaVu Sans not found (install fonts-dejavu-core or set font.path); text is not drawn";
     return f;
 }
 

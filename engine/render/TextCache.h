@@ -21,7 +21,7 @@ namespace engine {
 // extension, when that file exists), else DejaVu Sans in Debian's places.
 struct FontFiles {
     std::string regular;
-    std::string bold; // may equal `regular`
+    std::string bold;  // may equal `regular`
     std::string error; // empty when `regular` exists
 };
 FontFiles find_font_files(const std::string& setting);
@@ -35,7 +35,7 @@ public:
 
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; } // why text is not drawn
-    TTF_Font* get(int pixel_size, bool bold);            // nullptr when unavailable
+    TTF_Font* get(int pixel_size, bool bold);           // nullptr when unavailable
 
 private:
     FontFiles files_;
@@ -48,7 +48,7 @@ class TextCache {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr; // white text; owned by the cache
-        int w = 0, h = 0;              // pixels
+        int w = 0, h = 0;               // pixels
     };
 
     TextCache(SDL_Renderer* renderer, Fonts& fonts, size_t max_entries = 512);

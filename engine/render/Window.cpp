@@ -41,7 +41,8 @@ bool save_target(SDL_Renderer* r, int w, int h, const std::string& path, std::st
         if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
         return false;
     }
-    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, surf->pixels, surf->pitch) != 0) {
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, surf->pixels, surf->pitch) !=
+        0) {
         if (error) *error = std::string("cannot read the picture back: ") + SDL_GetError();
         return false;
     }
@@ -87,16 +88,19 @@ std::unique_ptr<Window> Window::open(const Settings& settings, std::string* erro
     win->sdl_ = std::make_unique<SdlHandles>();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video does not start");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail("SDL video does not start");
     win->sdl_->video_started = true;
 
     // Start no larger than the usable display, keeping the landscape shape.
     int w = std::max(options.width, 320), h = std::max(options.height, 180);
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        const float s = std::min({1.0f, 0.95f * static_cast<float>(usable.w) / static_cast<float>(w),
-                                  0.9f * static_cast<float>(usable.h) / static_cast<float>(h)});
-        w = static_cast<int>(static_cast<float>(w) * s), h = static_cast<int>(static_cast<float>(h) * s);
+        const float s =
+            std::min({1.0f, 0.95f * static_cast<float>(usable.w) / static_cast<float>(w),
+                      0.9f * static_cast<float>(usable.h) / static_cast<float>(h)});
+        w = static_cast<int>(static_cast<float>(w) * s),
+        h = static_cast<int>(static_cast<float>(h) * s);
     }
     const std::string title = options.title.empty() ? program_title() : options.title;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -122,7 +126,8 @@ std::unique_ptr<Window> Window::open(const Settings& settings, std::string* erro
         win->renderer_name_ = info.name ? info.name : "";
     }
     win->sdl_->target.reset(SDL_CreateTexture(win->sdl_->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_TARGET, kDesignWidth, kDesignHeight));
+                                              SDL_TEXTUREACCESS_TARGET, kDesignWidth,
+                                              kDesignHeight));
     if (!win->sdl_->target) return fail("cannot make the drawing target");
     win->renderer_ = std::make_unique<Renderer>(win->sdl_->renderer.get(), settings.font_path);
     if (!win->renderer_->fonts().ok()) log(win->renderer_->fonts().error());
@@ -138,7 +143,9 @@ Letterbox Window::letterbox() const {
     return Letterbox::fit({static_cast<float>(w), static_cast<float>(h)});
 }
 
-unsigned Window::id() const { return SDL_GetWindowID(sdl_->window.get()); }
+unsigned Window::id() const {
+    return SDL_GetWindowID(sdl_->window.get());
+}
 
 double Window::frame_time() {
     const auto now = Clock::now();
@@ -173,7 +180,9 @@ bool Window::handle_event(World& world, const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
     Input& in = world.input();
     const Letterbox lb = letterbox();
-    auto mouse_point = [&](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+    auto mouse_point = [&](int x, int y) {
+        return Vec2{static_cast<float>(x), static_cast<float>(y)};
+    };
     auto finger_point = [&](float nx, float ny) {
         int w = 0, h = 0;
         SDL_GetWindowSize(sdl_->window.get(), &w, &h);
@@ -181,7 +190,8 @@ bool Window::handle_event(World& world, const void* raw) {
     };
 
     switch (e.type) {
-    case SDL_QUIT: return false;
+    case SDL_QUIT:
+        return false;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !has_focus_) {
@@ -261,7 +271,8 @@ bool Window::handle_event(World& world, const void* raw) {
         in.touch_end(static_cast<int>(e.tfinger.fingerId), p);
         return true;
     }
-    default: return true;
+    default:
+        return true;
     }
 }
 
@@ -317,8 +328,9 @@ void Window::take_screenshot() {
     char stamp[32];
     const std::time_t now = std::time(nullptr);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    const std::filesystem::path dir =
-        screenshot_dir_.empty() ? std::filesystem::current_path() : std::filesystem::path(screenshot_dir_);
+    const std::filesystem::path dir = screenshot_dir_.empty()
+                                          ? std::filesystem::current_path()
+                                          : std::filesystem::path(screenshot_dir_);
     std::filesystem::path file = dir / ("screenshot-" + std::string(stamp) + ".png");
     for (int i = 2; std::filesystem::exists(file); ++i)
         file = dir / ("screenshot-" + std::string(stamp) + "-" + std::to_string(i) + ".png");
@@ -333,8 +345,8 @@ void Window::take_screenshot() {
 
 bool screenshot(World& world, const std::string& png_path, std::string* error) {
     if (!check_dir_of(png_path, error)) return false;
-    SdlPtr<SDL_Surface> surf(
-        SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    SdlPtr<SDL_Surface> surf(SDL_CreateRGBSurfaceWithFormat(0, kDesignWidth, kDesignHeight, 32,
+                                                            SDL_PIXELFORMAT_ARGB8888));
     if (!surf) {
         if (error) *error = std::string("cannot make a surface: ") + SDL_GetError();
         return false;

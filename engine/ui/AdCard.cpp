@@ -14,15 +14,20 @@ constexpr float kW = 1280, kH = 720;
 constexpr float kPointsToPixels = kH / 360.0f;
 } // namespace
 
-Rect advert_close_button() { return {{kW - 96, kH - 96}, {kW - 24, kH - 24}}; }
+Rect advert_close_button() {
+    return {{kW - 96, kH - 96}, {kW - 24, kH - 24}};
+}
 
 Rect advert_banner_rect(bool top, int wp, int hp) {
-    const float w = static_cast<float>(wp) * kPointsToPixels, h = static_cast<float>(hp) * kPointsToPixels;
+    const float w = static_cast<float>(wp) * kPointsToPixels,
+                h = static_cast<float>(hp) * kPointsToPixels;
     const float x = (kW - w) / 2;
     return top ? Rect{{x, kH - h}, {x + w, kH}} : Rect{{x, 0}, {x + w, h}};
 }
 
-bool advert_blocks_input(World& w) { return w.ads().showing().has_value(); }
+bool advert_blocks_input(World& w) {
+    return w.ads().showing().has_value();
+}
 
 bool advert_click(World& w, Vec2 p) {
     auto& net = w.ads();
@@ -68,14 +73,17 @@ static void draw_card(Painter& p, const ads::Showing& s, double t) {
     const double left = std::max(0.0, s.length - s.elapsed);
     char msg[128];
     if (!s.complete())
-        std::snprintf(msg, sizeof msg, rewarded ? "Reward in %d s \xe2\x80\x94 closing now gives no reward"
-                                                : "Advert ends in %d s",
+        std::snprintf(msg, sizeof msg,
+                      rewarded ? "Reward in %d s \xe2\x80\x94 closing now gives no reward"
+                               : "Advert ends in %d s",
                       static_cast<int>(std::ceil(left)));
     else
-        std::snprintf(msg, sizeof msg, "%s", rewarded ? "Reward earned! Close to collect it"
-                                                      : "Close the advert to continue");
+        std::snprintf(msg, sizeof msg, "%s",
+                      rewarded ? "Reward earned! Close to collect it"
+                               : "Close the advert to continue");
     p.text_box(msg, {200, 80, 880, 50}, 28, rgb(0xffffff), 0, Painter::Weight::Bold, 12);
-    const float frac = s.length > 0 ? static_cast<float>(std::min(1.0, s.elapsed / s.length)) : 1.0f;
+    const float frac =
+        s.length > 0 ? static_cast<float>(std::min(1.0, s.elapsed / s.length)) : 1.0f;
     p.round_rect({200, 60, 880, 12}, 6, rgb(0xffffff, 0.2f));
     if (frac > 0) p.round_rect({200, 60, std::max(12.0f, 880 * frac), 12}, 6, rgb(0xffd24a));
 
@@ -95,7 +103,8 @@ static void draw_card(Painter& p, const ads::Showing& s, double t) {
 void draw_adverts(Painter& p, World& w) {
     auto& net = w.ads();
     const double t = w.time();
-    for (const auto& b : net.visible_banners()) draw_banner(p, b, t);
+    for (const auto& b : net.visible_banners())
+        draw_banner(p, b, t);
     if (auto s = net.showing()) draw_card(p, *s, s->elapsed);
 }
 

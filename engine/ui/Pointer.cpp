@@ -14,7 +14,8 @@ template <class W> W* topmost(World& w, Vec2 p, bool need_interactable) {
     for (auto& o : w.objects()) {
         if (!o->alive() || o->is_template() || !o->active()) continue;
         auto* c = o->find_component<W>();
-        if (!c || !c->enabled || (need_interactable && !c->interactable) || !c->rect().contains(p)) continue;
+        if (!c || !c->enabled || (need_interactable && !c->interactable) || !c->rect().contains(p))
+            continue;
         const Canvas* canvas = o->find_in_parents<Canvas>();
         if (!canvas) continue;
         if (canvas->order >= best_order) best = c, best_order = canvas->order;
@@ -29,8 +30,12 @@ float slider_fraction(const Slider& s, Vec2 p) {
 }
 } // namespace
 
-Button* button_at(World& w, Vec2 p) { return topmost<Button>(w, p, false); }
-Slider* slider_at(World& w, Vec2 p) { return topmost<Slider>(w, p, true); }
+Button* button_at(World& w, Vec2 p) {
+    return topmost<Button>(w, p, false);
+}
+Slider* slider_at(World& w, Vec2 p) {
+    return topmost<Slider>(w, p, true);
+}
 
 bool PointerRouter::press(World& w, Vec2 p) {
     w.make_current();
@@ -56,10 +61,12 @@ bool PointerRouter::move(World& w, Vec2 p) {
     if (!held_) return false;
     if (Object* o = button_.get()) {
         // The pressed look follows the pointer: off the button, it pops back up.
-        if (auto* b = o->find_component<Button>()) b->pressed_visual = b->interactable && button_at(w, p) == b;
+        if (auto* b = o->find_component<Button>())
+            b->pressed_visual = b->interactable && button_at(w, p) == b;
     }
     if (Object* o = slider_.get())
-        if (auto* s = o->find_component<Slider>(); s && o->active()) s->set_from_drag(slider_fraction(*s, p));
+        if (auto* s = o->find_component<Slider>(); s && o->active())
+            s->set_from_drag(slider_fraction(*s, p));
     return false;
 }
 

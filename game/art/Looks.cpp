@@ -12,11 +12,11 @@
 using engine::Box;
 using engine::Color;
 using engine::LookContext;
-using engine::Painter;
-using engine::Vec2;
 using engine::mix;
+using engine::Painter;
 using engine::rgb;
 using engine::shade;
+using engine::Vec2;
 using engine::with_alpha;
 
 namespace game {
@@ -28,8 +28,12 @@ constexpr int kColourings = 13;
 
 // ---------------------------------------------------------------- small helpers
 
-float side(const Box& b) { return std::min(b.w, b.h); }
-float ft(const LookContext& c) { return static_cast<float>(c.time); }
+float side(const Box& b) {
+    return std::min(b.w, b.h);
+}
+float ft(const LookContext& c) {
+    return static_cast<float>(c.time);
+}
 
 void poly(Painter& p, std::initializer_list<Vec2> pts, Color c) {
     p.polygon(std::span<const Vec2>(pts.begin(), pts.size()), c);
@@ -40,7 +44,8 @@ void path(Painter& p, std::initializer_list<Vec2> pts, float w, Color c) {
 
 // Repeatable pseudo-random numbers for scattering details.
 float hash(int a, int b = 0) {
-    uint32_t x = static_cast<uint32_t>(a) * 374761393u + static_cast<uint32_t>(b) * 668265263u + 1442695041u;
+    uint32_t x =
+        static_cast<uint32_t>(a) * 374761393u + static_cast<uint32_t>(b) * 668265263u + 1442695041u;
     x = (x ^ (x >> 13)) * 1274126177u;
     x ^= x >> 16;
     return static_cast<float>(x % 100000) / 100000.0f;
@@ -73,7 +78,9 @@ int pick(const LookContext& c, const char* param, int fallback, int lo, int hi) 
     return v;
 }
 
-Vec2 mix_point(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+Vec2 mix_point(Vec2 a, Vec2 b, float t) {
+    return a + (b - a) * t;
+}
 
 Vec2 rotate(Vec2 v, float deg) {
     const float a = deg * kPi / 180, cs = std::cos(a), sn = std::sin(a);
@@ -113,19 +120,32 @@ struct Zone {
 };
 const Zone kZone[kZones + 1] = {
     {}, // 0 unused
-    {0x6cc24a, 0x4e9a34, 0x8b5a2b, 0x6a4220, 0xa8dc98, 0x5fae4a, 0x6b4a2a, 0x3f9a3a, 0x7dd35f}, // spring
-    {0xc9a13b, 0x9e7a26, 0x7a4a25, 0x5a351a, 0xf0c488, 0xd47a30, 0x5a3a22, 0xe07b28, 0xc9452c}, // autumn
-    {0x8a9a6a, 0x66744c, 0x6e6a66, 0x4f4b48, 0xa6b4c8, 0x7d8ca2, 0x5a5048, 0x4f7a58, 0x6f9a70}, // mountain
-    {0xf0cf7a, 0xd8b05a, 0xd9a95a, 0xb8863e, 0xf2d49a, 0xd08a52, 0x8a6a3a, 0x5f9a4a, 0x7fbf5a}, // desert
-    {0xf4f8ff, 0xcddcf0, 0xa8c0d8, 0x7f9cbc, 0xdbe6f5, 0xb3c6e0, 0x4a3a30, 0x2f5e58, 0x3f7a70}, // snow
-    {0x2f5a3a, 0x1f4028, 0x3a2a22, 0x261a15, 0x34485e, 0x1f2f2a, 0x2a1f1a, 0x1a3a2a, 0x2a5a3f}, // dark
-    {0xb5883a, 0x8e6526, 0x6a3f22, 0x4a2a15, 0xe6b070, 0xa8602e, 0x4a3020, 0xa0522d, 0xd2691e}, // dry
-    {0x8e5ec8, 0x6a3fa0, 0x4a2f66, 0x33204a, 0xb898e0, 0x7a4ab0, 0x4a2f5a, 0xb57be0, 0xd9a3ff}, // purple
-    {0x4aa3d8, 0x2f7ab0, 0x2a4a6a, 0x1c3450, 0x9ccaf0, 0x3a7ab8, 0x2a3f5a, 0x5fb8ff, 0x8fd4ff}, // blue
-    {0x4a3a38, 0x2e2422, 0x3a2826, 0x241816, 0x7a4a44, 0x4a2e2c, 0x2a1a18, 0xff5a1f, 0xffb13a}, // volcano
-    {0xf5deb3, 0xdcc090, 0xe0c08a, 0xc2a06a, 0x9fd8f0, 0x6ab0d0, 0x8a6a44, 0x3fa05a, 0x6fcf6a}, // beach
+    {0x6cc24a, 0x4e9a34, 0x8b5a2b, 0x6a4220, 0xa8dc98, 0x5fae4a, 0x6b4a2a, 0x3f9a3a,
+     0x7dd35f}, // spring
+    {0xc9a13b, 0x9e7a26, 0x7a4a25, 0x5a351a, 0xf0c488, 0xd47a30, 0x5a3a22, 0xe07b28,
+     0xc9452c}, // autumn
+    {0x8a9a6a, 0x66744c, 0x6e6a66, 0x4f4b48, 0xa6b4c8, 0x7d8ca2, 0x5a5048, 0x4f7a58,
+     0x6f9a70}, // mountain
+    {0xf0cf7a, 0xd8b05a, 0xd9a95a, 0xb8863e, 0xf2d49a, 0xd08a52, 0x8a6a3a, 0x5f9a4a,
+     0x7fbf5a}, // desert
+    {0xf4f8ff, 0xcddcf0, 0xa8c0d8, 0x7f9cbc, 0xdbe6f5, 0xb3c6e0, 0x4a3a30, 0x2f5e58,
+     0x3f7a70}, // snow
+    {0x2f5a3a, 0x1f4028, 0x3a2a22, 0x261a15, 0x34485e, 0x1f2f2a, 0x2a1f1a, 0x1a3a2a,
+     0x2a5a3f}, // dark
+    {0xb5883a, 0x8e6526, 0x6a3f22, 0x4a2a15, 0xe6b070, 0xa8602e, 0x4a3020, 0xa0522d,
+     0xd2691e}, // dry
+    {0x8e5ec8, 0x6a3fa0, 0x4a2f66, 0x33204a, 0xb898e0, 0x7a4ab0, 0x4a2f5a, 0xb57be0,
+     0xd9a3ff}, // purple
+    {0x4aa3d8, 0x2f7ab0, 0x2a4a6a, 0x1c3450, 0x9ccaf0, 0x3a7ab8, 0x2a3f5a, 0x5fb8ff,
+     0x8fd4ff}, // blue
+    {0x4a3a38, 0x2e2422, 0x3a2826, 0x241816, 0x7a4a44, 0x4a2e2c, 0x2a1a18, 0xff5a1f,
+     0xffb13a}, // volcano
+    {0xf5deb3, 0xdcc090, 0xe0c08a, 0xc2a06a, 0x9fd8f0, 0x6ab0d0, 0x8a6a44, 0x3fa05a,
+     0x6fcf6a}, // beach
 };
-const Zone& zone_colours(int z) { return kZone[std::clamp(z, 1, kZones)]; }
+const Zone& zone_colours(int z) {
+    return kZone[std::clamp(z, 1, kZones)];
+}
 
 // ---------------------------------------------------------------- the bear
 
@@ -163,8 +183,8 @@ void bear_head(Painter& p, Vec2 c, float r, bool dazed, float t) {
     p.circle(c + Vec2{r * 0.25f, r * 0.85f}, r * 0.34f, kFurDark);
     p.circle(c + Vec2{r * 0.25f, r * 0.85f}, r * 0.18f, kMuzzle);
     p.circle(c, r, kFur);
-    p.ellipse(c + Vec2{r * 0.62f, -r * 0.22f}, r * 0.5f, r * 0.38f, kMuzzle); // snout
-    p.ellipse(c + Vec2{r * 1.02f, -r * 0.08f}, r * 0.17f, r * 0.13f, kInk);   // nose
+    p.ellipse(c + Vec2{r * 0.62f, -r * 0.22f}, r * 0.5f, r * 0.38f, kMuzzle);    // snout
+    p.ellipse(c + Vec2{r * 1.02f, -r * 0.08f}, r * 0.17f, r * 0.13f, kInk);      // nose
     p.arc(c + Vec2{r * 0.75f, -r * 0.4f}, r * 0.16f, r * 0.06f, 200, 320, kInk); // smile
     const Vec2 eye = c + Vec2{r * 0.38f, r * 0.25f};
     if (dazed) {
@@ -219,11 +239,20 @@ void draw_bear(Painter& p, const Box& b, const LookContext& c) {
     const float run_phase = std::sin(t * 14);
     float bob = 0, body_deg = 0, leg_swing = 0;
     switch (pose) {
-    case Pose::Run: bob = std::fabs(run_phase) * s * 0.04f, leg_swing = 35; break;
-    case Pose::Jump: body_deg = 8; break;
-    case Pose::Fly: body_deg = -8 + lean; break;
-    case Pose::Hurt: body_deg = -6; break;
-    default: break;
+    case Pose::Run:
+        bob = std::fabs(run_phase) * s * 0.04f, leg_swing = 35;
+        break;
+    case Pose::Jump:
+        body_deg = 8;
+        break;
+    case Pose::Fly:
+        body_deg = -8 + lean;
+        break;
+    case Pose::Hurt:
+        body_deg = -6;
+        break;
+    default:
+        break;
     }
     // Body in its own turned frame so the flying bear lies along the cloak.
     const float r = s * 0.25f;
@@ -237,11 +266,13 @@ void draw_bear(Painter& p, const Box& b, const LookContext& c) {
         std::vector<Vec2> cape{at({r * 0.7f, r * 0.55f})};
         for (int i = 0; i <= 6; ++i) {
             const float u = static_cast<float>(i) / 6;
-            cape.push_back(at({r * (0.5f - 2.4f * u), r * (0.6f + 0.1f * u) + std::sin(wt - u * 5) * r * 0.2f * u}));
+            cape.push_back(at({r * (0.5f - 2.4f * u),
+                               r * (0.6f + 0.1f * u) + std::sin(wt - u * 5) * r * 0.2f * u}));
         }
         for (int i = 6; i >= 0; --i) {
             const float u = static_cast<float>(i) / 6;
-            cape.push_back(at({r * (0.4f - 2.2f * u), r * (0.2f - 0.5f * u) + std::sin(wt - u * 5) * r * 0.28f * u}));
+            cape.push_back(at({r * (0.4f - 2.2f * u),
+                               r * (0.2f - 0.5f * u) + std::sin(wt - u * 5) * r * 0.28f * u}));
         }
         p.polygon(cape, rgb(0xd42a32));
         p.circle(at({r * 0.62f, r * 0.5f}), r * 0.14f, rgb(0xffd23f));
@@ -253,12 +284,14 @@ void draw_bear(Painter& p, const Box& b, const LookContext& c) {
         bear_leg(p, at({-r * 0.7f, -r * 0.2f}), ll, lw, body_deg - 80, kFurDark);
         bear_leg(p, at({r * 0.6f, r * 0.1f}), ll, lw, body_deg + 95, kFurDark);
     } else {
-        bear_leg(p, at({-r * 0.55f, -r * 0.45f}), ll, lw, body_deg - leg_swing * run_phase, kFurDark);
+        bear_leg(p, at({-r * 0.55f, -r * 0.45f}), ll, lw, body_deg - leg_swing * run_phase,
+                 kFurDark);
         bear_leg(p, at({r * 0.5f, -r * 0.45f}), ll, lw, body_deg + leg_swing * run_phase, kFurDark);
     }
     p.circle(at({-r * 1.12f, r * 0.15f}), r * 0.2f, kFurDark); // tail
     p.ellipse(at({0, 0}), r * 1.15f, r * 0.82f, kFur, body_deg);
-    p.ellipse(at({r * 0.2f, -r * 0.3f}), r * 0.62f, r * 0.42f, mix(kFur, kMuzzle, 0.5f), body_deg); // belly
+    p.ellipse(at({r * 0.2f, -r * 0.3f}), r * 0.62f, r * 0.42f, mix(kFur, kMuzzle, 0.5f),
+              body_deg); // belly
 
     // Front legs.
     if (pose == Pose::Jump) {
@@ -303,7 +336,9 @@ void draw_coin(Painter& p, const Box& b, const LookContext& c) {
     p.text(numeral, o + Vec2{0, -r * 0.02f}, r * 1.25f, rgb(m.ink));
     p.text(numeral, o + Vec2{-r * 0.05f, r * 0.03f}, r * 1.25f, rgb(m.light, 0.35f));
     const float tw = std::fmod(ft(c) * 0.7f + c.seed, 1.0f); // glint passing over
-    if (tw < 0.25f) p.star(o + Vec2{r * 0.45f * sq, r * 0.5f}, r * 0.3f * (1 - tw * 4), r * 0.08f, 4, rgb(0xffffff));
+    if (tw < 0.25f)
+        p.star(o + Vec2{r * 0.45f * sq, r * 0.5f}, r * 0.3f * (1 - tw * 4), r * 0.08f, 4,
+               rgb(0xffffff));
 }
 
 void draw_honey(Painter& p, const Box& b, const LookContext&) {
@@ -312,16 +347,22 @@ void draw_honey(Painter& p, const Box& b, const LookContext&) {
     p.ellipse(o + Vec2{0, -s * 0.36f}, s * 0.32f, s * 0.06f, rgb(0x000000, 0.18f));
     p.ellipse(o, s * 0.36f, s * 0.32f, rgb(0xd4881e));
     p.ellipse(o + Vec2{-s * 0.1f, s * 0.08f}, s * 0.12f, s * 0.16f, rgb(0xf2b24a, 0.8f));
-    p.round_rect({o.x - s * 0.26f, o.y + s * 0.22f, s * 0.52f, s * 0.14f}, s * 0.05f, rgb(0xa8621a));
+    p.round_rect({o.x - s * 0.26f, o.y + s * 0.22f, s * 0.52f, s * 0.14f}, s * 0.05f,
+                 rgb(0xa8621a));
     // Honey spilling over the rim.
     p.round_rect({o.x - s * 0.24f, o.y + s * 0.3f, s * 0.48f, s * 0.12f}, s * 0.06f, rgb(0xffb300));
-    p.round_rect({o.x - s * 0.12f, o.y + s * 0.1f, s * 0.07f, s * 0.26f}, s * 0.035f, rgb(0xffb300));
+    p.round_rect({o.x - s * 0.12f, o.y + s * 0.1f, s * 0.07f, s * 0.26f}, s * 0.035f,
+                 rgb(0xffb300));
     p.circle({o.x - s * 0.085f, o.y + s * 0.1f}, s * 0.05f, rgb(0xffb300));
-    p.round_rect({o.x + s * 0.08f, o.y + s * 0.18f, s * 0.06f, s * 0.18f}, s * 0.03f, rgb(0xffb300));
+    p.round_rect({o.x + s * 0.08f, o.y + s * 0.18f, s * 0.06f, s * 0.18f}, s * 0.03f,
+                 rgb(0xffb300));
     // A hexagon label, the honeycomb mark.
     std::vector<Vec2> hex;
     for (int i = 0; i < 6; ++i)
-        hex.push_back(o + Vec2{std::cos(static_cast<float>(i) * kPi / 3), std::sin(static_cast<float>(i) * kPi / 3)} * s * 0.13f +
+        hex.push_back(o +
+                      Vec2{std::cos(static_cast<float>(i) * kPi / 3),
+                           std::sin(static_cast<float>(i) * kPi / 3)} *
+                          s * 0.13f +
                       Vec2{s * 0.05f, -s * 0.05f});
     p.polygon(hex, rgb(0xffe08a));
     p.polyline(hex, s * 0.02f, rgb(0xa8621a), true);
@@ -353,7 +394,15 @@ void draw_gift(Painter& p, const Box& b, const LookContext& c) {
     const Color body_dark = shade(body, 0.72f);
     const Color ribbon = super ? rgb(0xffd23f) : rgb(0xffe066);
     const Box box{o.x - s * 0.36f, o.y - s * 0.42f, s * 0.72f, s * 0.56f};
-    if (open) p.circle(o + Vec2{0, s * 0.18f}, s * 0.4f, with_alpha(ribbon, 0.35f));
+    if (open) { // light pouring out of the box
+        const Vec2 mouth = o + Vec2{0, s * 0.14f};
+        for (int i = 0; i < 7; ++i) {
+            const float a = 40.0f + static_cast<float>(i) * 16.7f + std::sin(ft(c) * 2) * 4;
+            p.triangle(mouth, mouth + rotate({s * 0.6f, -s * 0.04f}, a),
+                       mouth + rotate({s * 0.6f, s * 0.04f}, a), rgb(0xfff6c0, 0.55f));
+        }
+        p.circle(mouth, s * 0.22f, rgb(0xffffff, 0.6f));
+    }
     p.rect(box, body);
     p.rect(box.sub(0.72f, 0, 1, 1), body_dark);
     p.rect(box.sub(0.42f, 0, 0.58f, 1), ribbon);
@@ -373,8 +422,8 @@ void draw_gift(Painter& p, const Box& b, const LookContext& c) {
         for (int i = 0; i < 3; ++i) {
             const float a = tw + static_cast<float>(i) * 2.1f;
             const float k = 0.5f + 0.5f * std::sin(a * 1.7f);
-            p.star(o + Vec2{std::cos(a) * s * 0.46f, std::sin(a) * s * 0.4f}, s * 0.08f * k, s * 0.025f, 4,
-                   rgb(0xfff6c0));
+            p.star(o + Vec2{std::cos(a) * s * 0.46f, std::sin(a) * s * 0.4f}, s * 0.08f * k,
+                   s * 0.025f, 4, rgb(0xfff6c0));
         }
     }
 }
@@ -387,11 +436,13 @@ void draw_bee(Painter& p, const Box& b, const LookContext& c) {
     const float rx = s * 0.36f, ry = s * 0.26f;
     // Wings first (behind), beating fast.
     const float flap = 0.35f + 0.65f * std::fabs(std::sin(ft(c) * 38 + c.seed * 20));
-    p.ellipse(o + Vec2{s * 0.05f, ry + s * 0.1f * flap}, s * 0.14f, s * 0.22f * flap, rgb(0xe8f6ff, 0.75f), -15);
-    p.ellipse(o + Vec2{-s * 0.12f, ry + s * 0.08f * flap}, s * 0.11f, s * 0.17f * flap, rgb(0xd0ecff, 0.7f), 20);
+    p.ellipse(o + Vec2{s * 0.05f, ry + s * 0.1f * flap}, s * 0.14f, s * 0.22f * flap,
+              rgb(0xe8f6ff, 0.75f), -15);
+    p.ellipse(o + Vec2{-s * 0.12f, ry + s * 0.08f * flap}, s * 0.11f, s * 0.17f * flap,
+              rgb(0xd0ecff, 0.7f), 20);
     // Stinger at the back (the bee faces left).
-    p.triangle(o + Vec2{rx * 0.9f, s * 0.05f}, o + Vec2{rx * 0.9f, -s * 0.07f}, o + Vec2{rx + s * 0.14f, -s * 0.02f},
-               rgb(0x2a2a2a));
+    p.triangle(o + Vec2{rx * 0.9f, s * 0.05f}, o + Vec2{rx * 0.9f, -s * 0.07f},
+               o + Vec2{rx + s * 0.14f, -s * 0.02f}, rgb(0x2a2a2a));
     p.ellipse(o, rx, ry, rgb(0xffc81a));
     for (float x0 : {-0.2f, 0.22f, 0.6f}) {
         const auto band = ellipse_band(o, rx, ry, o.x + rx * x0, o.x + rx * (x0 + 0.2f));
@@ -402,8 +453,10 @@ void draw_bee(Painter& p, const Box& b, const LookContext& c) {
     p.circle(head, s * 0.17f, rgb(0x1e1a14));
     p.circle(head + Vec2{-s * 0.06f, s * 0.04f}, s * 0.055f, rgb(0xffffff));
     p.circle(head + Vec2{-s * 0.075f, s * 0.04f}, s * 0.028f, rgb(0x000000));
-    path(p, {head + Vec2{-s * 0.02f, s * 0.14f}, head + Vec2{-s * 0.08f, s * 0.28f}}, s * 0.025f, rgb(0x1e1a14));
-    path(p, {head + Vec2{s * 0.04f, s * 0.14f}, head + Vec2{s * 0.04f, s * 0.29f}}, s * 0.025f, rgb(0x1e1a14));
+    path(p, {head + Vec2{-s * 0.02f, s * 0.14f}, head + Vec2{-s * 0.08f, s * 0.28f}}, s * 0.025f,
+         rgb(0x1e1a14));
+    path(p, {head + Vec2{s * 0.04f, s * 0.14f}, head + Vec2{s * 0.04f, s * 0.29f}}, s * 0.025f,
+         rgb(0x1e1a14));
     p.circle(head + Vec2{-s * 0.08f, s * 0.29f}, s * 0.03f, rgb(0x1e1a14));
     p.circle(head + Vec2{s * 0.04f, s * 0.3f}, s * 0.03f, rgb(0x1e1a14));
 }
@@ -412,24 +465,29 @@ void draw_spider(Painter& p, const Box& b, const LookContext& c) {
     const float s = side(b);
     const float sway = std::sin(ft(c) * 1.6f + c.seed * 7) * s * 0.03f;
     const Vec2 o = b.center() + Vec2{sway, -s * 0.05f};
-    p.line({b.center().x, b.y + b.h}, o + Vec2{0, s * 0.2f}, std::max(1.5f, s * 0.012f), rgb(0xf0f0f0, 0.8f));
+    p.line({b.center().x, b.y + b.h}, o + Vec2{0, s * 0.2f}, std::max(1.5f, s * 0.012f),
+           rgb(0xf0f0f0, 0.8f));
     const Color leg = rgb(0x2a1f33);
     const float wig = std::sin(ft(c) * 5 + c.seed * 3) * 6;
     for (int sgn : {-1, 1})
         for (int i = 0; i < 4; ++i) {
             const float base = -30.0f + static_cast<float>(i) * 22 + wig * (i % 2 ? 1.0f : -1.0f);
             const Vec2 hip = o + Vec2{static_cast<float>(sgn) * s * 0.08f, s * 0.02f};
-            const Vec2 knee = hip + rotate({static_cast<float>(sgn) * s * 0.22f, 0}, static_cast<float>(sgn) * (base + 40));
-            const Vec2 foot = knee + rotate({static_cast<float>(sgn) * s * 0.16f, 0}, static_cast<float>(sgn) * (base - 50));
+            const Vec2 knee = hip + rotate({static_cast<float>(sgn) * s * 0.22f, 0},
+                                           static_cast<float>(sgn) * (base + 40));
+            const Vec2 foot = knee + rotate({static_cast<float>(sgn) * s * 0.16f, 0},
+                                            static_cast<float>(sgn) * (base - 50));
             path(p, {hip, knee, foot}, s * 0.035f, leg);
         }
-    p.circle(o + Vec2{0, s * 0.1f}, s * 0.2f, rgb(0x3b2a4a));   // abdomen
+    p.circle(o + Vec2{0, s * 0.1f}, s * 0.2f, rgb(0x3b2a4a)); // abdomen
     p.circle(o + Vec2{0, s * 0.1f}, s * 0.12f, rgb(0x5a3f70));
     p.star(o + Vec2{0, s * 0.12f}, s * 0.07f, s * 0.03f, 4, rgb(0xd83a3a));
     p.circle(o + Vec2{0, -s * 0.1f}, s * 0.13f, rgb(0x2a1f33)); // head
     for (int sgn : {-1, 1}) {
-        p.circle(o + Vec2{static_cast<float>(sgn) * s * 0.05f, -s * 0.08f}, s * 0.035f, rgb(0xff4a4a));
-        p.circle(o + Vec2{static_cast<float>(sgn) * s * 0.045f, -s * 0.07f}, s * 0.012f, rgb(0xffffff));
+        p.circle(o + Vec2{static_cast<float>(sgn) * s * 0.05f, -s * 0.08f}, s * 0.035f,
+                 rgb(0xff4a4a));
+        p.circle(o + Vec2{static_cast<float>(sgn) * s * 0.045f, -s * 0.07f}, s * 0.012f,
+                 rgb(0xffffff));
     }
 }
 
@@ -461,13 +519,16 @@ void draw_web(Painter& p, const Box& b, const LookContext&) {
 void draw_log(Painter& p, const Box& b, const LookContext&) {
     const float h = b.h * 0.7f;
     const Box body{b.x + b.w * 0.02f, b.y + (b.h - h) / 2, b.w * 0.9f, h};
-    p.ellipse({body.x + body.w * 0.5f, body.y - h * 0.05f}, body.w * 0.5f, h * 0.12f, rgb(0x000000, 0.18f));
+    p.ellipse({body.x + body.w * 0.5f, body.y - h * 0.05f}, body.w * 0.5f, h * 0.12f,
+              rgb(0x000000, 0.18f));
     p.round_rect(body, h * 0.45f, rgb(0x7a4a25));
     p.round_rect(body.sub(0, 0.55f, 1, 0.9f), h * 0.2f, rgb(0x96612f));
     for (int i = 0; i < 5; ++i) { // bark grooves
         const float x = body.x + body.w * (0.12f + 0.17f * static_cast<float>(i));
-        p.line({x, body.y + h * 0.2f}, {x + body.w * 0.08f, body.y + h * 0.24f}, h * 0.05f, rgb(0x5a3418));
-        p.line({x + body.w * 0.03f, body.y + h * 0.7f}, {x + body.w * 0.1f, body.y + h * 0.66f}, h * 0.04f, rgb(0x5a3418));
+        p.line({x, body.y + h * 0.2f}, {x + body.w * 0.08f, body.y + h * 0.24f}, h * 0.05f,
+               rgb(0x5a3418));
+        p.line({x + body.w * 0.03f, body.y + h * 0.7f}, {x + body.w * 0.1f, body.y + h * 0.66f},
+               h * 0.04f, rgb(0x5a3418));
     }
     // The cut end, with rings.
     const Vec2 end{body.x + body.w, body.y + h / 2};
@@ -519,8 +580,14 @@ void draw_stone_debris(Painter& p, const Box& b, const LookContext& c) {
     const int n = pick(c, "zona_enemigo", 5, 1, kColourings);
     const Stone st = stone_colours(n);
     const float s = side(b);
-    poly(p, {b.at(0.08f, 0.3f), b.at(0.45f, 0.05f), b.at(0.92f, 0.25f), b.at(0.8f, 0.8f), b.at(0.3f, 0.92f)}, rgb(st.dark));
-    poly(p, {b.at(0.16f, 0.36f), b.at(0.46f, 0.16f), b.at(0.82f, 0.32f), b.at(0.72f, 0.74f), b.at(0.32f, 0.82f)}, rgb(st.base));
+    poly(p,
+         {b.at(0.08f, 0.3f), b.at(0.45f, 0.05f), b.at(0.92f, 0.25f), b.at(0.8f, 0.8f),
+          b.at(0.3f, 0.92f)},
+         rgb(st.dark));
+    poly(p,
+         {b.at(0.16f, 0.36f), b.at(0.46f, 0.16f), b.at(0.82f, 0.32f), b.at(0.72f, 0.74f),
+          b.at(0.32f, 0.82f)},
+         rgb(st.base));
     p.triangle(b.at(0.3f, 0.7f), b.at(0.5f, 0.76f), b.at(0.38f, 0.55f), rgb(st.light));
     (void)s;
 }
@@ -533,15 +600,19 @@ void draw_rolling_stone(Painter& p, const Box& b, const LookContext& c) {
     p.circle(o, r, rgb(st.dark));
     p.circle(o + Vec2{-r * 0.04f, r * 0.04f}, r * 0.9f, rgb(st.base));
     // Cracks and a chip: they turn with the object, so the stone is seen to roll.
-    path(p, {o + Vec2{-r * 0.5f, r * 0.3f}, o + Vec2{-r * 0.1f, r * 0.1f}, o + Vec2{0, -r * 0.3f}, o + Vec2{r * 0.3f, -r * 0.5f}},
+    path(p,
+         {o + Vec2{-r * 0.5f, r * 0.3f}, o + Vec2{-r * 0.1f, r * 0.1f}, o + Vec2{0, -r * 0.3f},
+          o + Vec2{r * 0.3f, -r * 0.5f}},
          r * 0.07f, rgb(st.dark));
-    path(p, {o + Vec2{-r * 0.1f, r * 0.1f}, o + Vec2{r * 0.45f, r * 0.3f}}, r * 0.06f, rgb(st.dark));
+    path(p, {o + Vec2{-r * 0.1f, r * 0.1f}, o + Vec2{r * 0.45f, r * 0.3f}}, r * 0.06f,
+         rgb(st.dark));
     p.circle(o + Vec2{r * 0.45f, -r * 0.1f}, r * 0.12f, rgb(st.dark, 0.8f));
     p.circle(o + Vec2{-r * 0.5f, -r * 0.45f}, r * 0.09f, rgb(st.dark, 0.7f));
     p.ellipse(o + Vec2{-r * 0.35f, r * 0.45f}, r * 0.28f, r * 0.14f, rgb(st.light, 0.8f), 30);
     if (n == 14)
         for (int i = 0; i < 5; ++i)
-            p.circle(o + rotate({r * 0.6f, 0}, static_cast<float>(i) * 72 + 20), r * 0.08f, rgb(0xff9a8a));
+            p.circle(o + rotate({r * 0.6f, 0}, static_cast<float>(i) * 72 + 20), r * 0.08f,
+                     rgb(0xff9a8a));
 }
 
 void draw_golem(Painter& p, const Box& b, const LookContext& c) {
@@ -551,13 +622,18 @@ void draw_golem(Painter& p, const Box& b, const LookContext& c) {
     const float step = std::sin(ft(c) * 4 + c.seed * 5);
     const Vec2 o = b.center() + Vec2{0, std::fabs(step) * s * 0.02f};
     const Color base = rgb(st.base), dark = rgb(st.dark), light = rgb(st.light);
-    const Color eyes = n >= 11 ? rgb(0x8ff0ff) : n == 9 || n == 6 || n == 7 ? rgb(0xfff07a) : rgb(0xffb020);
+    const Color eyes = n >= 11                      ? rgb(0x8ff0ff)
+                       : n == 9 || n == 6 || n == 7 ? rgb(0xfff07a)
+                                                    : rgb(0xffb020);
     p.ellipse({o.x, b.y + b.h * 0.04f}, b.w * 0.36f, b.h * 0.05f, rgb(0x000000, 0.22f));
     // Legs.
-    p.round_rect({o.x - s * 0.26f + step * s * 0.03f, b.y + b.h * 0.04f, s * 0.18f, s * 0.3f}, s * 0.04f, dark);
-    p.round_rect({o.x + s * 0.08f - step * s * 0.03f, b.y + b.h * 0.04f, s * 0.18f, s * 0.3f}, s * 0.04f, dark);
+    p.round_rect({o.x - s * 0.26f + step * s * 0.03f, b.y + b.h * 0.04f, s * 0.18f, s * 0.3f},
+                 s * 0.04f, dark);
+    p.round_rect({o.x + s * 0.08f - step * s * 0.03f, b.y + b.h * 0.04f, s * 0.18f, s * 0.3f},
+                 s * 0.04f, dark);
     // Arm behind.
-    p.round_rect({o.x + s * 0.22f, o.y - s * 0.22f + step * s * 0.02f, s * 0.16f, s * 0.36f}, s * 0.06f, dark);
+    p.round_rect({o.x + s * 0.22f, o.y - s * 0.22f + step * s * 0.02f, s * 0.16f, s * 0.36f},
+                 s * 0.06f, dark);
     // Torso: a big boulder.
     const Box torso{o.x - s * 0.32f, o.y - s * 0.16f, s * 0.62f, s * 0.46f};
     p.round_rect(torso, s * 0.12f, base);
@@ -571,13 +647,15 @@ void draw_golem(Painter& p, const Box& b, const LookContext& c) {
     // Head (faces left, towards the bear).
     const Box head{o.x - s * 0.3f, o.y + s * 0.26f, s * 0.34f, s * 0.24f};
     p.round_rect(head, s * 0.07f, base);
-    p.rect({head.x + s * 0.03f, head.y + head.h * 0.45f, head.w * 0.7f, head.h * 0.12f}, with_alpha(dark, 0.6f));
+    p.rect({head.x + s * 0.03f, head.y + head.h * 0.45f, head.w * 0.7f, head.h * 0.12f},
+           with_alpha(dark, 0.6f));
     p.circle(head.at(0.22f, 0.52f), s * 0.05f, with_alpha(eyes, 0.4f));
     p.circle(head.at(0.22f, 0.52f), s * 0.03f, eyes);
     p.circle(head.at(0.55f, 0.52f), s * 0.05f, with_alpha(eyes, 0.4f));
     p.circle(head.at(0.55f, 0.52f), s * 0.03f, eyes);
     // Front arm, a fist raised a little.
-    p.round_rect({o.x - s * 0.46f, o.y - s * 0.2f - step * s * 0.02f, s * 0.17f, s * 0.38f}, s * 0.06f, base);
+    p.round_rect({o.x - s * 0.46f, o.y - s * 0.2f - step * s * 0.02f, s * 0.17f, s * 0.38f},
+                 s * 0.06f, base);
     p.circle({o.x - s * 0.38f, o.y - s * 0.2f - step * s * 0.02f}, s * 0.1f, dark);
     if (n >= 2 && n <= 4) p.ellipse(head.at(0.5f, 1.0f), head.w * 0.45f, s * 0.04f, rgb(0x7fcf5a));
     if (n >= 11) p.ellipse(head.at(0.5f, 1.0f), head.w * 0.45f, s * 0.04f, rgb(0xf4fbff));
@@ -605,36 +683,47 @@ void draw_fire(Painter& p, const Box& b, const LookContext& c) {
         int colour;
         float speed;
     };
-    const Layer layers[] = {{1.0f, 0xd9301a, 5}, {0.78f, 0xff7a1a, 7}, {0.55f, 0xffc83a, 9}, {0.3f, 0xfff4b0, 12}};
+    const Layer layers[] = {
+        {1.0f, 0xd9301a, 5}, {0.78f, 0xff7a1a, 7}, {0.55f, 0xffc83a, 9}, {0.3f, 0xfff4b0, 12}};
     for (const auto& L : layers) {
-        const float flick = 1 + 0.12f * std::sin(t * L.speed) + 0.06f * std::sin(t * L.speed * 2.3f);
+        const float flick =
+            1 + 0.12f * std::sin(t * L.speed) + 0.06f * std::sin(t * L.speed * 2.3f);
         const float lean = 0.25f * std::sin(t * L.speed * 0.7f);
         const auto f = flame(base, w * L.scale, h * L.scale * flick, lean);
         p.polygon(f, rgb(L.colour, 0.95f));
     }
     for (int i = 0; i < 3; ++i) { // sparks
         const float u = std::fmod(t * 0.8f + static_cast<float>(i) * 0.33f, 1.0f);
-        p.circle(base + Vec2{std::sin(static_cast<float>(i) * 2 + t) * w * 0.6f, h * (0.5f + u * 0.5f)}, b.w * 0.02f * (1 - u),
-                 rgb(0xffd24a, 1 - u));
+        p.circle(
+            base + Vec2{std::sin(static_cast<float>(i) * 2 + t) * w * 0.6f, h * (0.5f + u * 0.5f)},
+            b.w * 0.02f * (1 - u), rgb(0xffd24a, 1 - u));
     }
 }
 
 void draw_ice(Painter& p, const Box& b, const LookContext& c) {
-    const Color deep = rgb(0x5fa8e0, 0.9f), mid = rgb(0x9fd4f8, 0.92f), lightc = rgb(0xeaf8ff, 0.95f);
+    const Color deep = rgb(0x5fa8e0, 0.9f), mid = rgb(0x9fd4f8, 0.92f),
+                lightc = rgb(0xeaf8ff, 0.95f);
     p.ellipse({b.center().x, b.y + b.h * 0.06f}, b.w * 0.45f, b.h * 0.06f, rgb(0x3a6a9a, 0.3f));
     struct Spike {
         float x, w, h;
     };
-    const Spike spikes[] = {{0.2f, 0.18f, 0.55f}, {0.78f, 0.16f, 0.5f}, {0.38f, 0.2f, 0.8f}, {0.62f, 0.2f, 0.92f}, {0.5f, 0.14f, 0.6f}};
+    const Spike spikes[] = {{0.2f, 0.18f, 0.55f},
+                            {0.78f, 0.16f, 0.5f},
+                            {0.38f, 0.2f, 0.8f},
+                            {0.62f, 0.2f, 0.92f},
+                            {0.5f, 0.14f, 0.6f}};
     for (const auto& sp : spikes) {
-        const Vec2 l = b.at(sp.x - sp.w / 2, 0.08f), r = b.at(sp.x + sp.w / 2, 0.08f), tip = b.at(sp.x, 0.08f + sp.h);
+        const Vec2 l = b.at(sp.x - sp.w / 2, 0.08f), r = b.at(sp.x + sp.w / 2, 0.08f),
+                   tip = b.at(sp.x, 0.08f + sp.h);
         p.triangle(l, r, tip, deep);
         p.triangle(l, b.at(sp.x, 0.08f), tip, mid);
-        p.line(b.at(sp.x - sp.w * 0.15f, 0.15f), b.at(sp.x - sp.w * 0.05f, 0.08f + sp.h * 0.8f), side(b) * 0.02f, lightc);
+        p.line(b.at(sp.x - sp.w * 0.15f, 0.15f), b.at(sp.x - sp.w * 0.05f, 0.08f + sp.h * 0.8f),
+               side(b) * 0.02f, lightc);
     }
     p.rect(b.sub(0.08f, 0.04f, 0.92f, 0.12f), mid);
     const float tw = std::fmod(ft(c) * 0.6f + c.seed, 1.0f);
-    if (tw < 0.3f) p.star(b.at(0.62f, 0.8f), side(b) * 0.1f * (1 - tw * 3), side(b) * 0.02f, 4, rgb(0xffffff));
+    if (tw < 0.3f)
+        p.star(b.at(0.62f, 0.8f), side(b) * 0.1f * (1 - tw * 3), side(b) * 0.02f, 4, rgb(0xffffff));
 }
 
 void draw_cactus(Painter& p, const Box& b, const LookContext&) {
@@ -643,15 +732,21 @@ void draw_cactus(Painter& p, const Box& b, const LookContext&) {
     const Box trunk{b.center().x - w / 2, b.y + b.h * 0.04f, w, b.h * 0.86f};
     p.ellipse({b.center().x, b.y + b.h * 0.04f}, b.w * 0.3f, b.h * 0.04f, rgb(0x000000, 0.18f));
     // Arms: an elbow out and up on each side.
-    p.round_rect({trunk.x - b.w * 0.22f, trunk.y + b.h * 0.32f, b.w * 0.26f, w * 0.7f}, w * 0.35f, gd);
-    p.round_rect({trunk.x - b.w * 0.22f, trunk.y + b.h * 0.32f, w * 0.7f, b.h * 0.3f}, w * 0.35f, g);
-    p.round_rect({trunk.x + w - b.w * 0.04f, trunk.y + b.h * 0.45f, b.w * 0.26f, w * 0.7f}, w * 0.35f, gd);
-    p.round_rect({trunk.x + w + b.w * 0.22f - w * 0.7f, trunk.y + b.h * 0.45f, w * 0.7f, b.h * 0.26f}, w * 0.35f, g);
+    p.round_rect({trunk.x - b.w * 0.22f, trunk.y + b.h * 0.32f, b.w * 0.26f, w * 0.7f}, w * 0.35f,
+                 gd);
+    p.round_rect({trunk.x - b.w * 0.22f, trunk.y + b.h * 0.32f, w * 0.7f, b.h * 0.3f}, w * 0.35f,
+                 g);
+    p.round_rect({trunk.x + w - b.w * 0.04f, trunk.y + b.h * 0.45f, b.w * 0.26f, w * 0.7f},
+                 w * 0.35f, gd);
+    p.round_rect(
+        {trunk.x + w + b.w * 0.22f - w * 0.7f, trunk.y + b.h * 0.45f, w * 0.7f, b.h * 0.26f},
+        w * 0.35f, g);
     p.round_rect(trunk, w / 2, g);
     p.round_rect(trunk.sub(0.15f, 0.05f, 0.4f, 0.92f), w * 0.2f, gl);
     for (int i = 0; i < 8; ++i) { // spines
         const Vec2 at = trunk.at(i % 2 ? 0.95f : 0.05f, 0.12f + 0.1f * static_cast<float>(i));
-        p.line(at, at + Vec2{(i % 2 ? 1.0f : -1.0f) * w * 0.25f, w * 0.1f}, std::max(1.0f, w * 0.05f), rgb(0xf8f2d0));
+        p.line(at, at + Vec2{(i % 2 ? 1.0f : -1.0f) * w * 0.25f, w * 0.1f},
+               std::max(1.0f, w * 0.05f), rgb(0xf8f2d0));
     }
     p.circle(trunk.at(0.5f, 1.0f), w * 0.22f, rgb(0xff6a9a));
     p.circle(trunk.at(0.5f, 1.0f), w * 0.09f, rgb(0xffe14a));
@@ -664,7 +759,8 @@ void draw_beach_ball(Painter& p, const Box& b, const LookContext& c) {
     const float spin = ft(c) * -90 + c.seed * 360;
     p.circle(o, r, rgb(0xdedede));
     for (int i = 0; i < 6; ++i)
-        p.pie(o, r * 0.97f, spin + static_cast<float>(i) * 60, spin + static_cast<float>(i + 1) * 60, rgb(cols[i]));
+        p.pie(o, r * 0.97f, spin + static_cast<float>(i) * 60,
+              spin + static_cast<float>(i + 1) * 60, rgb(cols[i]));
     p.circle(o, r * 0.16f, rgb(0xf8f8f8));
     p.ring(o, r, r * 0.04f, rgb(0x000000, 0.15f));
     p.ellipse(o + Vec2{-r * 0.35f, r * 0.4f}, r * 0.26f, r * 0.14f, rgb(0xffffff, 0.55f), 35);
@@ -678,8 +774,10 @@ void draw_bomb(Painter& p, const Box& b, const LookContext& c) {
     p.circle(o + Vec2{-r * 0.35f, r * 0.35f}, r * 0.22f, rgb(0x5a606e));
     p.circle(o + Vec2{-r * 0.42f, r * 0.42f}, r * 0.08f, rgb(0xd0d6e0));
     p.round_rect({o.x + r * 0.3f, o.y + r * 0.6f, r * 0.42f, r * 0.32f}, r * 0.06f, rgb(0x4a505c));
-    path(p, {o + Vec2{r * 0.52f, r * 0.9f}, o + Vec2{r * 0.7f, r * 1.15f}, o + Vec2{r * 0.95f, r * 1.1f}}, r * 0.09f,
-         rgb(0xc8a070));
+    path(p,
+         {o + Vec2{r * 0.52f, r * 0.9f}, o + Vec2{r * 0.7f, r * 1.15f},
+          o + Vec2{r * 0.95f, r * 1.1f}},
+         r * 0.09f, rgb(0xc8a070));
     const float f = 0.7f + 0.3f * std::sin(ft(c) * 30 + c.seed * 9);
     const Vec2 spark = o + Vec2{r * 1.0f, r * 1.12f};
     p.star(spark, r * 0.32f * f, r * 0.1f, 6, rgb(0xffa020));
@@ -717,10 +815,13 @@ void draw_cloak(Painter& p, const Box& b, const LookContext& c) {
         bottom.push_back(b.at(0.9f - 0.86f * u, 0.62f - 0.5f * u) + Vec2{0, wave * 1.4f});
     }
     std::vector<Vec2> shape = top;
-    for (int i = n; i >= 0; --i) shape.push_back(bottom[static_cast<size_t>(i)]);
+    for (int i = n; i >= 0; --i)
+        shape.push_back(bottom[static_cast<size_t>(i)]);
     p.polygon(shape, rgb(0x9e1b22));
     std::vector<Vec2> face = top;
-    for (int i = n; i >= 0; --i) face.push_back(mix_point(top[static_cast<size_t>(i)], bottom[static_cast<size_t>(i)], 0.55f));
+    for (int i = n; i >= 0; --i)
+        face.push_back(
+            mix_point(top[static_cast<size_t>(i)], bottom[static_cast<size_t>(i)], 0.55f));
     p.polygon(face, rgb(0xe0313a));
     p.polyline(top, side(b) * 0.03f, rgb(0xff6a6a, 0.8f));
     p.circle(b.at(0.9f, 0.72f), side(b) * 0.07f, rgb(0xffd23f));
@@ -767,7 +868,8 @@ void draw_heart(Painter& p, const Box& b, const LookContext& c) {
     const Vec2 o = b.center();
     p.circle(o + Vec2{-s * 0.18f, s * 0.1f}, s * 0.22f, rgb(0xe0304a));
     p.circle(o + Vec2{s * 0.18f, s * 0.1f}, s * 0.22f, rgb(0xe0304a));
-    p.triangle(o + Vec2{-s * 0.39f, s * 0.03f}, o + Vec2{s * 0.39f, s * 0.03f}, o + Vec2{0, -s * 0.4f}, rgb(0xe0304a));
+    p.triangle(o + Vec2{-s * 0.39f, s * 0.03f}, o + Vec2{s * 0.39f, s * 0.03f},
+               o + Vec2{0, -s * 0.4f}, rgb(0xe0304a));
     p.ellipse(o + Vec2{-s * 0.2f, s * 0.18f}, s * 0.08f, s * 0.05f, rgb(0xffffff, 0.6f), 30);
 }
 
@@ -778,12 +880,19 @@ void draw_platform(Painter& p, const Box& b, const LookContext& c) {
     const float h = b.h;
     p.ellipse({b.center().x, b.y + h * 0.02f}, b.w * 0.4f, h * 0.12f, rgb(0x000000, 0.12f));
     // A floating slab: a rocky underside tapering down, the zone's surface on top.
-    poly(p, {b.at(0.02f, 0.6f), b.at(0.98f, 0.6f), b.at(0.8f, 0.18f), b.at(0.55f, 0.02f), b.at(0.3f, 0.12f)}, rgb(z.soil_dark));
-    poly(p, {b.at(0.06f, 0.6f), b.at(0.94f, 0.6f), b.at(0.78f, 0.28f), b.at(0.5f, 0.16f), b.at(0.26f, 0.26f)}, rgb(z.soil));
+    poly(p,
+         {b.at(0.02f, 0.6f), b.at(0.98f, 0.6f), b.at(0.8f, 0.18f), b.at(0.55f, 0.02f),
+          b.at(0.3f, 0.12f)},
+         rgb(z.soil_dark));
+    poly(p,
+         {b.at(0.06f, 0.6f), b.at(0.94f, 0.6f), b.at(0.78f, 0.28f), b.at(0.5f, 0.16f),
+          b.at(0.26f, 0.26f)},
+         rgb(z.soil));
     p.round_rect(b.sub(0, 0.55f, 1, 0.95f), h * 0.15f, rgb(z.top_dark));
     p.round_rect(b.sub(0, 0.62f, 1, 1), h * 0.15f, rgb(z.top));
     for (int i = 0; i < 4; ++i)
-        p.circle(b.at(0.2f + 0.2f * static_cast<float>(i), 0.4f), h * 0.05f, rgb(z.soil_dark, 0.7f));
+        p.circle(b.at(0.2f + 0.2f * static_cast<float>(i), 0.4f), h * 0.05f,
+                 rgb(z.soil_dark, 0.7f));
 }
 
 // A strip of one zone's ground. Details repeat every `tile` pixels so any width looks right, and
@@ -808,8 +917,15 @@ void draw_ground(Painter& p, const Box& b, const LookContext& c) {
         }
         const float vx = x + tile * 0.7f * hash(i, 8);
         if (zn == 10 && hash(i, 4) > 0.4f && vx + tile * 0.2f < right) // glowing lava veins
-            path(p, {{vx, b.y + soil_h * 0.2f}, {vx + tile * 0.15f, b.y + soil_h * 0.45f}, {vx + tile * 0.05f, b.y + soil_h * 0.7f}},
-                 tile * 0.05f, rgb(0xff6a1f, 0.9f));
+        {
+            const Vec2 crack[] = {{vx, b.y + soil_h * 0.25f},
+                                  {vx + tile * 0.06f, b.y + soil_h * 0.4f},
+                                  {vx + tile * 0.02f, b.y + soil_h * 0.55f},
+                                  {vx + tile * 0.12f, b.y + soil_h * 0.62f},
+                                  {vx + tile * 0.09f, b.y + soil_h * 0.78f}};
+            p.polyline(crack, tile * 0.07f, rgb(0xff3a10, 0.35f)); // glow
+            p.polyline(crack, tile * 0.025f, rgb(0xffa02a));
+        }
         if (zn == 11 && hash(i, 6) > 0.6f && vx + tile * 0.1f < right) // shells
             p.pie({vx + tile * 0.08f, b.y + soil_h * 0.7f}, tile * 0.08f, 0, 180, rgb(0xffd8c8));
     }
@@ -823,15 +939,19 @@ void draw_ground(Painter& p, const Box& b, const LookContext& c) {
         if (x + step > right + 0.5f) break;
         const float y = top.y + top_h * 0.25f;
         if (zn == 5) { // icicles under the snow
-            p.triangle({x + step * 0.15f, y}, {x + step * 0.65f, y}, {x + step * 0.4f, y - top_h * 0.5f * (0.5f + hash(i))},
-                       rgb(0xdff0ff));
+            p.triangle({x + step * 0.15f, y}, {x + step * 0.65f, y},
+                       {x + step * 0.4f, y - top_h * 0.5f * (0.5f + hash(i))}, rgb(0xdff0ff));
         } else if (zn == 4 || zn == 11) { // sand ripples
-            p.arc({x + step * 0.5f, top.y + top_h * 0.35f}, step * 0.32f, top_h * 0.05f, 30, 150, rgb(z.top_dark, 0.8f));
+            p.arc({x + step * 0.5f, top.y + top_h * 0.35f}, step * 0.32f, top_h * 0.05f, 30, 150,
+                  rgb(z.top_dark, 0.8f));
         } else if (zn == 3 || zn == 10) { // stones set in the rock
-            p.ellipse({x + step * 0.5f, y - top_h * 0.05f}, step * 0.36f, top_h * 0.2f, rgb(z.top_dark));
-            p.ellipse({x + step * 0.45f, y + top_h * 0.02f}, step * 0.2f, top_h * 0.07f, rgb(z.top, 0.8f));
-        } else { // grass tufts hanging over the soil
-            p.triangle({x, y}, {x + step * 0.4f, y}, {x + step * 0.2f, y - top_h * 0.45f}, rgb(z.top));
+            p.ellipse({x + step * 0.5f, y - top_h * 0.05f}, step * 0.36f, top_h * 0.2f,
+                      rgb(z.top_dark));
+            p.ellipse({x + step * 0.45f, y + top_h * 0.02f}, step * 0.2f, top_h * 0.07f,
+                      rgb(z.top, 0.8f));
+        } else { // grass hanging over the soil in soft scallops
+            p.pie({x + step * 0.5f, y + 1}, std::min(step * 0.5f, top_h * 0.4f), 180, 360,
+                  rgb(z.top));
         }
     }
     // Things standing on the surface.
@@ -842,15 +962,18 @@ void draw_ground(Painter& p, const Box& b, const LookContext& c) {
         const float r = hash(i, 13);
         if (zn == 1 && r > 0.55f) { // flowers in the grass
             p.line({x, y - top_h * 0.5f}, {x, y - top_h * 0.15f}, 2, rgb(0x3f8a2a));
-            p.circle({x, y - top_h * 0.15f}, std::min(tile * 0.04f, top_h * 0.18f), rgb(r > 0.8f ? 0xff7ab8 : 0xfff07a));
+            p.circle({x, y - top_h * 0.15f}, std::min(tile * 0.04f, top_h * 0.18f),
+                     rgb(r > 0.8f ? 0xff7ab8 : 0xfff07a));
         } else if ((zn == 2 || zn == 7) && r > 0.5f) { // fallen leaves
-            p.ellipse({x, y - top_h * 0.35f}, tile * 0.05f, tile * 0.025f, rgb(r > 0.75f ? 0xe0602a : 0xf0b03a), r * 90);
+            p.ellipse({x, y - top_h * 0.35f}, tile * 0.05f, tile * 0.025f,
+                      rgb(r > 0.75f ? 0xe0602a : 0xf0b03a), r * 90);
         } else if (zn == 6 && r > 0.6f) { // glowing mushrooms
             p.rect({x - 1.5f, y - top_h * 0.6f, 3, top_h * 0.3f}, rgb(0xd8e8d0));
-            p.pie({x, y - top_h * 0.32f}, std::min(tile * 0.05f, top_h * 0.25f), 0, 180, rgb(0x6affc8, 0.9f));
+            p.pie({x, y - top_h * 0.32f}, std::min(tile * 0.05f, top_h * 0.25f), 0, 180,
+                  rgb(0x6affc8, 0.9f));
         } else if ((zn == 8 || zn == 9) && r > 0.6f) { // crystals
-            p.triangle({x - tile * 0.03f, y - top_h * 0.7f}, {x + tile * 0.03f, y - top_h * 0.7f}, {x, y - top_h * 0.1f},
-                       rgb(z.leaf2, 0.9f));
+            p.triangle({x - tile * 0.03f, y - top_h * 0.7f}, {x + tile * 0.03f, y - top_h * 0.7f},
+                       {x, y - top_h * 0.1f}, rgb(z.leaf2, 0.9f));
         } else if (zn == 10 && r > 0.5f) { // embers
             p.circle({x, y - top_h * 0.4f}, std::min(tile * 0.025f, top_h * 0.12f), rgb(0xffb13a));
         } else if (zn == 11 && r > 0.7f) { // a starfish
@@ -863,7 +986,7 @@ void draw_ground(Painter& p, const Box& b, const LookContext& c) {
 // Scenery silhouettes for a zone, on a transparent box (the sky shows through above).
 void tree(Painter& p, Vec2 foot, float h, const Zone& z, int kind, float sway) {
     const float w = h * 0.35f;
-    p.rect({foot.x - w * 0.09f, foot.y, w * 0.18f, h * 0.45f}, rgb(z.trunk));
+    if (kind != 3) p.rect({foot.x - w * 0.09f, foot.y, w * 0.18f, h * 0.45f}, rgb(z.trunk));
     const Color a = rgb(z.leaf), b2 = rgb(z.leaf2);
     switch (kind) {
     case 0: // round, leafy
@@ -876,21 +999,28 @@ void tree(Painter& p, Vec2 foot, float h, const Zone& z, int kind, float sway) {
         for (int i = 0; i < 3; ++i) {
             const float y = h * (0.3f + 0.22f * static_cast<float>(i));
             const float ww = w * (0.7f - 0.18f * static_cast<float>(i));
-            p.triangle(foot + Vec2{-ww, y}, foot + Vec2{ww, y}, foot + Vec2{sway, y + h * 0.35f}, i % 2 ? b2 : a);
+            p.triangle(foot + Vec2{-ww, y}, foot + Vec2{ww, y}, foot + Vec2{sway, y + h * 0.35f},
+                       i % 2 ? b2 : a);
         }
         break;
     case 2: // bare, twisted
-        path(p, {foot + Vec2{0, h * 0.4f}, foot + Vec2{-w * 0.4f, h * 0.75f}, foot + Vec2{-w * 0.5f, h * 0.9f}}, w * 0.08f, rgb(z.trunk));
-        path(p, {foot + Vec2{0, h * 0.4f}, foot + Vec2{w * 0.35f, h * 0.8f}}, w * 0.08f, rgb(z.trunk));
+        path(p,
+             {foot + Vec2{0, h * 0.4f}, foot + Vec2{-w * 0.4f, h * 0.75f},
+              foot + Vec2{-w * 0.5f, h * 0.9f}},
+             w * 0.08f, rgb(z.trunk));
+        path(p, {foot + Vec2{0, h * 0.4f}, foot + Vec2{w * 0.35f, h * 0.8f}}, w * 0.08f,
+             rgb(z.trunk));
         p.circle(foot + Vec2{-w * 0.45f + sway, h * 0.88f}, w * 0.18f, a);
         p.circle(foot + Vec2{w * 0.35f + sway, h * 0.8f}, w * 0.2f, b2);
         break;
     default: // palm
-        path(p, {foot, foot + Vec2{w * 0.15f, h * 0.5f}, foot + Vec2{w * 0.35f, h * 0.85f}}, w * 0.12f, rgb(z.trunk));
+        path(p, {foot, foot + Vec2{w * 0.15f, h * 0.5f}, foot + Vec2{w * 0.35f, h * 0.85f}},
+             w * 0.12f, rgb(z.trunk));
         for (int i = 0; i < 5; ++i) {
             const float ang = 20.0f + static_cast<float>(i) * 35;
             const Vec2 top = foot + Vec2{w * 0.35f, h * 0.85f};
-            p.ellipse(top + rotate({w * 0.45f, 0}, ang) + Vec2{sway, 0}, w * 0.5f, w * 0.1f, i % 2 ? a : b2, ang - 15);
+            p.ellipse(top + rotate({w * 0.45f, 0}, ang) + Vec2{sway, 0}, w * 0.5f, w * 0.1f,
+                      i % 2 ? a : b2, ang - 15);
         }
         break;
     }
@@ -902,56 +1032,78 @@ void draw_backdrop(Painter& p, const Box& b, const LookContext& c) {
     const float h = b.h;
     const int bumps = std::max(2, std::min(60, static_cast<int>(b.w / (h * 0.6f)) + 1));
     const float step = b.w / static_cast<float>(bumps);
-    // Far layer: hills, peaks, dunes or the sea's islands.
+    // Far layer: hills, peaks, dunes or the sea's islands. Heights repeat with the box's width,
+    // so copies laid side by side join without a step.
     std::vector<Vec2> far{{b.x, b.y}};
+    const float zf = static_cast<float>(zn);
     for (int i = 0; i <= bumps * 2; ++i) {
-        const float x = b.x + static_cast<float>(i) * step / 2;
+        const float u = static_cast<float>(i) / static_cast<float>(bumps * 2);
         float y;
-        if (zn == 3 || zn == 5 || zn == 10) y = (i % 2 ? 0.85f : 0.35f) * h * (0.7f + 0.3f * hash(i, zn));
-        else y = h * (0.45f + 0.15f * std::sin(static_cast<float>(i) * 1.3f + static_cast<float>(zn)));
+        if (zn == 3 || zn == 5 || zn == 10)
+            y = i % 2 ? h * (0.6f + 0.25f * hash(i, zn)) : h * 0.35f;
+        else
+            y = h * (0.45f + 0.1f * std::sin(2 * kPi * 2 * u + zf) +
+                     0.05f * std::sin(2 * kPi * 5 * u + 2 * zf));
         if (zn == 11) y = h * 0.22f;
-        far.push_back({x, b.y + y});
+        far.push_back({b.x + u * b.w, b.y + y});
     }
     far.push_back({b.x + b.w, b.y});
     p.polygon(far, rgb(z.far));
     if (zn == 3 || zn == 5) // snow caps on the peaks
         for (int i = 1; i <= bumps * 2; i += 2) {
             const Vec2 tip = far[static_cast<size_t>(i + 1)];
-            p.triangle(tip + Vec2{-step * 0.12f, -h * 0.12f}, tip + Vec2{step * 0.12f, -h * 0.12f}, tip, rgb(0xffffff, 0.95f));
+            p.triangle(tip + Vec2{-step * 0.12f, -h * 0.12f}, tip + Vec2{step * 0.12f, -h * 0.12f},
+                       tip, rgb(0xffffff, 0.95f));
         }
     if (zn == 10) { // the volcano: one big cone with a glowing crater and smoke
         const Vec2 top{b.x + b.w * 0.6f, b.y + h * 0.95f};
-        p.polygon(std::vector<Vec2>{{top.x - h * 0.8f, b.y}, {top.x - h * 0.12f, top.y}, {top.x + h * 0.12f, top.y}, {top.x + h * 0.8f, b.y}},
+        const float half = std::min(h * 0.8f, b.w * 0.38f);
+        p.polygon(std::vector<Vec2>{{top.x - half, b.y},
+                                    {top.x - h * 0.12f, top.y},
+                                    {top.x + h * 0.12f, top.y},
+                                    {top.x + half, b.y}},
                   rgb(0x3a2422));
         p.ellipse(top, h * 0.12f, h * 0.03f, rgb(0xff7a2a));
         for (int i = 0; i < 3; ++i) {
             const float u = std::fmod(ft(c) * 0.1f + static_cast<float>(i) / 3, 1.0f);
-            p.circle(top + Vec2{h * 0.1f * u, h * 0.1f + u * h * 0.4f}, h * (0.05f + 0.08f * u), rgb(0x6a5a5a, 0.5f * (1 - u)));
+            p.circle(top + Vec2{h * 0.1f * u, h * 0.1f + u * h * 0.4f}, h * (0.05f + 0.08f * u),
+                     rgb(0x6a5a5a, 0.5f * (1 - u)));
         }
     }
     if (zn == 4) // mesas
         for (int i = 0; i < bumps; i += 2) {
             const float x = b.x + static_cast<float>(i) * step + step * 0.3f;
             p.rect({x, b.y, step * 0.5f, h * 0.55f}, rgb(z.near));
-            p.rect({x - step * 0.05f, b.y + h * 0.55f, step * 0.6f, h * 0.05f}, shade(rgb(z.near), 0.85f));
+            p.rect({x - step * 0.05f, b.y + h * 0.55f, step * 0.6f, h * 0.05f},
+                   shade(rgb(z.near), 0.85f));
         }
     // Near layer: trees by kind of zone.
-    const int kind = zn == 5 || zn == 3 || zn == 9 ? 1 : zn == 7 || zn == 6 || zn == 10 ? 2 : zn == 11 ? 3 : 0;
+    const int kind = zn == 5 || zn == 3 || zn == 9    ? 1
+                     : zn == 7 || zn == 6 || zn == 10 ? 2
+                     : zn == 11                       ? 3
+                                                      : 0;
     const int count = std::max(2, std::min(80, static_cast<int>(b.w / (h * 0.35f))));
     const float sway = std::sin(ft(c) * 1.2f) * h * 0.01f;
     if (zn != 4 && zn != 10)
         for (int i = 0; i < count; ++i) {
-            const float x = b.x + (static_cast<float>(i) + hash(i, zn)) * b.w / static_cast<float>(count);
             const float th = h * (0.45f + 0.35f * hash(zn, i));
+            // Whole trees only: a neighbouring copy drawn later would cut one off at the edge.
+            const float half = th * 0.32f;
+            const float x = b.x + half +
+                            (static_cast<float>(i) + hash(i, zn)) * (b.w - 2 * half) /
+                                static_cast<float>(count);
             tree(p, {x, b.y}, th, z, kind, sway);
-            if (zn == 5) p.circle({x, b.y + th * 0.95f}, th * 0.05f, rgb(0xffffff)); // snow on the tips
+            if (zn == 5)
+                p.circle({x, b.y + th * 0.95f}, th * 0.05f, rgb(0xffffff)); // snow on the tips
         }
     if (zn == 4)
         for (int i = 0; i < count / 2; ++i) { // far cacti
-            const float x = b.x + (static_cast<float>(i) + hash(i, 40)) * b.w / static_cast<float>(count / 2 + 1);
+            const float x = b.x + (static_cast<float>(i) + hash(i, 40)) * b.w /
+                                      static_cast<float>(count / 2 + 1);
             const float th = h * (0.18f + 0.1f * hash(i, 41));
             p.round_rect({x, b.y, th * 0.22f, th}, th * 0.11f, rgb(0x4a8a4a, 0.8f));
-            p.round_rect({x - th * 0.2f, b.y + th * 0.4f, th * 0.16f, th * 0.35f}, th * 0.08f, rgb(0x4a8a4a, 0.8f));
+            p.round_rect({x - th * 0.2f, b.y + th * 0.4f, th * 0.16f, th * 0.35f}, th * 0.08f,
+                         rgb(0x4a8a4a, 0.8f));
         }
 }
 
@@ -961,7 +1113,7 @@ struct SkyColours {
 
 void draw_sky(Painter& p, const Box& b, const LookContext& c) {
     const int phase = pick(c, "cielo", 1, 1, 3);
-    const SkyColours sky = phase == 1 ? SkyColours{0x4aa8f0, 0xc8ecff}
+    const SkyColours sky = phase == 1   ? SkyColours{0x4aa8f0, 0xc8ecff}
                            : phase == 2 ? SkyColours{0x4a3f8f, 0xffa060}
                                         : SkyColours{0x070b24, 0x26306a};
     p.gradient(b, rgb(sky.bottom), rgb(sky.top));
@@ -976,9 +1128,12 @@ void draw_sky(Painter& p, const Box& b, const LookContext& c) {
         p.circle(sun, s * 0.14f, rgb(0xff7a4a));
     } else {
         const Vec2 moon = b.at(0.82f, 0.8f);
-        p.circle(moon, s * 0.13f, rgb(0xfff8e0, 0.15f));
-        p.circle(moon, s * 0.08f, rgb(0xf4f0dc));
-        p.circle(moon + Vec2{s * 0.03f, s * 0.02f}, s * 0.07f, rgb(sky.top));
+        p.circle(moon, s * 0.14f, rgb(0xfff8e0, 0.06f));
+        p.circle(moon, s * 0.1f, rgb(0xfff8e0, 0.1f));
+        p.circle(moon, s * 0.075f, rgb(0xf4f0dc));
+        p.circle(moon + Vec2{-s * 0.02f, s * 0.018f}, s * 0.018f, rgb(0xd8d2b8));
+        p.circle(moon + Vec2{s * 0.025f, -s * 0.01f}, s * 0.013f, rgb(0xd8d2b8));
+        p.circle(moon + Vec2{s * 0.005f, -s * 0.035f}, s * 0.01f, rgb(0xd8d2b8));
     }
     if (phase != 3) { // clouds drifting slowly
         const Color cloud = phase == 1 ? rgb(0xffffff, 0.9f) : rgb(0xffd0b0, 0.75f);
@@ -986,7 +1141,8 @@ void draw_sky(Painter& p, const Box& b, const LookContext& c) {
         for (int i = 0; i < clouds; ++i) {
             float u = std::fmod(hash(i, 21) + ft(c) * 0.004f * (1 + hash(i, 22)), 1.0f);
             const float r = s * (0.05f + 0.04f * hash(i, 24));
-            const Vec2 o{b.x + r * 1.7f + u * (b.w - r * 3.4f), b.y + b.h * (0.55f + 0.3f * hash(i, 23))};
+            const Vec2 o{b.x + r * 1.7f + u * (b.w - r * 3.4f),
+                         b.y + b.h * (0.55f + 0.3f * hash(i, 23))};
             p.circle(o, r, cloud);
             p.circle(o + Vec2{r * 0.9f, -r * 0.2f}, r * 0.8f, cloud);
             p.circle(o + Vec2{-r * 0.9f, -r * 0.25f}, r * 0.7f, cloud);
@@ -1000,16 +1156,19 @@ void draw_stars(Painter& p, const Box& b, const LookContext& c) {
     const int count = std::max(16, std::min(300, static_cast<int>(b.w * b.h / 7000)));
     for (int i = 0; i < count; ++i) {
         const Vec2 at = b.at(hash(i, set * 31), hash(set * 37, i));
-        const float tw = 0.55f + 0.45f * std::sin(ft(c) * (1.5f + hash(i, 5)) + static_cast<float>(i));
+        const float tw =
+            0.55f + 0.45f * std::sin(ft(c) * (1.5f + hash(i, 5)) + static_cast<float>(i));
         const float r = (set == 1 ? 1.6f : 1.1f) + 1.8f * hash(i, set);
-        if (hash(i, 77) > 0.9f) p.star(at, r * 2.6f, r * 0.6f, 4, rgb(0xfff6d0, tw), 90);
-        else p.circle(at, r, rgb(set == 1 ? 0xffffff : 0xd0e0ff, tw));
+        if (hash(i, 77) > 0.9f)
+            p.star(at, r * 2.6f, r * 0.6f, 4, rgb(0xfff6d0, tw), 90);
+        else
+            p.circle(at, r, rgb(set == 1 ? 0xffffff : 0xd0e0ff, tw));
     }
 }
 
 void draw_water(Painter& p, const Box& b, const LookContext& c) {
     const int phase = pick(c, "agua", 1, 1, 3);
-    const SkyColours w = phase == 1 ? SkyColours{0x3ab0e0, 0x1a5a9a}
+    const SkyColours w = phase == 1   ? SkyColours{0x3ab0e0, 0x1a5a9a}
                          : phase == 2 ? SkyColours{0x8a7ab8, 0x3a3a7a}
                                       : SkyColours{0x1a3060, 0x0a1430};
     const float t = ft(c);
@@ -1019,7 +1178,8 @@ void draw_water(Painter& p, const Box& b, const LookContext& c) {
     const int n = std::min(400, static_cast<int>(b.w / (len / 8)) + 2);
     for (int i = 0; i <= n; ++i) {
         const float x = b.x + b.w * static_cast<float>(i) / static_cast<float>(n);
-        const float y = b.y + b.h - wave_h + wave_h * 0.5f * std::sin((x / len) * 2 * kPi + t * 1.8f);
+        const float y =
+            b.y + b.h - wave_h + wave_h * 0.5f * std::sin((x / len) * 2 * kPi + t * 1.8f);
         surf.push_back({x, y});
     }
     surf.push_back({b.x + b.w, b.y});
@@ -1030,7 +1190,8 @@ void draw_water(Painter& p, const Box& b, const LookContext& c) {
     for (int i = 0; i < std::min(60, static_cast<int>(b.w / 50)); ++i) { // glints
         const float u = std::fmod(hash(i, 61) + t * 0.02f, 1.0f);
         const float tw = 0.5f + 0.5f * std::sin(t * 3 + static_cast<float>(i));
-        p.line(b.at(u, 0.2f + 0.5f * hash(i, 62)), b.at(u, 0.2f + 0.5f * hash(i, 62)) + Vec2{len * 0.15f, 0}, 2,
+        p.line(b.at(u, 0.2f + 0.5f * hash(i, 62)),
+               b.at(u, 0.2f + 0.5f * hash(i, 62)) + Vec2{len * 0.15f, 0}, 2,
                rgb(0xffffff, 0.35f * tw));
     }
 }
@@ -1057,7 +1218,8 @@ void draw_logo_letter(Painter& p, const Box& b, const LookContext& c) {
 }
 
 void draw_logo_background(Painter& p, const Box& b, const LookContext& c) {
-    static const int cols[8] = {0x3a2a1a, 0x2f6fd6, 0x3aa655, 0xd23b3b, 0x8a4ad6, 0xe6a022, 0x2ab0b8, 0x4a3a2a};
+    static const int cols[8] = {0x3a2a1a, 0x2f6fd6, 0x3aa655, 0xd23b3b,
+                                0x8a4ad6, 0xe6a022, 0x2ab0b8, 0x4a3a2a};
     const Color col = rgb(cols[pick(c, "color", 1, 1, 7)]);
     const float r = side(b) * 0.3f;
     p.round_rect({b.x + 6, b.y - 6, b.w - 6, b.h - 6}, r, rgb(0x000000, 0.3f));
@@ -1090,8 +1252,12 @@ void register_game_looks() {
     register_look("beach_ball", draw_beach_ball);
     register_look("bomb", draw_bomb);
     register_look("platform", draw_platform);
-    register_look("shield", [](Painter& p, const Box& b, const LookContext& c) { draw_shield(p, b, c, false); });
-    register_look("super_shield", [](Painter& p, const Box& b, const LookContext& c) { draw_shield(p, b, c, true); });
+    register_look("shield", [](Painter& p, const Box& b, const LookContext& c) {
+        draw_shield(p, b, c, false);
+    });
+    register_look("super_shield", [](Painter& p, const Box& b, const LookContext& c) {
+        draw_shield(p, b, c, true);
+    });
     register_look("cloak", draw_cloak);
     register_look("magnet_field", draw_magnet_field);
     register_look("magnet", draw_magnet);
@@ -1108,25 +1274,37 @@ void register_game_looks() {
 
 std::vector<std::string> game_look_names() {
     std::vector<std::string> out;
-    for (const char* pose : {"bear", "bear_stand", "bear_run", "bear_jump", "bear_roll", "bear_fly", "bear_hurt"})
+    for (const char* pose :
+         {"bear", "bear_stand", "bear_run", "bear_jump", "bear_roll", "bear_fly", "bear_hurt"})
         out.push_back(pose);
-    for (const char* n : {"coin_1", "coin_2", "coin_4", "honey", "meat", "gift", "gift_super", "bee", "spider", "web",
-                          "log"})
+    for (const char* n : {"coin_1", "coin_2", "coin_4", "honey", "meat", "gift", "gift_super",
+                          "bee", "spider", "web", "log"})
         out.push_back(n);
-    for (int i = 1; i <= kColourings; ++i) out.push_back("stone_" + std::to_string(i));
-    for (int i = 1; i <= 14; ++i) out.push_back("rolling_stone_" + std::to_string(i));
-    for (int i = 1; i <= kColourings; ++i) out.push_back("golem_" + std::to_string(i));
-    for (int i = 1; i <= kColourings; ++i) out.push_back("stone_debris_" + std::to_string(i));
-    for (const char* n : {"fire", "ice", "cactus", "beach_ball", "bomb", "shield", "super_shield", "cloak",
-                          "magnet_field", "magnet", "wind", "heart"})
+    for (int i = 1; i <= kColourings; ++i)
+        out.push_back("stone_" + std::to_string(i));
+    for (int i = 1; i <= 14; ++i)
+        out.push_back("rolling_stone_" + std::to_string(i));
+    for (int i = 1; i <= kColourings; ++i)
+        out.push_back("golem_" + std::to_string(i));
+    for (int i = 1; i <= kColourings; ++i)
+        out.push_back("stone_debris_" + std::to_string(i));
+    for (const char* n : {"fire", "ice", "cactus", "beach_ball", "bomb", "shield", "super_shield",
+                          "cloak", "magnet_field", "magnet", "wind", "heart"})
         out.push_back(n);
-    for (int i = 1; i <= kZones; ++i) out.push_back("platform_" + std::to_string(i));
-    for (int i = 1; i <= kZones; ++i) out.push_back("ground_" + std::to_string(i));
-    for (int i = 1; i <= kZones; ++i) out.push_back("backdrop_" + std::to_string(i));
-    for (int i = 1; i <= 3; ++i) out.push_back("sky_" + std::to_string(i));
-    for (int i = 1; i <= 2; ++i) out.push_back("stars_" + std::to_string(i));
-    for (int i = 1; i <= 3; ++i) out.push_back("water_" + std::to_string(i));
-    for (const char* n : {"logo_letter_F", "logo_letter_E", "logo_letter_N", "logo_letter_U"}) out.push_back(n);
+    for (int i = 1; i <= kZones; ++i)
+        out.push_back("platform_" + std::to_string(i));
+    for (int i = 1; i <= kZones; ++i)
+        out.push_back("ground_" + std::to_string(i));
+    for (int i = 1; i <= kZones; ++i)
+        out.push_back("backdrop_" + std::to_string(i));
+    for (int i = 1; i <= 3; ++i)
+        out.push_back("sky_" + std::to_string(i));
+    for (int i = 1; i <= 2; ++i)
+        out.push_back("stars_" + std::to_string(i));
+    for (int i = 1; i <= 3; ++i)
+        out.push_back("water_" + std::to_string(i));
+    for (const char* n : {"logo_letter_F", "logo_letter_E", "logo_letter_N", "logo_letter_U"})
+        out.push_back(n);
     out.push_back("logo_background");
     return out;
 }

@@ -9,42 +9,47 @@
 // registered prefix ("stone_7" draws "stone" with variant 7). Animator parameters are read from
 // the object's Animator, when it has one.
 //
-// | look name                  | what                                | variant / animator parameters |
+// | look name                  | what                                | variant / animator
+// parameters |
 // |----------------------------|-------------------------------------|-------------------------------|
-// | bear                       | the bear, side view                 | bool "rodar": rolled into a ball; bool "capa", "capa_inicio", "capa_final": flying with the cloak (take-off and landing lean); bool "choque_pedra": dazed; bool "salto": on the ground (false: in the air); bool "saltar" true or bool "Toca_suelo" false: in the air; float "Velocidad_oso": run-cycle speed (set and below 0.1: standing); variants "stand" "run" "jump" "roll" "fly" "hurt" force a pose. Fur colour is the sprite colour times warm brown. |
-// | coin                       | coin, bronze 1 / silver 2 / gold 4  | variant 1, 2 or 4; else bool "moneda_4" (gold 4), bool "monedas_dobles" (silver 2), else bronze 1 |
-// | honey                      | honey pot                           | - |
-// | meat                       | ham on the bone                     | - |
-// | gift                       | gift box, red                       | variant "super": purple and gold; int "abrir" 1: lid lifted |
-// | gift_super                 | (same as gift_super above)          | int "abrir" |
-// | bee                        | bee, wings beating                  | - |
-// | spider                     | spider hanging on its thread        | - |
+// | bear                       | the bear, side view                 | bool "rodar": rolled into a
+// ball; bool "capa", "capa_inicio", "capa_final": flying with the cloak (take-off and landing
+// lean); bool "choque_pedra": dazed; bool "salto": on the ground (false: in the air); bool "saltar"
+// true or bool "Toca_suelo" false: in the air; float "Velocidad_oso": run-cycle speed (set and
+// below 0.1: standing); variants "stand" "run" "jump" "roll" "fly" "hurt" force a pose. Fur colour
+// is the sprite colour times warm brown. | | coin                       | coin, bronze 1 / silver 2
+// / gold 4  | variant 1, 2 or 4; else bool "moneda_4" (gold 4), bool "monedas_dobles" (silver 2),
+// else bronze 1 | | honey                      | honey pot                           | - | | meat
+// | ham on the bone                     | - | | gift                       | gift box, red |
+// variant "super": purple and gold; int "abrir" 1: lid lifted | | gift_super                 |
+// (same as gift_super above)          | int "abrir" | | bee                        | bee, wings
+// beating                  | - | | spider                     | spider hanging on its thread | - |
 // | web                        | spider web                          | - |
 // | log                        | log lying across the path           | - |
-// | stone                      | stone, 13 colourings                | variant or int "zona_enemigo": 1 brown, 2-4 greens, 5 natural, 6-7 oranges, 8 yellow, 9 red, 10 grey, 11-13 blues |
-// | rolling_stone              | round boulder (turns with the object) | variant or int "zona_enemigo" 1..14 (14: pale coral) |
-// | golem                      | stone golem, glowing eyes           | variant or int "zona_enemigo" 1..13 (same colourings as stone) |
-// | stone_debris               | a chunk of broken stone             | variant or int "zona_enemigo" 1..13 |
-// | fire                       | flickering flames                   | - |
-// | ice                        | ice crystals                        | - |
-// | cactus                     | cactus                              | - |
-// | beach_ball                 | beach ball (turns with the object)  | - |
-// | bomb                       | thrown bomb, lit fuse               | - |
-// | platform                   | floating platform                   | variant or int "zona": zone 1..11 |
-// | shield                     | shield bubble (draw over the bear)  | - |
-// | super_shield               | golden super-shield bubble          | - |
-// | cloak                      | red cloak, waving                   | - |
-// | magnet_field               | magnet pull rings                   | - |
-// | magnet                     | horseshoe magnet                    | - |
-// | wind                       | wind streaks (cloak flight)         | - |
-// | heart                      | heart (revives)                     | - |
-// | ground                     | ground strip of a zone              | variant or int "zona": zone 1..11 |
-// | backdrop                   | distant scenery of a zone (transparent above) | variant or int "zona": zone 1..11 |
-// | sky                        | sky, three variants                 | variant or int "cielo": 1 day, 2 sunset, 3 night |
-// | stars                      | a star set for the night sky        | variant 1 or 2 (two different patterns) |
-// | water                      | beach water, waves moving           | variant or int "agua": 1 day, 2 sunset, 3 night |
-// | logo_letter                | a title-logo letter                 | variant: the letter ("logo_letter_F"); int "color" 1..10 picks a colouring, then times the sprite colour |
-// | logo_background            | the logo's backing panel            | int "color" 1..7 |
+// | stone                      | stone, 13 colourings                | variant or int
+// "zona_enemigo": 1 brown, 2-4 greens, 5 natural, 6-7 oranges, 8 yellow, 9 red, 10 grey, 11-13
+// blues | | rolling_stone              | round boulder (turns with the object) | variant or int
+// "zona_enemigo" 1..14 (14: pale coral) | | golem                      | stone golem, glowing eyes
+// | variant or int "zona_enemigo" 1..13 (same colourings as stone) | | stone_debris               |
+// a chunk of broken stone             | variant or int "zona_enemigo" 1..13 | | fire | flickering
+// flames                   | - | | ice                        | ice crystals | - | | cactus |
+// cactus                              | - | | beach_ball                 | beach ball (turns with
+// the object)  | - | | bomb                       | thrown bomb, lit fuse               | - | |
+// platform                   | floating platform                   | variant or int "zona":
+// zone 1..11 | | shield                     | shield bubble (draw over the bear)  | - | |
+// super_shield               | golden super-shield bubble          | - | | cloak | red cloak,
+// waving                   | - | | magnet_field               | magnet pull rings | - | | magnet |
+// horseshoe magnet                    | - | | wind                       | wind streaks (cloak
+// flight)         | - | | heart                      | heart (revives)                     | - | |
+// ground                     | ground strip of a zone              | variant or int "zona":
+// zone 1..11 | | backdrop                   | distant scenery of a zone (transparent above) |
+// variant or int "zona": zone 1..11 | | sky                        | sky, three variants | variant
+// or int "cielo": 1 day, 2 sunset, 3 night | | stars                      | a star set for the
+// night sky        | variant 1 or 2 (two different patterns) | | water                      | beach
+// water, waves moving           | variant or int "agua": 1 day, 2 sunset, 3 night | | logo_letter
+// | a title-logo letter                 | variant: the letter ("logo_letter_F"); int "color" 1..10
+// picks a colouring, then times the sprite colour | | logo_background            | the logo's
+// backing panel            | int "color" 1..7 |
 //
 // Zones (for "zona" and the ground/backdrop/platform variants): 1 spring forest, 2 autumn forest,
 // 3 mountain, 4 desert, 5 snow, 6 dark forest, 7 dry autumn forest, 8 purple forest, 9 blue

@@ -32,7 +32,8 @@ struct Cell {
 };
 
 bool wide(const std::string& look) {
-    for (const char* w : {"ground", "backdrop", "sky", "water", "wind", "log", "platform", "stars", "cloak"})
+    for (const char* w :
+         {"ground", "backdrop", "sky", "water", "wind", "log", "platform", "stars", "cloak"})
         if (look.starts_with(w)) return true;
     return false;
 }
@@ -50,7 +51,8 @@ struct Surface {
     SDL_Color at(int x, int y) const {
         const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
         const Uint32 v = reinterpret_cast<const Uint32*>(row)[x];
-        return {static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v), 255};
+        return {static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v),
+                255};
     }
 };
 
@@ -103,8 +105,9 @@ std::vector<CellStats> draw_page(const std::vector<Cell>& cells, const std::stri
         o.set_position({cx, top - 4 - static_cast<float>(r.h) / 2});
         auto& s = o.add<engine::Sprite>();
         s.look = cells[i].look;
-        s.size = wide(cells[i].look) ? engine::Vec2{static_cast<float>(r.w), static_cast<float>(r.h) * 0.7f}
-                                     : engine::Vec2{static_cast<float>(r.h), static_cast<float>(r.h)};
+        s.size = wide(cells[i].look)
+                     ? engine::Vec2{static_cast<float>(r.w), static_cast<float>(r.h) * 0.7f}
+                     : engine::Vec2{static_cast<float>(r.h), static_cast<float>(r.h)};
         if (cells[i].params) cells[i].params(o.add<engine::Animator>());
         auto& label = w.create("label", &canvas);
         label.set_position({cx, top - static_cast<float>(kCellH) + 13});
@@ -120,7 +123,8 @@ std::vector<CellStats> draw_page(const std::vector<Cell>& cells, const std::stri
     EXPECT_NE(img.s, nullptr) << IMG_GetError();
     std::vector<CellStats> out;
     if (!img.s) return out;
-    for (size_t i = 0; i < cells.size(); ++i) out.push_back(measure(img, static_cast<int>(i)));
+    for (size_t i = 0; i < cells.size(); ++i)
+        out.push_back(measure(img, static_cast<int>(i)));
     return out;
 }
 
@@ -135,16 +139,19 @@ protected:
 };
 
 TEST_F(ArtGrid, EveryLookIsRegistered) {
-    for (const auto& name : game::game_look_names()) EXPECT_TRUE(engine::look_exists(name)) << name;
+    for (const auto& name : game::game_look_names())
+        EXPECT_TRUE(engine::look_exists(name)) << name;
 }
 
 TEST_F(ArtGrid, EveryLookDrawsSomethingAndNoneIsThePlaceholder) {
     const auto names = game::game_look_names();
     std::vector<Cell> all;
-    for (const auto& n : names) all.push_back({n, {}, n});
+    for (const auto& n : names)
+        all.push_back({n, {}, n});
     for (size_t first = 0, page = 1; first < all.size(); first += kCols * kRows, ++page) {
-        const std::vector<Cell> cells(all.begin() + static_cast<long>(first),
-                                      all.begin() + static_cast<long>(std::min(all.size(), first + kCols * kRows)));
+        const std::vector<Cell> cells(
+            all.begin() + static_cast<long>(first),
+            all.begin() + static_cast<long>(std::min(all.size(), first + kCols * kRows)));
         const auto stats = draw_page(cells, page_png(static_cast<int>(page)));
         ASSERT_EQ(stats.size(), cells.size());
         for (size_t i = 0; i < cells.size(); ++i) {
@@ -175,7 +182,12 @@ TEST_F(ArtGrid, AnimatorParametersChangeTheLook) {
         {"bear", [](A& a) { a.set_bool("choque_pedra", true); }, "bear choque_pedra"},
         {"coin", {}, "coin"},
         {"coin", [](A& a) { a.set_bool("monedas_dobles", true); }, "coin x2"},
-        {"coin", [](A& a) { a.set_bool("moneda_4", true); a.set_bool("monedas_dobles", true); }, "coin x4"},
+        {"coin",
+         [](A& a) {
+             a.set_bool("moneda_4", true);
+             a.set_bool("monedas_dobles", true);
+         },
+         "coin x4"},
         {"stone", [](A& a) { a.set_int("zona_enemigo", 1); }, "stone 1"},
         {"stone", [](A& a) { a.set_int("zona_enemigo", 12); }, "stone 12"},
         {"golem", [](A& a) { a.set_int("zona_enemigo", 3); }, "golem 3"},
@@ -188,18 +200,22 @@ TEST_F(ArtGrid, AnimatorParametersChangeTheLook) {
         {"gift", [](A& a) { a.set_int("abrir", 1); }, "gift open"},
     };
     // Pairs that must differ: (index, index).
-    const std::pair<int, int> differ[] = {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {5, 6}, {6, 7}, {5, 7},
-                                          {8, 9}, {10, 11}, {12, 13}, {14, 15}, {16, 17}};
+    const std::pair<int, int> differ[] = {{0, 1}, {0, 2}, {0, 3},   {0, 4},   {5, 6},   {6, 7},
+                                          {5, 7}, {8, 9}, {10, 11}, {12, 13}, {14, 15}, {16, 17}};
     const auto stats = draw_page(cells, page_png(9));
     ASSERT_EQ(stats.size(), cells.size());
     for (auto [a, b] : differ) {
-        SCOPED_TRACE(cells[static_cast<size_t>(a)].label + " vs " + cells[static_cast<size_t>(b)].label);
+        SCOPED_TRACE(cells[static_cast<size_t>(a)].label + " vs " +
+                     cells[static_cast<size_t>(b)].label);
         const auto& pa = stats[static_cast<size_t>(a)].pixels;
         const auto& pb = stats[static_cast<size_t>(b)].pixels;
         ASSERT_EQ(pa.size(), pb.size());
         size_t changed = 0;
         for (size_t i = 0; i < pa.size(); i += 3)
-            if (std::abs(pa[i] - pb[i]) + std::abs(pa[i + 1] - pb[i + 1]) + std::abs(pa[i + 2] - pb[i + 2]) > 30) ++changed;
+            if (std::abs(pa[i] - pb[i]) + std::abs(pa[i + 1] - pb[i + 1]) +
+                    std::abs(pa[i + 2] - pb[i + 2]) >
+                30)
+                ++changed;
         EXPECT_GT(static_cast<double>(changed) / static_cast<double>(pa.size() / 3), 0.03);
     }
 }

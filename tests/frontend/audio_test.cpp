@@ -15,8 +15,8 @@
 namespace {
 
 TEST(Synth, EveryClipTheGameNamesExists) {
-    for (const char* n : {"coin", "jump", "hit", "stone_break", "bomb", "power_up", "click", "gift", "logo",
-                          "level_up", "music_menu", "music_run"})
+    for (const char* n : {"coin", "jump", "hit", "stone_break", "bomb", "power_up", "click", "gift",
+                          "logo", "level_up", "music_menu", "music_run"})
         EXPECT_GT(engine::synth_clip_length(n), 0.0) << n;
     EXPECT_EQ(engine::synth_clip_length("no_such_clip"), 0.0);
     EXPECT_TRUE(engine::synthesize("no_such_clip", 44100).empty());
@@ -31,7 +31,8 @@ TEST(Synth, ClipsAreAsLongAsSaidAtAnyRateAudibleAndUnclipped) {
             EXPECT_NEAR(static_cast<double>(s.size()) / rate, clip.seconds, 1.0 / rate);
             float peak = 0;
             double energy = 0;
-            for (float v : s) peak = std::max(peak, std::fabs(v)), energy += double(v) * v;
+            for (float v : s)
+                peak = std::max(peak, std::fabs(v)), energy += double(v) * v;
             EXPECT_LE(peak, 1.0f);
             EXPECT_GT(std::sqrt(energy / static_cast<double>(s.size())), 0.02) << "too quiet";
             if (!clip.music) {
@@ -49,7 +50,8 @@ TEST(Synth, MusicLoopsAreSeamless) {
         const auto s = engine::synthesize(clip.name, 44100);
         ASSERT_GT(s.size(), 2u);
         float largest_step = 0;
-        for (size_t i = 1; i < s.size(); ++i) largest_step = std::max(largest_step, std::fabs(s[i] - s[i - 1]));
+        for (size_t i = 1; i < s.size(); ++i)
+            largest_step = std::max(largest_step, std::fabs(s[i] - s[i - 1]));
         EXPECT_LE(std::fabs(s.front() - s.back()), largest_step);
         EXPECT_LT(std::fabs(s.front() - s.back()), 0.05f);
     }
@@ -61,7 +63,8 @@ TEST(NullAudio, KnowsTheSameLengthsSoIsPlayingBehavesAlike) {
     auto null = std::make_unique<engine::NullAudio>();
     engine::register_clip_lengths(*null);
     for (const auto& clip : engine::synth_clips())
-        EXPECT_FLOAT_EQ(null->clip_length(std::string(clip.name)), static_cast<float>(clip.seconds));
+        EXPECT_FLOAT_EQ(null->clip_length(std::string(clip.name)),
+                        static_cast<float>(clip.seconds));
     w.set_audio(std::move(null));
     auto& src = w.create("Efecto").add<engine::AudioSource>();
     src.clip = "coin"; // 0.25 s
@@ -112,7 +115,8 @@ TEST_F(SdlMixer, ReportsRealLengthsAndStopsOnlyItsOwnVoice) {
 }
 
 TEST_F(SdlMixer, ManySoundsAtOnceGrowTheMixerInsteadOfDropping) {
-    for (int i = 0; i < 40; ++i) audio->play("bomb", 0.1f, false);
+    for (int i = 0; i < 40; ++i)
+        audio->play("bomb", 0.1f, false);
     EXPECT_EQ(Mix_Playing(-1), 40);
 }
 

@@ -47,7 +47,8 @@ public:
         const int x = static_cast<int>(screen.x), y = 719 - static_cast<int>(screen.y);
         const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
         const Uint32 v = reinterpret_cast<const Uint32*>(row)[x];
-        return {static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v), 255};
+        return {static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v),
+                255};
     }
 
 private:
@@ -56,7 +57,8 @@ private:
 };
 
 bool near(SDL_Color c, Color want) {
-    return std::abs(c.r - want.r * 255) < 6 && std::abs(c.g - want.g * 255) < 6 && std::abs(c.b - want.b * 255) < 6;
+    return std::abs(c.r - want.r * 255) < 6 && std::abs(c.g - want.g * 255) < 6 &&
+           std::abs(c.b - want.b * 255) < 6;
 }
 
 const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kSky{0.5f, 0.5f, 0.5f, 1};
@@ -85,7 +87,8 @@ protected:
         w.make_current();
         add_camera(w);
     }
-    engine::Sprite& sprite(const char* name, Vec2 at, Color col, int order = 0, const char* look = "white") {
+    engine::Sprite& sprite(const char* name, Vec2 at, Color col, int order = 0,
+                           const char* look = "white") {
         return add_sprite(w, name, at, col, order, look);
     }
     engine::Object& canvas(int order = 0) {
@@ -136,9 +139,12 @@ TEST_F(Scene, SkipsWhatThePlayerCannotSee) {
     tmpl.add<engine::Sprite>().size = {100, 100};
     auto& dead = sprite("dead", {1000, 200}, kRed);
     w.destroy(dead.object()); // dead at once, removed at the end of the frame
+    auto& nan = sprite("bad numbers", {std::nanf(""), 200}, kRed);
+    nan.size = {INFINITY, 100};
     sprite("shown", {1150, 200}, kBlue);
     img.draw(w);
-    for (float x : {200.0f, 400.0f, 600.0f, 800.0f, 1000.0f}) EXPECT_TRUE(near(img.at({x, 200}), kSky)) << x;
+    for (float x : {200.0f, 400.0f, 600.0f, 800.0f, 1000.0f})
+        EXPECT_TRUE(near(img.at({x, 200}), kSky)) << x;
     EXPECT_TRUE(near(img.at({1150, 200}), kBlue));
 }
 
@@ -261,8 +267,10 @@ TEST(Fonts, EveryAccentOfTheFiveLanguagesHasAGlyph) {
             const auto c = static_cast<unsigned char>(*p);
             const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
             cp = len == 1 ? c : c & (0xFF >> (len + 1));
-            for (int i = 1; i < len; ++i) cp = (cp << 6) | (static_cast<unsigned char>(p[i]) & 0x3F);
-            EXPECT_TRUE(TTF_GlyphIsProvided32(f, cp)) << "U+" << std::hex << cp << (bold ? " bold" : "");
+            for (int i = 1; i < len; ++i)
+                cp = (cp << 6) | (static_cast<unsigned char>(p[i]) & 0x3F);
+            EXPECT_TRUE(TTF_GlyphIsProvided32(f, cp))
+                << "U+" << std::hex << cp << (bold ? " bold" : "");
             p += len;
         }
     }
@@ -273,7 +281,8 @@ TEST(Fonts, AMissingFontIsAClearErrorAndTextIsSkipped) {
     EXPECT_FALSE(fonts.ok());
     EXPECT_NE(fonts.error().find("/no/such/font.ttf"), std::string::npos);
     EXPECT_EQ(fonts.get(20, false), nullptr);
-    std::unique_ptr<SDL_Surface, SurfaceDelete> s(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    std::unique_ptr<SDL_Surface, SurfaceDelete> s(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     std::unique_ptr<SDL_Renderer, SurfaceDelete> r(SDL_CreateSoftwareRenderer(s.get()));
     engine::TextCache cache(r.get(), fonts);
     EXPECT_EQ(cache.get("hola", 20, false), nullptr);
@@ -283,7 +292,11 @@ TEST(Fonts, AMissingFontIsAClearErrorAndTextIsSkipped) {
 
 TEST(Fonts, ANonFontFileDisablesTextWithAMessage) {
     const auto bad = std::filesystem::temp_directory_path() / "not_a_font.ttf";
-    { std::FILE* f = std::fopen(bad.c_str(), "w"); std::fputs("definitely not a font", f); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(bad.c_str(), "w");
+        std::fputs("definitely not a font", f);
+        std::fclose(f);
+    }
     engine::Fonts fonts(bad.string());
     EXPECT_EQ(fonts.get(20, false), nullptr);
     EXPECT_FALSE(fonts.ok());
@@ -294,7 +307,8 @@ TEST(Fonts, ANonFontFileDisablesTextWithAMessage) {
 TEST(TextCache, StaysWithinItsBoundAndKeepsRecentStrings) {
     engine::Fonts fonts("");
     ASSERT_TRUE(fonts.ok()) << fonts.error();
-    std::unique_ptr<SDL_Surface, SurfaceDelete> s(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    std::unique_ptr<SDL_Surface, SurfaceDelete> s(
+        SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     std::unique_ptr<SDL_Renderer, SurfaceDelete> r(SDL_CreateSoftwareRenderer(s.get()));
     engine::TextCache cache(r.get(), fonts, 8);
     const auto* keep = cache.get("Monedas: 0", 20, true);
@@ -304,7 +318,8 @@ TEST(TextCache, StaysWithinItsBoundAndKeepsRecentStrings) {
         cache.get("Monedas: 0", 20, true); // used every frame: must survive
         EXPECT_LE(cache.size(), 8u);
     }
-    EXPECT_EQ(cache.get("Monedas: 0", 20, true), keep) << "a string in use was evicted and rendered again";
+    EXPECT_EQ(cache.get("Monedas: 0", 20, true), keep)
+        << "a string in use was evicted and rendered again";
     // Size, weight, wrap width and alignment are part of the key.
     EXPECT_NE(cache.get("Monedas: 0", 21, true), cache.get("Monedas: 0", 20, true));
     const auto* regular = cache.get("Monedas: 0", 20, false);

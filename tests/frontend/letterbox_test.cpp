@@ -7,10 +7,10 @@ namespace {
 
 struct Case {
     const char* what;
-    engine::Vec2 window;     // window size
-    engine::Vec2 pos;        // window position, top-left origin, y down
-    engine::Vec2 expected;   // game screen point, bottom-left origin, y up
-    bool inside;             // on the picture (not on a black bar)
+    engine::Vec2 window;   // window size
+    engine::Vec2 pos;      // window position, top-left origin, y down
+    engine::Vec2 expected; // game screen point, bottom-left origin, y up
+    bool inside;           // on the picture (not on a black bar)
 };
 
 const Case kCases[] = {

@@ -10,9 +10,8 @@ class LookRegistry : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         for (const char* n : {"t_stone", "t_rolling_stone", "t_logo_letter", "t_coin_1"})
-            engine::register_look(n, [n](engine::Painter&, const engine::Box&, const engine::LookContext&) {
-                last_drawn = n;
-            });
+            engine::register_look(n, [n](engine::Painter&, const engine::Box&,
+                                         const engine::LookContext&) { last_drawn = n; });
     }
     static inline std::string last_drawn;
 };
@@ -26,7 +25,7 @@ TEST_F(LookRegistry, NamesResolveToTheLongestRegisteredPrefix) {
     const Case cases[] = {
         {"t_stone", true, ""},
         {"t_stone_7", true, "7"},
-        {"t_rolling_stone_12", true, "12"},    // not "t_stone"'s "rolling_..."
+        {"t_rolling_stone_12", true, "12"}, // not "t_stone"'s "rolling_..."
         {"t_logo_letter_F", true, "F"},
         {"t_coin_1", true, ""},                 // an exact name wins over its prefix
         {"t_coin_2", false, ""},                // "t_coin" itself is not registered
@@ -47,7 +46,8 @@ TEST_F(LookRegistry, NamesResolveToTheLongestRegisteredPrefix) {
 }
 
 TEST_F(LookRegistry, EngineLooksArePresentWithoutRegistering) {
-    for (const char* n : {"panel", "button", "slider_track", "slider_handle", "white", "round", "sparkle"})
+    for (const char* n :
+         {"panel", "button", "slider_track", "slider_handle", "white", "round", "sparkle"})
         EXPECT_TRUE(engine::look_exists(n)) << n;
 }
 
@@ -75,7 +75,8 @@ TEST(LookContext, ReadsAnimatorParametersWithFallbacks) {
 
 TEST(ButtonPalette, TenColoursAndBlackOutOfRange) {
     for (int n = 0; n <= 9; ++n)
-        for (int m = n + 1; m <= 9; ++m) EXPECT_NE(engine::button_palette(n), engine::button_palette(m)) << n << " " << m;
+        for (int m = n + 1; m <= 9; ++m)
+            EXPECT_NE(engine::button_palette(n), engine::button_palette(m)) << n << " " << m;
     EXPECT_EQ(engine::button_palette(-1), engine::button_palette(0));
     EXPECT_EQ(engine::button_palette(10), engine::button_palette(0));
 }

@@ -132,8 +132,10 @@ TEST_F(WindowSmoke, DrawsTheSceneWhereItSays) {
     ASSERT_EQ(img->w, 1280);
     ASSERT_EQ(img->h, 720);
     auto at = [&](int x, int y) {
-        const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(img->pixels) + y * img->pitch)[x];
-        return SDL_Color{static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8), static_cast<Uint8>(v), 255};
+        const Uint32 v = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(img->pixels) +
+                                                         y * img->pitch)[x];
+        return SDL_Color{static_cast<Uint8>(v >> 16), static_cast<Uint8>(v >> 8),
+                         static_cast<Uint8>(v), 255};
     };
     // Not blank, not one colour.
     std::set<Uint32> colours;

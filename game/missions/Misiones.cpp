@@ -1,0 +1,240 @@
+#include "game/missions/Misiones.h"
+
+#include "engine/core/Inspect.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "game/powerups/Power_ups.h"
+#include "game/run/Cronometro.h"
+#include "game/run/Oso.h"
+#include "game/settings/Control_sonido.h"
+#include "game/settings/Idioma.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The stored targets and accumulators of the random lists, in loading order.
+struct Clave_random {
+    const char* clave;
+    int Misiones::*campo;
+};
+
+const std::array<Clave_random, 67> claves_random = {
+    {{"cantidad_monedas_random", &Misiones::cantidad_monedas_random},
+     {"distancia_random", &Misiones::distancia_random},
+     {"tiempo_random", &Misiones::tiempo_random},
+     {"score_random", &Misiones::score_random},
+     {"power_up_random", &Misiones::power_up_random},
+     {"escudos_random", &Misiones::escudos_random},
+     {"tesoros_random", &Misiones::tesoros_random},
+     {"duplicadores_random", &Misiones::duplicadores_random},
+     {"capas_random", &Misiones::capas_random},
+     {"estrellas_random", &Misiones::estrellas_random},
+     {"doble_salto_random", &Misiones::doble_salto_random},
+     {"iman_random", &Misiones::iman_random},
+     {"bomba_random", &Misiones::bomba_random},
+     {"monedas_tesoro_random", &Misiones::monedas_tesoro_random},
+     {"monedas_iman_random", &Misiones::monedas_iman_random},
+     {"objetos_destruidos_random", &Misiones::objetos_destruidos_random},
+     {"objetos_destruidos_escudo_random", &Misiones::objetos_destruidos_escudo_random},
+     {"objetos_destruidos_capa_random", &Misiones::objetos_destruidos_capa_random},
+     {"objetos_destruidos_bomba_random", &Misiones::objetos_destruidos_bomba_random},
+     {"piedras_destruidas_random", &Misiones::piedras_destruidas_random},
+     {"monedas_rdm", &Misiones::monedas_rdm},
+     {"distancia_rdm", &Misiones::distancia_rdm},
+     {"tiempo_rdm", &Misiones::tiempo_rdm},
+     {"score_rdm", &Misiones::score_rdm},
+     {"power_up_rdm", &Misiones::power_up_rdm},
+     {"escudos_rdm", &Misiones::escudos_rdm},
+     {"tesoro_rdm", &Misiones::tesoro_rdm},
+     {"duplicadores_rdm", &Misiones::duplicadores_rdm},
+     {"capas_rdm", &Misiones::capas_rdm},
+     {"estrellas_rdm", &Misiones::estrellas_rdm},
+     {"doble_salto_rdm", &Misiones::doble_salto_rdm},
+     {"iman_rdm", &Misiones::iman_rdm},
+     {"bomba_rdm", &Misiones::bomba_rdm},
+     {"monedas_tesoro_rdm", &Misiones::monedas_tesoro_rdm},
+     {"monedas_imam_rdm", &Misiones::monedas_imam_rdm},
+     {"objetos_destruidos_rdm", &Misiones::objetos_destruidos_rdm},
+     {"objetos_destruidos_escudo_rdm", &Misiones::objetos_destruidos_escudo_rdm},
+     {"objetos_destruidos_capa_rdm", &Misiones::objetos_destruidos_capa_rdm},
+     {"objetos_destruidos_bombas_rdm", &Misiones::objetos_destruidos_bombas_rdm},
+     {"piedras_rdm", &Misiones::piedras_rdm},
+     {"monedas_cont", &Misiones::monedas_cont},
+     {"distancia_cont", &Misiones::distancia_cont},
+     {"tiempo_cont", &Misiones::tiempo_cont},
+     {"score_cont", &Misiones::score_cont},
+     {"power_up_cont", &Misiones::power_up_cont},
+     {"escudos_cont", &Misiones::escudos_cont},
+     {"tesoro_cont", &Misiones::tesoro_cont},
+     {"duplicadores_cont", &Misiones::duplicadores_cont},
+     {"capas_cont", &Misiones::capas_cont},
+     {"estrellas_cont", &Misiones::estrellas_cont},
+     {"doble_salto_cont", &Misiones::doble_salto_cont},
+     {"iman_cont", &Misiones::iman_cont},
+     {"bomba_cont", &Misiones::bomba_cont},
+     {"monedas_tesoro_cont", &Misiones::monedas_tesoro_cont},
+     {"monedas_imam_cont", &Misiones::monedas_imam_cont},
+     {"objetos_destruidos_cont", &Misiones::objetos_destruidos_cont},
+     {"objetos_destruidos_escudo_cont", &Misiones::objetos_destruidos_escudo_cont},
+     {"objetos_destruidos_capa_cont", &Misiones::objetos_destruidos_capa_cont},
+     {"objetos_destruidos_bombas_cont", &Misiones::objetos_destruidos_bombas_cont},
+     {"piedras_cont", &Misiones::piedras_cont},
+     {"power_up_random_dif", &Misiones::power_up_random_dif},
+     {"objetos_a_destruir_random", &Misiones::objetos_a_destruir_random},
+     {"monedas_iman_tesoro", &Misiones::monedas_iman_tesoro},
+     {"muerte_piedra_random", &Misiones::muerte_piedra_random},
+     {"muerte_piedra_cont", &Misiones::muerte_piedra_cont},
+     {"super_power_up_dif", &Misiones::super_power_up_dif},
+     {"super_power_up_cont", &Misiones::super_power_up_cont}}};
+
+// Kinds and completion flags of the three random slots, in the order they are written.
+constexpr std::array<const char*, 3> claves_tipo = {"mision_1_random", "mision_2_random",
+                                                    "mision_3_random"};
+constexpr std::array<const char*, 3> claves_completa = {
+    "mision_1_completa_random", "mision_2_completa_random", "mision_3_completa_random"};
+
+} // namespace
+
+void Misiones::on_create() {
+    img_premio->set_active(false);
+    premio_anim->set_active(false);
+    auto& prefs = engine::prefs();
+    nivel = prefs.get_int("nivel");
+    barra_max = 100;
+    mision_pendiente = prefs.get_int("mision_pendiente");
+    barra_actual = static_cast<float>(prefs.get_int("barra_n_v"));
+    barra_n_v = prefs.get_int("barra_n_v");
+    txt_nivel_barra->text = engine::float_text(barra_actual) + "/" + engine::float_text(barra_max);
+    txt_mision_1->text = "";
+    txt_mision_2->text = "";
+    txt_mision_3->text = "";
+    txt_nivel->text = "Nv " + std::to_string(nivel);
+    barra_max_random = 100;
+    mision = mision_pendiente;
+    boton_continuar_random->set_active(false);
+    txt_mision_1_random->text = "";
+    txt_mision_2_random->text = "";
+    txt_mision_3_random->text = "";
+    misiones_cargadas_random = 0;
+    txt_premio_random->text = "Nv " + std::to_string(nivel);
+    Cargar_valores_variables_random();
+    barra_max_random = 100;
+}
+
+void Misiones::on_frame() {
+    Actualizar_barra_nivel_random(barra_max_random, barra_actual_random);
+    img_premio_anim->set_int("power_up", premio);
+    if (Oso_script->Game_over) Guardar_misiones_random();
+}
+
+void Misiones::Cargar_valores_variables_random() {
+    auto& prefs = engine::prefs();
+    for (const auto& c : claves_random)
+        this->*c.campo = prefs.get_int(c.clave);
+    mision_1_random = prefs.get_int(claves_tipo[0]);
+    mision_2_random = prefs.get_int(claves_tipo[1]);
+    mision_3_random = prefs.get_int(claves_tipo[2]);
+    mision_1_completa_random = prefs.get_int(claves_completa[0]);
+    mision_2_completa_random = prefs.get_int(claves_completa[1]);
+    mision_3_completa_random = prefs.get_int(claves_completa[2]);
+    premio = prefs.get_int("premio");
+    premio_cantidad = prefs.get_int("premio_cantidad");
+}
+
+void Misiones::Actualizar_barra_nivel_random(float valor_max, float valor_act) {
+    // Each slot counts for a third; a slot whose target is still 0 makes the whole value 0.
+    const float suma = (barra_actual_1_random / barra_max_1_random / 3 +
+                        barra_actual_2_random / barra_max_2_random / 3) +
+                       barra_actual_3_random / barra_max_3_random / 3;
+    barra_actual_random = std::isfinite(suma) ? static_cast<float>(engine::to_int(suma * 100)) : 0;
+    const float mostrado = barra_actual_random < 100 ? barra_actual_random : 100;
+    txt_nivel_barra_random->text = std::to_string(engine::to_int(mostrado)) + "/" +
+                                   std::to_string(engine::to_int(barra_max_random));
+
+    if (mision_1_completa_random == 1 && mision_2_completa_random == 1 &&
+        mision_3_completa_random == 1 && Oso_script->partida_completada) {
+        engine::log("reinicio de misiones random ");
+        auto& prefs = engine::prefs();
+        for (const char* clave : claves_completa)
+            prefs.set_int(clave, 0);
+        for (const char* clave : claves_tipo)
+            prefs.set_int(clave, 0);
+        mision_1_completa_random = mision_2_completa_random = mision_3_completa_random = 0;
+        mision_1_random = mision_2_random = mision_3_random = 0;
+        // The reward goes to the stored balance only; the results component's copy stays.
+        Monedas_totales_2 = prefs.get_float("Monedas_totales");
+        premio_cantidad = prefs.get_int("premio_cantidad");
+        Monedas_totales_2 += static_cast<float>(premio_cantidad);
+        prefs.set_float("Monedas_totales", Monedas_totales_2);
+        premio_anim->set_active(true);
+        start_sequence(Recompensa_misiones());
+        audio_mision_random->play();
+    }
+
+    // The bar shows the values from before this step: it follows the text one frame later.
+    Barra_nivel_v_random->value = valor_act / valor_max;
+}
+
+engine::Sequence Misiones::Recompensa_misiones() {
+    co_await engine::wait(3);
+    premio_anim->set_active(false);
+}
+
+void Misiones::Guardar_misiones_random() {
+    auto& prefs = engine::prefs();
+    prefs.set_int(claves_completa[0], mision_1_completa_random);
+    prefs.set_int(claves_completa[1], mision_2_completa_random);
+    prefs.set_int(claves_completa[2], mision_3_completa_random);
+}
+
+void Misiones::btn_reset_misiones() {
+    for (const char* clave : claves_tipo)
+        engine::prefs().set_int(clave, 0);
+}
+
+ENGINE_INSPECT(Misiones, Oso_script, Cronometro_script, power_up_script, Idioma_script,
+               control_sonido_script, efecto_click, txt_mision_1, txt_mision_2, txt_mision_3,
+               txt_mision_1_barra, txt_mision_2_barra, txt_mision_3_barra, Barra_mision_1_v,
+               Barra_mision_2_v, Barra_mision_3_v, txt_nivel, txt_nivel_barra, Barra_nivel_v,
+               boton_continuar, tipo_1, tipo_2, tipo_3, barra_max_1, barra_max_2, barra_max_3,
+               barra_actual_1, barra_actual_2, barra_actual_3, n_mision_1, n_mision_2, n_mision_3,
+               n_mision_1_v, n_mision_2_v, n_mision_3_v, mision_1_completa, mision_2_completa,
+               mision_3_completa, mision_1_completa_llenado, mision_2_completa_llenado,
+               mision_3_completa_llenado, mision_pendiente, mision, nivel, barra_n_v, barra_actual,
+               barra_max);
+ENGINE_INSPECT(Misiones, mision_1_random, mision_2_random, mision_3_random, mision_random,
+               mision_random_2, mision_random_3, tipo_1_random, tipo_2_random, tipo_3_random,
+               mision_1_completa_random, mision_2_completa_random, mision_3_completa_random,
+               barra_1_llena, barra_2_llena, barra_3_llena, barra_actual_1_random,
+               barra_actual_2_random, barra_actual_3_random, barra_max_1_random, barra_max_2_random,
+               barra_max_3_random, txt_mision_1_random, txt_mision_2_random, txt_mision_3_random,
+               txt_mision_1_barra_random, txt_mision_2_barra_random, txt_mision_3_barra_random,
+               Barra_mision_1_v_random, Barra_mision_2_v_random, Barra_mision_3_v_random,
+               barra_actual_random, barra_max_random, txt_nivel_barra_random, Barra_nivel_v_random,
+               premio, premio_cantidad, txt_premio_random, premio_ganado, img_premio,
+               img_premio_anim, premio_anim, audio_mision_random, boton_continuar_random,
+               misiones_cargadas_random, Monedas_totales_2);
+ENGINE_INSPECT(Misiones, cantidad_monedas_random, distancia_random, tiempo_random, score_random,
+               power_up_random, escudos_random, tesoros_random, duplicadores_random, capas_random,
+               estrellas_random, doble_salto_random, iman_random, bomba_random,
+               monedas_tesoro_random, monedas_iman_random, objetos_destruidos_random,
+               objetos_destruidos_escudo_random, objetos_destruidos_capa_random,
+               objetos_destruidos_bomba_random, piedras_destruidas_random, monedas_rdm,
+               distancia_rdm, tiempo_rdm, score_rdm, power_up_rdm, escudos_rdm, tesoro_rdm,
+               duplicadores_rdm, capas_rdm, estrellas_rdm, doble_salto_rdm, iman_rdm, bomba_rdm,
+               monedas_tesoro_rdm, monedas_imam_rdm, objetos_destruidos_rdm,
+               objetos_destruidos_escudo_rdm, objetos_destruidos_capa_rdm,
+               objetos_destruidos_bombas_rdm, piedras_rdm, monedas_cont, distancia_cont,
+               tiempo_cont, score_cont, power_up_cont, escudos_cont, tesoro_cont, duplicadores_cont,
+               capas_cont, estrellas_cont, doble_salto_cont, iman_cont, bomba_cont,
+               monedas_tesoro_cont, monedas_imam_cont, objetos_destruidos_cont,
+               objetos_destruidos_escudo_cont, objetos_destruidos_capa_cont,
+               objetos_destruidos_bombas_cont, piedras_cont, power_up_random_dif,
+               objetos_a_destruir_random, monedas_iman_tesoro, muerte_piedra_random,
+               muerte_piedra_cont, super_power_up_dif, super_power_up_cont);
+ENGINE_ACTIONS(Misiones, btn_reset_misiones);

@@ -1,0 +1,132 @@
+#pragma once
+// The play scene's missions component: the three fixed-mission slots, the level bar and the
+// player level `nivel`, and the three random missions with their coin reward. Created anew with
+// every load of the play scene.
+#include "engine/audio/Audio.h"
+#include "engine/core/Object.h"
+#include "engine/render/Animator.h"
+#include "engine/time/Sequence.h"
+#include "engine/ui/Widgets.h"
+
+class Control_sonido;
+class Cronometro;
+class Idioma;
+class Oso;
+class Power_ups;
+
+class Misiones final : public engine::Behaviour<Misiones> {
+public:
+    // References (set in the scene).
+    engine::Ref<Oso> Oso_script;
+    engine::Ref<Cronometro> Cronometro_script;
+    engine::Ref<Power_ups> power_up_script;
+    engine::Ref<Idioma> Idioma_script;
+    engine::Ref<Control_sonido> control_sonido_script;
+    engine::Ref<engine::AudioSource> efecto_click;
+
+    // The fixed-missions panel.
+    engine::Ref<engine::Text> txt_mision_1;
+    engine::Ref<engine::Text> txt_mision_2;
+    engine::Ref<engine::Text> txt_mision_3;
+    engine::Ref<engine::Text> txt_mision_1_barra;
+    engine::Ref<engine::Text> txt_mision_2_barra;
+    engine::Ref<engine::Text> txt_mision_3_barra;
+    engine::Ref<engine::Slider> Barra_mision_1_v;
+    engine::Ref<engine::Slider> Barra_mision_2_v;
+    engine::Ref<engine::Slider> Barra_mision_3_v;
+    engine::Ref<engine::Text> txt_nivel;
+    engine::Ref<engine::Text> txt_nivel_barra;
+    engine::Ref<engine::Slider> Barra_nivel_v;
+    engine::Ref<engine::Object> boton_continuar;
+
+    // Slot state.
+    int tipo_1 = 0, tipo_2 = 0, tipo_3 = 0;
+    float barra_max_1 = 0, barra_max_2 = 0, barra_max_3 = 0;
+    float barra_actual_1 = 0, barra_actual_2 = 0, barra_actual_3 = 0;
+    int n_mision_1 = 0, n_mision_2 = 0, n_mision_3 = 0;
+    int n_mision_1_v = 0, n_mision_2_v = 0, n_mision_3_v = 0;
+    bool mision_1_completa = false, mision_2_completa = false, mision_3_completa = false;
+    bool mision_1_completa_llenado = false, mision_2_completa_llenado = false,
+         mision_3_completa_llenado = false;
+
+    // Catalogue progress.
+    int mision_pendiente = 0; // catalogue index where slot filling starts
+    int mision = 0;           // position of the slot-filling scan
+
+    // Level.
+    int nivel = 1; // the player level; key "nivel", loaded at creation
+    int barra_n_v = 0;
+    float barra_actual = 0;
+    float barra_max = 0;
+
+    // Random missions: slots.
+    int mision_1_random = 0, mision_2_random = 0, mision_3_random = 0;
+    int mision_random = 0, mision_random_2 = 0, mision_random_3 = 0;
+    int tipo_1_random = 0, tipo_2_random = 0, tipo_3_random = 0;
+    int mision_1_completa_random = 0, mision_2_completa_random = 0, mision_3_completa_random = 0;
+    int barra_1_llena = 0, barra_2_llena = 0, barra_3_llena = 0;
+    float barra_actual_1_random = 0, barra_actual_2_random = 0, barra_actual_3_random = 0;
+    float barra_max_1_random = 0, barra_max_2_random = 0, barra_max_3_random = 0;
+    engine::Ref<engine::Text> txt_mision_1_random;
+    engine::Ref<engine::Text> txt_mision_2_random;
+    engine::Ref<engine::Text> txt_mision_3_random;
+    engine::Ref<engine::Text> txt_mision_1_barra_random;
+    engine::Ref<engine::Text> txt_mision_2_barra_random;
+    engine::Ref<engine::Text> txt_mision_3_barra_random;
+    engine::Ref<engine::Slider> Barra_mision_1_v_random;
+    engine::Ref<engine::Slider> Barra_mision_2_v_random;
+    engine::Ref<engine::Slider> Barra_mision_3_v_random;
+
+    // Random missions: the whole set.
+    float barra_actual_random = 0;
+    float barra_max_random = 0;
+    engine::Ref<engine::Text> txt_nivel_barra_random;
+    engine::Ref<engine::Slider> Barra_nivel_v_random;
+    int premio = 0;          // reward kind; 4 = coins
+    int premio_cantidad = 0; // coins paid for the set
+    engine::Ref<engine::Text> txt_premio_random;
+    engine::Ref<engine::Text> premio_ganado;
+    engine::Ref<engine::Object> img_premio;
+    engine::Ref<engine::Animator> img_premio_anim;
+    engine::Ref<engine::Object> premio_anim;
+    engine::Ref<engine::AudioSource> audio_mision_random;
+    engine::Ref<engine::Object> boton_continuar_random;
+    int misiones_cargadas_random = 0;
+    float Monedas_totales_2 = 0; // the balance as re-read by the payout
+
+    // Stored targets and accumulators of the three random lists, named like their keys.
+    int cantidad_monedas_random = 0, distancia_random = 0, tiempo_random = 0, score_random = 0;
+    int power_up_random = 0, escudos_random = 0, tesoros_random = 0, duplicadores_random = 0;
+    int capas_random = 0, estrellas_random = 0, doble_salto_random = 0, iman_random = 0;
+    int bomba_random = 0, monedas_tesoro_random = 0, monedas_iman_random = 0,
+        objetos_destruidos_random = 0;
+    int objetos_destruidos_escudo_random = 0, objetos_destruidos_capa_random = 0,
+        objetos_destruidos_bomba_random = 0, piedras_destruidas_random = 0;
+    int monedas_rdm = 0, distancia_rdm = 0, tiempo_rdm = 0, score_rdm = 0;
+    int power_up_rdm = 0, escudos_rdm = 0, tesoro_rdm = 0, duplicadores_rdm = 0;
+    int capas_rdm = 0, estrellas_rdm = 0, doble_salto_rdm = 0, iman_rdm = 0;
+    int bomba_rdm = 0, monedas_tesoro_rdm = 0, monedas_imam_rdm = 0, objetos_destruidos_rdm = 0;
+    int objetos_destruidos_escudo_rdm = 0, objetos_destruidos_capa_rdm = 0,
+        objetos_destruidos_bombas_rdm = 0, piedras_rdm = 0;
+    int monedas_cont = 0, distancia_cont = 0, tiempo_cont = 0, score_cont = 0;
+    int power_up_cont = 0, escudos_cont = 0, tesoro_cont = 0, duplicadores_cont = 0;
+    int capas_cont = 0, estrellas_cont = 0, doble_salto_cont = 0, iman_cont = 0;
+    int bomba_cont = 0, monedas_tesoro_cont = 0, monedas_imam_cont = 0, objetos_destruidos_cont = 0;
+    int objetos_destruidos_escudo_cont = 0, objetos_destruidos_capa_cont = 0,
+        objetos_destruidos_bombas_cont = 0, piedras_cont = 0;
+    int power_up_random_dif = 0, objetos_a_destruir_random = 0, monedas_iman_tesoro = 0,
+        muerte_piedra_random = 0;
+    int muerte_piedra_cont = 0, super_power_up_dif = 0, super_power_up_cont = 0;
+
+    void on_create() override;
+    void on_frame() override;
+
+    void Cargar_valores_variables_random();
+    void Actualizar_barra_nivel_random(float valor_max, float valor_act);
+    void Guardar_misiones_random();
+    void btn_reset_misiones();
+    void Carga_misiones() {}
+
+private:
+    engine::Sequence Recompensa_misiones();
+};

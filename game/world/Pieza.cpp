@@ -1,0 +1,5 @@
+#include "game/world/Pieza.h"
+
+#include "engine/core/Inspect.h"
+
+ENGINE_INSPECT(Pieza);

@@ -1,0 +1,564 @@
+// The play scene's canvas: the HUD (score, coins, clock, pause, the power-up slots and icons,
+// the start-of-run offer, the skill) and the panels (revive, pause, missions, gifts, the end of
+// the run), wired into the components that write them. Positions are canvas pixels, from
+// `disposicion`; every panel is built visible and hidden by its owner when the run starts. Labels
+// start in English, which stays until the player picks a language; the bear localises them.
+#include "engine/core/World.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Widgets.h"
+#include "game/ads/Ads_intersticial.h"
+#include "game/ads/Ads_red.h"
+#include "game/ads/Ads_rev_red.h"
+#include "game/missions/Misiones.h"
+#include "game/powerups/Power_ups.h"
+#include "game/results/Estadisticas_finales.h"
+#include "game/run/Cronometro.h"
+#include "game/run/Oso.h"
+#include "game/store/Store.h"
+#include "game/world/Motor_zonas.h"
+#include "scenes/Juego.h"
+
+#include <array>
+#include <string>
+
+namespace juego {
+namespace {
+
+using engine::Align;
+using engine::Color;
+using engine::Object;
+using engine::Ref;
+using engine::Vec2;
+
+constexpr Color blanco{1, 1, 1, 1};
+constexpr Color amarillo{1, 0.86f, 0.3f, 1};
+constexpr Color oscuro{0, 0, 0, 0.5f};
+constexpr Color verde{0.35f, 0.85f, 0.35f, 1};
+constexpr Color azul{0.35f, 0.7f, 1, 1};
+
+// Builds widgets under one parent at absolute canvas positions.
+class Lienzo {
+public:
+    Lienzo(engine::World& w, Object& raiz) : w_(w), raiz_(raiz) {}
+
+    Lienzo en(Object& padre) const { return Lienzo(w_, padre); }
+    Object& raiz() const { return raiz_; }
+
+    Object& nodo(std::string nombre, Vec2 pos = {}) const {
+        Object& o = w_.create(std::move(nombre), &raiz_);
+        o.set_position(pos);
+        return o;
+    }
+    engine::Text& texto(std::string nombre, Vec2 pos, std::string s, float tam,
+                        Vec2 caja = {300, 60}, Align al = Align::Center,
+                        Color color = blanco) const {
+        auto& t = nodo(std::move(nombre), pos).add<engine::Text>();
+        t.text = std::move(s);
+        t.font_size = tam;
+        t.size = caja;
+        t.align = al;
+        t.color = color;
+        return t;
+    }
+    engine::Image& imagen(std::string nombre, Vec2 pos, std::string look, Vec2 tam,
+                          Color color = blanco) const {
+        auto& i = nodo(std::move(nombre), pos).add<engine::Image>();
+        i.look = std::move(look);
+        i.size = tam;
+        i.color = color;
+        return i;
+    }
+    engine::Image& panel(std::string nombre, Vec2 pos, Vec2 tam) const {
+        return imagen(std::move(nombre), pos, "panel", tam);
+    }
+    // A full-screen dimming; a button, when it has an action, so a tap beside a panel closes it.
+    engine::Button& velo(std::string nombre) const {
+        auto& b = nodo(std::move(nombre), {640, 360}).add<engine::Button>();
+        b.size = {1280, 720};
+        b.look = "white";
+        b.color = oscuro;
+        return b;
+    }
+    // A button with its label (a child text named after it) and, when `color` is given, the
+    // animator whose int parameter of that name carries the button colour.
+    engine::Button& boton(std::string nombre, Vec2 pos, Vec2 tam, std::string etiqueta = "",
+                          float tam_letra = 24, std::string accion = "",
+                          Ref<Object> destino = {}) const {
+        Object& o = nodo(nombre, pos);
+        auto& b = o.add<engine::Button>();
+        b.size = tam;
+        if (!accion.empty()) b.add_action(std::move(accion), std::move(destino));
+        if (!etiqueta.empty() || tam_letra > 0)
+            en(o).texto(nombre + "_txt", pos, std::move(etiqueta), tam_letra, tam);
+        return b;
+    }
+    engine::Text& etiqueta_de(const engine::Button& b) const {
+        return b.object().child(b.object().name() + "_txt")->component<engine::Text>();
+    }
+    engine::Animator& color_boton(engine::Button& b, const char* parametro) const {
+        auto& a = b.object().add<engine::Animator>();
+        a.set_int(parametro, 0);
+        return a;
+    }
+    engine::Slider& barra(std::string nombre, Vec2 pos, Vec2 tam, Color relleno = verde) const {
+        auto& s = nodo(std::move(nombre), pos).add<engine::Slider>();
+        s.size = tam;
+        s.fill_color = relleno;
+        s.interactable = false;
+        return s;
+    }
+
+private:
+    engine::World& w_;
+    Object& raiz_;
+};
+
+const Disposicion& d = disposicion;
+
+// ------------------------------------------------------------------ the HUD
+
+void barra_superior(const Lienzo& l, Componentes& c) {
+    Oso& oso = c.oso;
+    oso.img_score = l.panel("img_score", d.score, d.caja_score).object();
+    oso.txt_score = l.texto("txt_score", d.score, "0", 34, d.caja_score);
+    oso.txt_multiplicador_puntos = l.texto("txt_multiplicador_puntos", d.multiplicador, "", 28,
+                                           {120, 50}, Align::Left, amarillo);
+    oso.img_monedas = l.imagen("img_monedas", d.icono_monedas, "coin_1", {44, 44}).object();
+    oso.txt_monedas = l.texto("txt_monedas", d.monedas, "0", 32, {150, 50}, Align::Left, amarillo);
+
+    l.panel("reloj", d.reloj, d.caja_reloj);
+    c.cronometro.txt_Distancia = l.texto("txt_Distancia", d.reloj + Vec2{0, 18}, "0 Mts", 30);
+    c.cronometro.txt_Tiempo = l.texto("txt_Tiempo", d.reloj + Vec2{0, -22}, "0:00", 24);
+
+    auto& pausa = l.boton("btn_pause", d.pausa, {80, 80}, "II", 34, "Oso.Pause", oso.object());
+    oso.btn_pause = pausa.object();
+    oso.btn_pause_p_anim = l.color_boton(pausa, "btn_pause");
+}
+
+// The two slots of the normal power-ups, in one group the end of the run hides.
+void ranuras(const Lienzo& l, Componentes& c) {
+    Power_ups& pu = c.power_ups;
+    Object& grupo = l.nodo("barras_power_up");
+    c.oso.barras_power_up = grupo;
+    const Lienzo g = l.en(grupo);
+    struct Ranura {
+        const char* sufijo;
+        Vec2 pos;
+        Ref<Object> Power_ups::*marco;
+        Ref<Object> Power_ups::*icono;
+        Ref<engine::Animator> Power_ups::*anim;
+        Ref<Object> Power_ups::*barra;
+        Ref<engine::Slider> Power_ups::*valor;
+    };
+    const Ranura ranuras[] = {
+        {"", d.ranura_1, &Power_ups::marco_power_up, &Power_ups::img_power_up,
+         &Power_ups::img_power_up_a, &Power_ups::Barra, &Power_ups::Barra_v},
+        {"_2", d.ranura_2, &Power_ups::marco_power_up_2, &Power_ups::img_power_up_2,
+         &Power_ups::img_power_up_a_2, &Power_ups::Barra_2, &Power_ups::Barra_v_2},
+    };
+    for (const Ranura& r : ranuras) {
+        const std::string s = r.sufijo;
+        pu.*r.marco = g.panel("marco_power_up" + s, r.pos, {260, 56}).object();
+        // The icon look does not follow "power_up" yet: the honey stands for every kind.
+        auto& icono = g.imagen("img_power_up" + s, r.pos - Vec2{100, 0}, "honey", {44, 44});
+        pu.*r.icono = icono.object();
+        pu.*r.anim = icono.object().add<engine::Animator>();
+        auto& barra = g.barra("Barra" + s, r.pos + Vec2{25, 0}, {180, 18}, azul);
+        pu.*r.barra = barra.object();
+        pu.*r.valor = barra;
+    }
+    pu.iman_img_go = l.imagen("iman_img", d.icono_iman, "magnet", {48, 48}).object();
+    auto& tesoro = l.imagen("img_tesoro", d.tesoro, "coin_4", {70, 70});
+    pu.img_tesoro_go = tesoro.object();
+    pu.txt_monedas_tesoro = l.en(tesoro.object())
+                                .texto("txt_monedas_tesoro", d.tesoro + Vec2{0, -60}, "", 30,
+                                       {200, 44}, Align::Center, amarillo);
+}
+
+// Looks that stand for the eight kinds on the offer buttons and in the row of those taken.
+constexpr std::array<const char*, 8> iconos = {"shield",  "coin_4",    "coin_2", "cloak",
+                                               "sparkle", "bear_jump", "magnet", "bomb"};
+
+void oferta_super(const Lienzo& l, Componentes& c) {
+    Power_ups& pu = c.power_ups;
+    using Boton = Ref<Object> Power_ups::*;
+    using Anim = Ref<engine::Animator> Power_ups::*;
+    using Texto = Ref<engine::Text> Power_ups::*;
+    using Video = Ref<engine::Button> Ads_intersticial::*;
+    using Video_txt = Ref<engine::Text> Oso::*;
+    struct Tipo {
+        Boton boton;
+        Anim anim;
+        Texto precio;
+        const char* accion;
+        Video video;
+        Video_txt video_txt;
+        const char* accion_video;
+        Boton icono_fila;
+        Anim anim_fila;
+    };
+    const std::array<Tipo, 8> tipos = {{
+        {&Power_ups::btn_super_1, &Power_ups::btn_super_1_a, &Power_ups::txt_btn_1,
+         "Power_ups.Btn_super_escudo", &Ads_intersticial::btn_1_ads, &Oso::txt_btn_1_ads,
+         "Ads_intersticial.Poder_btn_1", &Power_ups::img_super_power_up_1,
+         &Power_ups::img_super_power_up_a_1},
+        {&Power_ups::btn_super_2, &Power_ups::btn_super_2_a, &Power_ups::txt_btn_2,
+         "Power_ups.Btn_super_tesoro", &Ads_intersticial::btn_2_ads, &Oso::txt_btn_2_ads,
+         "Ads_intersticial.Poder_btn_2", &Power_ups::img_super_power_up_2,
+         &Power_ups::img_super_power_up_a_2},
+        {&Power_ups::btn_super_3, &Power_ups::btn_super_3_a, &Power_ups::txt_btn_3,
+         "Power_ups.Btn_super_duplicador", &Ads_intersticial::btn_3_ads, &Oso::txt_btn_3_ads,
+         "Ads_intersticial.Poder_btn_3", &Power_ups::img_super_power_up_3,
+         &Power_ups::img_super_power_up_a_3},
+        {&Power_ups::btn_super_4, &Power_ups::btn_super_4_a, &Power_ups::txt_btn_4,
+         "Power_ups.Btn_super_capa", &Ads_intersticial::btn_4_ads, &Oso::txt_btn_4_ads,
+         "Ads_intersticial.Poder_btn_4", &Power_ups::img_super_power_up_4,
+         &Power_ups::img_super_power_up_a_4},
+        {&Power_ups::btn_super_5, &Power_ups::btn_super_5_a, &Power_ups::txt_btn_5,
+         "Power_ups.Btn_super_estrella", &Ads_intersticial::btn_5_ads, &Oso::txt_btn_5_ads,
+         "Ads_intersticial.Poder_btn_5", &Power_ups::img_super_power_up_5,
+         &Power_ups::img_super_power_up_a_5},
+        {&Power_ups::btn_super_6, &Power_ups::btn_super_6_a, &Power_ups::txt_btn_6,
+         "Power_ups.Btn_super_doble_salto", &Ads_intersticial::btn_6_ads, &Oso::txt_btn_6_ads,
+         "Ads_intersticial.Poder_btn_6", &Power_ups::img_super_power_up_6,
+         &Power_ups::img_super_power_up_a_6},
+        {&Power_ups::btn_super_7, &Power_ups::btn_super_7_a, &Power_ups::txt_btn_7,
+         "Power_ups.Btn_super_iman", &Ads_intersticial::btn_7_ads, &Oso::txt_btn_7_ads,
+         "Ads_intersticial.Poder_btn_7", &Power_ups::img_super_power_up_7,
+         &Power_ups::img_super_power_up_a_7},
+        {&Power_ups::btn_super_8, &Power_ups::btn_super_8_a, &Power_ups::txt_btn_8,
+         "Power_ups.Btn_super_bomba", &Ads_intersticial::btn_8_ads, &Oso::txt_btn_8_ads,
+         "Ads_intersticial.Poder_btn_8", &Power_ups::img_super_power_up_8,
+         &Power_ups::img_super_power_up_a_8},
+    }};
+
+    // The wallet: shown with the offer, and again on the revive panel when coins would pay.
+    auto& cartera = l.imagen("img_dineero_total", d.cartera + Vec2{-60, 0}, "coin_4", {46, 46});
+    pu.img_dineero_total = cartera.object();
+    pu.txt_monedas_totales = l.en(cartera.object())
+                                 .texto("txt_monedas_totales", d.cartera + Vec2{60, 0}, "", 30,
+                                        {180, 50}, Align::Left, amarillo);
+
+    // The row of super power-ups taken, in the top bar.
+    auto& fondo = l.panel("fondo_super_power_up", d.fila_super,
+                          {d.paso_fila_super * 8 + 16, d.paso_fila_super + 12});
+    pu.fondo_super_power_up = fondo.object();
+    const Lienzo fila = l.en(fondo.object());
+
+    for (size_t i = 0; i < tipos.size(); ++i) {
+        const Tipo& k = tipos[i];
+        const float x = d.oferta_x0 + d.paso_oferta * static_cast<float>(i);
+        const std::string n = std::to_string(i + 1);
+        auto& b = l.boton("btn_super_" + n, {x, d.oferta_y}, d.boton_oferta, "", 22, k.accion,
+                          pu.object());
+        pu.*k.boton = b.object();
+        pu.*k.anim = b.object().add<engine::Animator>();
+        const Lienzo dentro = l.en(b.object());
+        dentro.imagen("icono_super_" + n, {x, d.oferta_y + 12}, iconos[i], {56, 56});
+        // The price (or the stock) sits under the icon.
+        auto& precio = l.etiqueta_de(b);
+        precio.object().set_position({x, d.oferta_y - 34});
+        precio.size = {d.boton_oferta.x, 30};
+        pu.*k.precio = precio;
+        // The same power-up for a video, just above.
+        auto& video = dentro.boton("btn_video_" + n, {x, d.oferta_y + 75}, {104, 40}, "Watch Video",
+                                   14, k.accion_video, c.ads_intersticial.object());
+        c.ads_intersticial.*k.video = video;
+        c.oso.*k.video_txt = dentro.etiqueta_de(video);
+
+        const float xf = d.fila_super.x + d.paso_fila_super * (static_cast<float>(i) - 3.5f);
+        auto& icono = fila.imagen("img_super_power_up_" + n, {xf, d.fila_super.y}, iconos[i],
+                                  {d.paso_fila_super - 6, d.paso_fila_super - 6});
+        pu.*k.icono_fila = icono.object();
+        pu.*k.anim_fila = icono.object().add<engine::Animator>();
+    }
+}
+
+void habilidad(const Lienzo& l, Componentes& c) {
+    Power_ups& pu = c.power_ups;
+    auto& b = l.boton("btn_habilidad", d.habilidad, {130, 130}, "", 0,
+                      "Power_ups.Accion_btn_habilidades", pu.object());
+    pu.btn_activar_habilidad = b;
+    auto& icono = l.en(b.object()).imagen("img_habilidad", d.habilidad, "honey", {84, 84});
+    pu.anim_img_especial_power_up = icono.object().add<engine::Animator>();
+    auto& barra = l.barra("Barra_especial", d.barra_habilidad, {170, 22}, amarillo);
+    pu.Barra_especial_v = barra;
+    pu.anim_barra_especial_power_up = barra.object().add<engine::Animator>();
+
+    auto& bomba = l.boton("bomba", d.bomba, {110, 110}, "", 0);
+    l.en(bomba.object()).imagen("img_bomba", d.bomba, "bomb", {70, 70});
+    pu.bomba_go = bomba.object();
+    pu.txt_n_bombas =
+        l.en(bomba.object()).texto("txt_n_bombas", d.bomba + Vec2{40, -40}, "", 26, {60, 40});
+}
+
+// ------------------------------------------------------------------ panels
+
+void panel_revivir(const Lienzo& l, Componentes& c) {
+    Oso& oso = c.oso;
+    auto& fondo = l.panel("bg_relive", d.revivir, d.caja_revivir);
+    oso.bg_relive_go = fondo.object();
+    const Lienzo p = l.en(fondo.object());
+    oso.txt_Tiempo_revive = p.texto("txt_Tiempo_revive", d.revivir + Vec2{0, 75}, "0:06", 56);
+
+    auto& revivir = p.boton("btn_revivir", d.revivir + Vec2{-140, -30}, {230, 110}, "", 30,
+                            "Oso.Revivir_btn", oso.object());
+    oso.btn_revivir_int = revivir;
+    p.en(revivir.object()).imagen("corazon", d.revivir + Vec2{-215, -30}, "heart", {56, 56});
+    oso.txt_revivir = p.etiqueta_de(revivir);
+    oso.txt_revivir->object().set_position(d.revivir + Vec2{-120, -30});
+    oso.txt_revivir->size = {170, 60};
+
+    auto& video = p.boton("btn_revivir_video", d.revivir + Vec2{140, -30}, {230, 110}, "", 26,
+                          "Ads_rev_red.Mostrar_reward_rev", c.ads_rev_red.object());
+    c.ads_rev_red.btn_revivir = video;
+    oso.txt_revivir_gratis = p.etiqueta_de(video);
+    oso.txt_revivir_gratis->text = "Watch \nVideo";
+}
+
+void panel_pausa(const Lienzo& l, Componentes& c) {
+    Oso& oso = c.oso;
+    auto& fondo = l.panel("P_pause", d.pausa_panel, {600, 170});
+    oso.P_pause_go = fondo.object();
+    const Lienzo p = l.en(fondo.object());
+    oso.txt_score_cel = p.texto("txt_score_cel", d.pausa_panel + Vec2{0, 62}, "0", 26);
+    const Vec2 y{0, -12};
+    auto& casa = p.boton("btn_home", d.pausa_panel + Vec2{-150, 0} + y, {110, 110}, "\u2302", 48);
+    oso.btn_home_p_anim = p.color_boton(casa, "btn_home");
+    auto& seguir = p.boton("btn_continuar", d.pausa_panel + y, {110, 110}, "\u25B6", 44,
+                           "Oso.Continuar", oso.object());
+    oso.btn_play_p_anim = p.color_boton(seguir, "btn_play");
+    auto& otra = p.boton("btn_restart", d.pausa_panel + Vec2{150, 0} + y, {110, 110}, "\u21BB", 48);
+    oso.btn_restart_p_anim = p.color_boton(otra, "btn_restar");
+}
+
+// One mission line: its text, its progress bar and the count beside it.
+struct Linea {
+    Ref<engine::Text>& texto;
+    Ref<engine::Slider>& barra;
+    Ref<engine::Text>& cuenta;
+};
+
+void lineas(const Lienzo& p, const std::string& sufijo, std::array<Linea, 3> filas) {
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        const float y = d.misiones.y + 60 - 70 * static_cast<float>(i);
+        filas[i].texto = p.texto("txt_mision_" + n + sufijo, {d.misiones.x - 120, y + 12}, "", 20,
+                                 {460, 30}, Align::Left);
+        filas[i].barra =
+            p.barra("Barra_mision_" + n + sufijo, {d.misiones.x - 120, y - 14}, {460, 14});
+        filas[i].cuenta = p.texto("txt_mision_" + n + "_barra" + sufijo, {d.misiones.x + 200, y},
+                                  "", 20, {130, 30});
+    }
+}
+
+void paneles_misiones(const Lienzo& l, Componentes& c) {
+    Oso& oso = c.oso;
+    Misiones& m = c.misiones;
+    // Behind both panels on the end screen: a tap beside them closes them.
+    auto& velo = l.velo("P_fondo_misiones");
+    velo.add_action("Oso.Fondo_misiones", oso.object());
+    oso.P_fondo_misiones_go = velo.object();
+    oso.b_fondo_misiones_go = l.velo("b_fondo_misiones").object();
+
+    // Fixed missions.
+    auto& fijo = l.panel("P_misiones", d.misiones, d.caja_misiones);
+    oso.P_misiones_go = fijo.object();
+    const Lienzo f = l.en(fijo.object());
+    const float arriba = d.misiones.y + d.caja_misiones.y / 2;
+    m.txt_nivel = f.texto("txt_nivel", {d.misiones.x - 280, arriba - 32}, "", 26, {160, 40});
+    m.Barra_nivel_v = f.barra("Barra_nivel", {d.misiones.x + 20, arriba - 32}, {380, 20}, amarillo);
+    m.txt_nivel_barra =
+        f.texto("txt_nivel_barra", {d.misiones.x + 290, arriba - 32}, "", 20, {120, 30});
+    lineas(f, "",
+           {{{m.txt_mision_1, m.Barra_mision_1_v, m.txt_mision_1_barra},
+             {m.txt_mision_2, m.Barra_mision_2_v, m.txt_mision_2_barra},
+             {m.txt_mision_3, m.Barra_mision_3_v, m.txt_mision_3_barra}}});
+    auto& continuar =
+        f.boton("boton_continuar", {d.misiones.x, d.misiones.y - 130}, {110, 56}, "\u25B6", 30);
+    m.boton_continuar = continuar.object();
+    // Shown by the missions once the run is over.
+    continuar.object().set_active(false);
+    oso.btn_play_m_p_anim = f.color_boton(continuar, "btn_play");
+
+    // Random missions, with their reward and the two skips by video.
+    auto& azar = l.panel("P_misiones_random", d.misiones, d.caja_misiones);
+    oso.P_misiones_random_go = azar.object();
+    const Lienzo r = l.en(azar.object());
+    m.txt_premio_random =
+        r.texto("txt_premio_random", {d.misiones.x - 280, arriba - 32}, "", 26, {160, 40});
+    m.Barra_nivel_v_random =
+        r.barra("Barra_nivel_random", {d.misiones.x + 20, arriba - 32}, {380, 20}, amarillo);
+    m.txt_nivel_barra_random =
+        r.texto("txt_nivel_barra_random", {d.misiones.x + 290, arriba - 32}, "", 20, {120, 30});
+    lineas(r, "_random",
+           {{{m.txt_mision_1_random, m.Barra_mision_1_v_random, m.txt_mision_1_barra_random},
+             {m.txt_mision_2_random, m.Barra_mision_2_v_random, m.txt_mision_2_barra_random},
+             {m.txt_mision_3_random, m.Barra_mision_3_v_random, m.txt_mision_3_barra_random}}});
+    auto& saltar_1 =
+        r.boton("btn_mision_1", {d.misiones.x + 310, d.misiones.y + 60}, {90, 40}, "Skip", 16,
+                "Ads_intersticial.Mostrar_saltar_m_1", c.ads_intersticial.object());
+    auto& saltar_2 =
+        r.boton("btn_mision_2", {d.misiones.x + 310, d.misiones.y - 10}, {90, 40}, "Skip", 16,
+                "Ads_intersticial.Mostrar_saltar_m_2", c.ads_intersticial.object());
+    c.ads_intersticial.btn_mision_1 = saltar_1;
+    c.ads_intersticial.btn_mision_2 = saltar_2;
+    oso.btn_m_1 = saltar_1.object();
+    oso.btn_m_2 = saltar_2.object();
+    oso.txt_mision_1 = r.etiqueta_de(saltar_1);
+    oso.txt_mision_2 = r.etiqueta_de(saltar_2);
+    auto& premio =
+        r.imagen("img_premio", {d.misiones.x + 200, d.misiones.y - 130}, "coin_4", {50, 50});
+    m.img_premio = premio.object();
+    m.img_premio_anim = premio.object().add<engine::Animator>();
+    m.premio_ganado =
+        r.texto("premio_ganado", {d.misiones.x + 280, d.misiones.y - 130}, "", 24, {120, 40});
+    m.premio_anim = r.texto("premio_anim", {d.misiones.x, d.misiones.y}, "+", 60, {400, 90},
+                            Align::Center, amarillo)
+                        .object();
+    auto& continuar_r = r.boton("boton_continuar_random", {d.misiones.x, d.misiones.y - 130},
+                                {110, 56}, "\u25B6", 30);
+    m.boton_continuar_random = continuar_r.object();
+    oso.btn_play_m_r_p_anim = r.color_boton(continuar_r, "btn_play");
+
+    // The tabs, each in its unselected and its selected look.
+    struct Pestana {
+        const char* nombre;
+        const char* etiqueta;
+        float dx;
+        const char* accion;
+        Ref<Object> Oso::*boton;
+        Ref<engine::Text> Oso::*texto;
+        Color color;
+    };
+    const Pestana pestanas[] = {
+        {"btn_misiones",
+         "Missions",
+         -190,
+         "Oso.btn_misiones",
+         &Oso::b_misiones_go,
+         &Oso::txt_mision_btn_1,
+         {0.55f, 0.55f, 0.6f, 1}},
+        {"btn_misiones_1", "Missions", -190, "", &Oso::b_misiones_1_go, &Oso::txt_mision_btn_2,
+         blanco},
+        {"btn_misiones_random",
+         "Random missions",
+         190,
+         "Oso.btn_misiones_random",
+         &Oso::b_misiones_random_go,
+         &Oso::txt_mision_random_btn_1,
+         {0.55f, 0.55f, 0.6f, 1}},
+        {"btn_misiones_random_1", "Random missions", 190, "", &Oso::b_misiones_random_1_go,
+         &Oso::txt_mision_random_btn_2, blanco},
+    };
+    for (const Pestana& p : pestanas) {
+        auto& b = l.boton(p.nombre, {d.misiones.x + p.dx, d.pestanas_y}, {360, 50}, p.etiqueta, 22,
+                          p.accion, oso.object());
+        b.color = p.color;
+        oso.*p.boton = b.object();
+        oso.*p.texto = l.etiqueta_de(b);
+    }
+}
+
+void panel_regalos(const Lienzo& l, Componentes& c) {
+    Oso& oso = c.oso;
+    auto& fondo = l.panel("p_regalos", d.regalos, {560, 420});
+    oso.p_regalos = fondo.object();
+    const Lienzo p = l.en(fondo.object());
+    oso.n_regalos = p.texto("n_regalos", d.regalos + Vec2{0, 160}, "", 40);
+    oso.regalo_abrir_go =
+        p.imagen("regalo_abrir", d.regalos + Vec2{0, 40}, "gift", {170, 170}).object();
+    oso.super_regalo_abrir_go =
+        p.imagen("super_regalo_abrir", d.regalos + Vec2{0, 40}, "gift_super", {170, 170}).object();
+    auto& premio = p.imagen("img_regalo_objeto", d.regalos + Vec2{0, 40}, "coin_4", {120, 120});
+    c.store.img_regalo_objeto = premio.object();
+    c.store.img_anim_objeto = premio.object().add<engine::Animator>();
+    c.store.txt_img_objeto_regalo =
+        p.texto("txt_img_objeto_regalo", d.regalos + Vec2{0, -40}, "", 34);
+
+    // Normal and super boxes each have their Open and Next buttons, in the same places.
+    const Vec2 abrir = d.regalos + Vec2{-120, -95};
+    const Vec2 siguiente = d.regalos + Vec2{120, -95};
+    const Vec2 caja{200, 70};
+    auto& a1 = p.boton("btn_abrir_regalo", abrir, caja, "Open");
+    auto& s1 = p.boton("btn_siguiente", siguiente, caja, "Next");
+    auto& a2 = p.boton("btn_abrir_regalo_super", abrir, caja, "Open");
+    auto& s2 = p.boton("btn_siguiente_super", siguiente, caja, "Next");
+    oso.btn_abrir_regalo = a1.object();
+    oso.btn_siguiente = s1.object();
+    oso.btn_abrir_regalo_super = a2.object();
+    oso.btn_siguiente_super = s2.object();
+    oso.txt_btn_abrir_1 = p.etiqueta_de(a1);
+    oso.txt_btn_regalo_1 = p.etiqueta_de(s1);
+    oso.txt_btn_abrir_2 = p.etiqueta_de(a2);
+    oso.txt_btn_regalo_2 = p.etiqueta_de(s2);
+    auto& duplicar =
+        p.boton("btn_duplicar_premio", d.regalos + Vec2{0, -165}, {300, 50}, "Duplicate Prize", 20,
+                "Ads_rev_red.Mostrar_reward_duplicar_premio", c.ads_rev_red.object());
+    c.ads_rev_red.btn_duplicar_premio = duplicar;
+    oso.txt_btn_duplicar = p.etiqueta_de(duplicar);
+}
+
+void panel_final(const Lienzo& l, Componentes& c) {
+    Oso& oso = c.oso;
+    Estadisticas_finales& e = c.estadisticas;
+    auto& fondo = l.panel("bg_final", d.final_panel, {1180, 190});
+    c.motor_zonas.bg_final_go = fondo.object();
+    const Lienzo p = l.en(fondo.object());
+    const Vec2 o = d.final_panel;
+    p.texto("Score", o + Vec2{-470, 45}, "Score", 24, {160, 36}, Align::Left);
+    oso.txt_score_final =
+        p.texto("txt_score_final", o + Vec2{-330, 45}, "0", 34, {180, 44}, Align::Left);
+    p.imagen("moneda_final", o + Vec2{-530, -20}, "coin_1", {40, 40});
+    oso.txt_monedas_final = p.texto("txt_monedas_final", o + Vec2{-400, -20}, "0", 34, {200, 44},
+                                    Align::Left, amarillo);
+    p.imagen("cartera_final", o + Vec2{-530, -70}, "coin_4", {36, 36});
+    e.txt_Monedas_totales =
+        p.texto("txt_Monedas_totales", o + Vec2{-400, -70}, "", 26, {200, 40}, Align::Left);
+
+    auto& casa = p.boton("btn_home_2", o + Vec2{-120, 0}, {110, 110}, "\u2302", 48);
+    oso.btn_home_2_p_anim = p.color_boton(casa, "btn_home");
+    auto& otra = p.boton("btn_restart_2", o + Vec2{20, 0}, {110, 110}, "\u21BB", 48);
+    oso.btn_restart_2_p_anim = p.color_boton(otra, "btn_restar");
+    auto& duplicar = p.boton("btn_duplicar", o + Vec2{200, 0}, {190, 110}, "Watch Video", 22,
+                             "Ads_red.Mostrar_reward_rev", c.ads_red.object());
+    c.ads_red.btn_duplicar = duplicar;
+    oso.txt_relive = p.etiqueta_de(duplicar);
+    oso.txt_relive->object().set_position(o + Vec2{200, -25});
+    p.en(duplicar.object())
+        .texto("x2", o + Vec2{200, 22}, "x2", 34, {120, 44}, Align::Center, amarillo);
+
+    struct Record {
+        const char* nombre;
+        Ref<engine::Text> Estadisticas_finales::*campo;
+    };
+    const Record records[] = {{"txt_Best_score", &Estadisticas_finales::txt_Best_score},
+                              {"txt_Best_time", &Estadisticas_finales::txt_Best_time},
+                              {"txt_Best_ditancia", &Estadisticas_finales::txt_Best_ditancia},
+                              {"txt_Best_money", &Estadisticas_finales::txt_Best_money}};
+    float y = o.y + 60;
+    for (const Record& r : records) {
+        e.*r.campo = p.texto(r.nombre, {o.x + 450, y}, "", 20, {220, 30}, Align::Right);
+        y -= 38;
+    }
+}
+
+} // namespace
+
+void construir_hud(Componentes& c) {
+    Object& raiz = c.w.create("Canvas");
+    raiz.add<engine::Canvas>();
+    const Lienzo l(c.w, raiz);
+    // Child order is drawing order: the HUD first, every panel above it.
+    barra_superior(l, c);
+    ranuras(l, c);
+    habilidad(l, c);
+    oferta_super(l, c);
+    panel_final(l, c);
+    paneles_misiones(l, c);
+    panel_pausa(l, c);
+    panel_revivir(l, c);
+    panel_regalos(l, c);
+}
+
+} // namespace juego

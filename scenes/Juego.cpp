@@ -1,0 +1,351 @@
+// The play scene "Juego": what an editor would set for one run. The services first (volumes,
+// language, effect player, music), then the camera, the conveyor with its zones, the holders
+// the run reads (missions, store, results, adverts), the bear with its foot sensor, visuals and
+// follow point, the run start and the clock, the hazard templates and the HUD.
+#include "scenes/Juego.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Settings.h"
+#include "engine/core/World.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
+#include "engine/render/Sprite.h"
+#include "game/ads/Ads_intersticial.h"
+#include "game/ads/Ads_red.h"
+#include "game/ads/Ads_rev_red.h"
+#include "game/art/Looks.h"
+#include "game/missions/Misiones.h"
+#include "game/powerups/Miel.h"
+#include "game/powerups/Power_ups.h"
+#include "game/results/Estadisticas_finales.h"
+#include "game/run/Camara_movimiento.h"
+#include "game/run/Comienzo.h"
+#include "game/run/Contacto_suelo.h"
+#include "game/run/Cronometro.h"
+#include "game/run/Oso.h"
+#include "game/run/Target_oso.h"
+#include "game/settings/Control_sonido.h"
+#include "game/settings/Efectos_audio.h"
+#include "game/settings/Idioma.h"
+#include "game/settings/Sonido_fondo.h"
+#include "game/store/Store.h"
+#include "game/world/Motor_zonas.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace juego {
+namespace {
+
+using engine::Object;
+using engine::Ref;
+using engine::Vec2;
+
+// Effect clips by the player's slots: crash, coin, bomb, fatal hit.
+const std::vector<std::string> clips_efectos = {"stone_break", "coin", "bomb", "hit"};
+
+engine::AudioSource& fuente(engine::World& w, std::string nombre, std::string clip) {
+    auto& s = w.create(std::move(nombre)).add<engine::AudioSource>();
+    s.clip = std::move(clip);
+    return s;
+}
+
+// A look drawn on the bear (or around it), hidden until a power-up shows it.
+Object& visual(engine::World& w, Object& oso, std::string nombre, std::string look, Vec2 pos,
+               Vec2 tamano, int orden, engine::Color color = {}) {
+    Object& o = w.create(std::move(nombre), &oso);
+    o.set_local_position(pos);
+    auto& s = o.add<engine::Sprite>();
+    s.look = std::move(look);
+    s.size = tamano;
+    s.order = orden;
+    s.color = color;
+    return o;
+}
+
+// A trigger area that travels with the bear but keeps its own body, so what it meets is its own
+// business and not the bear's.
+Object& area(engine::World& w, Object& oso, std::string nombre, float radio) {
+    Object& o = w.create(std::move(nombre), &oso);
+    o.add<engine::RigidBody>(engine::BodyType::Kinematic);
+    o.add<engine::CircleCollider>(radio).is_trigger = true;
+    return o;
+}
+
+constexpr engine::Color naranja{1, 0.62f, 0.25f, 1};
+constexpr engine::Color dorado{1, 0.85f, 0.35f, 1};
+constexpr int orden_oso = 10;
+
+void visuales_oso(engine::World& w, Object& oso_go, Power_ups& pu) {
+    pu.escudo_azul_go = visual(w, oso_go, "escudo_azul", "shield", {0, 0}, {2, 2}, orden_oso + 2);
+    pu.super_escudo_go =
+        visual(w, oso_go, "super_escudo", "super_shield", {0, 0}, {2.1f, 2.1f}, orden_oso + 2);
+    pu.escudo_naranja_go =
+        visual(w, oso_go, "escudo_naranja", "shield", {0, 0}, {2, 2}, orden_oso + 2, naranja);
+    pu.capa_go = visual(w, oso_go, "capa", "cloak", {-0.45f, 0.1f}, {1.2f, 1}, orden_oso - 1);
+    pu.capa_naranja = visual(w, oso_go, "capa_naranja", "cloak", {-0.45f, 0.1f}, {1.2f, 1},
+                             orden_oso - 1, naranja);
+    pu.viento_capa_go =
+        visual(w, oso_go, "viento_capa", "wind", {-1.3f, 0}, {2.4f, 1.4f}, orden_oso - 2);
+    pu.viento_super_capa_go = visual(w, oso_go, "viento_super_capa", "wind", {-1.3f, 0},
+                                     {2.4f, 1.4f}, orden_oso - 2, dorado);
+    pu.viento_naranja = visual(w, oso_go, "viento_naranja", "wind", {-1.3f, 0}, {2.4f, 1.4f},
+                               orden_oso - 2, naranja);
+    pu.estrella_go = visual(w, oso_go, "estrella", "sparkle", {0, 1}, {0.4f, 0.4f}, orden_oso + 1);
+    pu.doble_salto_go =
+        visual(w, oso_go, "doble_salto", "wind", {0, -0.7f}, {1.2f, 0.5f}, orden_oso - 1);
+    pu.moneda_go = visual(w, oso_go, "moneda", "coin_1", {0, 1}, {0.4f, 0.4f}, orden_oso + 1);
+
+    // The magnet field: its object's name is how a coin knows it.
+    const Tuning& t = tuning;
+    Object& iman = area(w, oso_go, "Iman", t.radio_iman);
+    auto& campo = iman.add<engine::Sprite>();
+    campo.look = "magnet_field";
+    campo.size = {2 * t.radio_iman, 2 * t.radio_iman};
+    campo.order = orden_oso - 3;
+    pu.iman_go = iman;
+    Object& doblador = area(w, oso_go, "duplicador_colider", t.radio_duplicador);
+    doblador.set_tag("Duplicador_2");
+    pu.duplicador_colider = doblador;
+
+    Object& polvo = w.create("destruccion_piedra", &oso_go);
+    polvo.set_local_position({0.8f, 0});
+    auto& fx = polvo.add<engine::Particles>();
+    fx.look = "debris";
+    fx.spread = 0.8f;
+    pu.destruccion_piedra = fx;
+}
+
+// The camera with its follow component and the sky that moves with it.
+Object& camara(engine::World& w) {
+    const Tuning& t = tuning;
+    Object& cam = w.create("Main Camera");
+    cam.set_position(t.camara_inicio);
+    auto& c = cam.add<engine::Camera>();
+    c.size = t.tamano_camara;
+    c.background = {0.55f, 0.78f, 0.95f, 1};
+    auto& seguir = cam.add<Camara_movimiento>();
+    seguir.min_camara_pos = t.min_camara_pos;
+    seguir.max_camara_pos = t.max_camara_pos;
+    seguir.retardo_de_seguimiento = t.retardo_de_seguimiento;
+
+    Object& cielo = w.create("cielo", &cam);
+    auto& s = cielo.add<engine::Sprite>();
+    s.look = "sky";
+    s.size = t.cielo;
+    s.order = -100;
+    // The sky's own animation comes with the sky component; until then it shows the stored
+    // phase as the scene starts (day on a fresh install).
+    const int fase = w.prefs().get_int("animacion_cielo");
+    cielo.add<engine::Animator>().set_int("cielo", fase >= 1 && fase <= 3 ? fase : 1);
+    return cam;
+}
+
+} // namespace
+
+void construir(engine::World& w) {
+    static const bool looks = (game::register_game_looks(), true);
+    (void)looks;
+    const Tuning& t = tuning;
+    const engine::Settings& ajustes = w.settings();
+    // A run left from the pause panel comes back at time scale 0; a new run always runs.
+    w.set_time_scale(1);
+    w.physics().set_gravity({0, -t.gravedad});
+
+    // ---- services: volumes, language, the effect player, the run music, click sounds
+    Object& sonido_go = w.create("Control_sonido");
+    auto& sonido = sonido_go.add<Control_sonido>();
+
+    Object& idioma_go = w.create("Idioma");
+    auto& idioma = idioma_go.add<Idioma>();
+    idioma.control_sonido_go = sonido_go;
+    idioma.control_sonido_script = sonido;
+
+    Object& efectos_go = w.create("Efectos_audio");
+    efectos_go.add<engine::AudioSource>();
+    auto& efectos = efectos_go.add<Efectos_audio>();
+    efectos.Clips = clips_efectos;
+    efectos.control_sonido = sonido;
+
+    Object& musica_go = w.create("Sonido_fondo");
+    auto& pista = musica_go.add<engine::AudioSource>();
+    pista.loop = true;
+    pista.volume = w.prefs().has_key("volumen_musica") ? w.prefs().get_float("volumen_musica")
+                                                       : t.volumen_musica_inicial;
+    auto& musica = musica_go.add<Sonido_fondo>();
+    musica.Audio_fondo = "music_run";
+
+    auto& click = fuente(w, "Sonido_click", "click");
+    auto& sonido_power_up = fuente(w, "Sonido_power_up", "power_up");
+    auto& sonido_regalo = fuente(w, "Sonido_regalo", "gift");
+    auto& sonido_regalo_super = fuente(w, "Sonido_regalo_super", "gift");
+    auto& sonido_mision = fuente(w, "Sonido_mision", "level_up");
+
+    Object& cam = camara(w);
+
+    // ---- the conveyor and its zones
+    Object& motor_go = w.create("Motor_zonas");
+    auto& motor = motor_go.add<Motor_zonas>();
+    motor.contenedor_zonas_go = w.create("Contenedor_zonas");
+    motor.micamara = cam.find_component<engine::Camera>();
+    motor.audio_script_fondo = musica;
+    construir_zonas(w, motor);
+
+    // ---- what the run reads and writes: missions, store, wallet and records, adverts
+    auto& misiones = w.create("Misiones").add<Misiones>();
+    motor.Misiones_script = misiones;
+    misiones.control_sonido_script = sonido;
+    misiones.Idioma_script = idioma;
+    misiones.efecto_click = click;
+    misiones.audio_mision_random = sonido_mision;
+
+    auto& store = w.create("Store").add<Store>();
+    motor.Store_script = store;
+    store.efecto_click = click;
+    store.select_power_up = sonido_power_up;
+    store.control_sonido_script = sonido;
+    store.Idioma_script = idioma;
+
+    // The store finds the results component by this name.
+    auto& estadisticas = w.create("Estadisticas").add<Estadisticas_finales>();
+    estadisticas.efecto_click = click;
+    estadisticas.control_sonido_script = sonido;
+
+    auto& ads_int = w.create("Ads_intersticial").add<Ads_intersticial>();
+    ads_int.intersticial_Id = ajustes.ad_unit_interstitial;
+    ads_int.reward_poder_Id = ajustes.ad_unit_reward_power;
+    ads_int.reward_mision_1_Id = ajustes.ad_unit_reward_mission_1;
+    ads_int.reward_mision_2_Id = ajustes.ad_unit_reward_mission_2;
+    ads_int.efecto_power_up = sonido_power_up;
+    ads_int.control_sonido_script = sonido;
+    ads_int.mision_script = misiones;
+
+    auto& ads_rev = w.create("Ads_rev_red").add<Ads_rev_red>();
+    ads_rev.reward_Id_rev = ajustes.ad_unit_reward_revive;
+    ads_rev.reward_duplicar_premio_Id = ajustes.ad_unit_reward_double_prize;
+    ads_rev.store_script = store;
+
+    auto& ads_red = w.create("Ads_red").add<Ads_red>();
+    ads_red.reward_dup_Id = ajustes.ad_unit_reward_coins;
+    ads_red.estadisticas_script = estadisticas;
+
+    // ---- the follow point, before the bear: it takes the bear's height first in every
+    // physics step, so the pull towards it is only ever sideways.
+    Object& objetivo = w.create("Target_oso");
+    objetivo.set_position(t.casa_oso);
+    auto& seguimiento = objetivo.add<Target_oso>();
+
+    // ---- the bear: body, look, foot sensor, the run and the power-up engine
+    Object& oso_go = w.create("Oso");
+    oso_go.set_tag("Oso");
+    oso_go.set_position(t.casa_oso);
+    auto& cuerpo = oso_go.add<engine::RigidBody>();
+    cuerpo.mass = t.masa_oso;
+    cuerpo.fixed_rotation = true;
+    oso_go.add<engine::BoxCollider>(t.cuerpo_oso, Vec2{0, t.cuerpo_oso_y});
+    auto& spr = oso_go.add<engine::Sprite>();
+    spr.look = "bear";
+    spr.size = t.sprite_oso;
+    spr.order = orden_oso;
+    oso_go.add<engine::Animator>().set_bool("salto", true);
+    oso_go.add<engine::AudioSource>().clip = "jump"; // stopped by the conveyor at the end
+    auto& oso = oso_go.add<Oso>();
+    auto& pu = oso_go.add<Power_ups>();
+
+    Object& pie = w.create("Pie_oso", &oso_go);
+    pie.set_local_position({0, t.pie_oso_y});
+    // Solid, not a trigger: the ground sensor listens to collisions, and the foot is what the
+    // bear stands on.
+    pie.add<engine::BoxCollider>(t.pie_oso);
+    pie.add<Contacto_suelo>();
+
+    oso.spr = spr;
+    oso.efecto_click = click;
+    oso.control_sonido_script = sonido;
+    oso.audiofx_script = efectos;
+    oso.motor_zonas_script = motor;
+    oso.oso_interno_go = w.create("Oso_interno", &oso_go);
+    oso.oso_interno_script = pu;
+    oso.target = objetivo;
+    seguimiento.target = oso_go;
+    oso.Nivel_script = misiones;
+    oso.speed = t.speed;
+    oso.power_up_script = pu;
+    oso.store_script = store;
+    oso.estadisticas_script = estadisticas;
+    oso.Idioma_script = idioma;
+    oso.Swipe_min_y = t.Swipe_min_y;
+    oso.caja_normal = sonido_regalo;
+    oso.caja_super = sonido_regalo_super;
+    oso.sonido_fondo_script = musica;
+    oso.ads_intersticial_script = ads_int;
+    for (auto [campo, variante] :
+         {std::pair{&Oso::estrellas_f_1, 1}, std::pair{&Oso::estrellas_f_2, 2}}) {
+        Object& estrellas = w.create("estrellas_f_" + std::to_string(variante), &cam);
+        auto& s = estrellas.add<engine::Sprite>();
+        s.look = "stars_" + std::to_string(variante);
+        s.size = t.cielo;
+        s.order = -99;
+        oso.*campo = estrellas;
+    }
+
+    pu.Store_script = store;
+    pu.est_go = estadisticas.object();
+    pu.control_sonido_script = sonido;
+    pu.efecto_power_up = sonido_power_up;
+    visuales_oso(w, oso_go, pu);
+
+    // The honey waits parked until its floating pickup brings it in.
+    Object& miel_go = w.create("Miel");
+    miel_go.set_tag("miel");
+    miel_go.set_position(Miel::posicion_parqueo);
+    auto& miel_spr = miel_go.add<engine::Sprite>();
+    miel_spr.look = "honey";
+    miel_spr.size = {t.tamano_miel, t.tamano_miel};
+    miel_spr.order = orden_oso - 1;
+    miel_go.add<engine::CircleCollider>(t.tamano_miel / 2).is_trigger = true;
+    miel_go.add<Miel>().Oso_script = oso;
+    pu.Miel_go = miel_go;
+
+    motor.Oso_go = oso_go;
+    cam.component<Camara_movimiento>().seguimiento = oso_go;
+    misiones.Oso_script = oso;
+    misiones.power_up_script = pu;
+    estadisticas.Oso_script = oso;
+    estadisticas.power_up_script = pu;
+    ads_int.oso_script = oso;
+    ads_int.power_up_script = pu;
+    ads_rev.oso_script = oso;
+    ads_red.oso_script = oso;
+
+    // ---- the run start and the clock
+    auto& comienzo = w.create("Comienzo").add<Comienzo>();
+    comienzo.motor_zonas_script = motor;
+    comienzo.audio_script_fondo = musica;
+    auto& cronometro = w.create("Cronometro").add<Cronometro>();
+    cronometro.motor_zonas_script = motor;
+    cronometro.Oso_script = oso;
+    misiones.Cronometro_script = cronometro;
+    estadisticas.cronometro_script = cronometro;
+
+    construir_peligros(w);
+
+    Componentes c{w,      oso,    pu,      motor,   cronometro, misiones, store, estadisticas,
+                  idioma, sonido, ads_int, ads_rev, ads_red};
+    construir_hud(c);
+}
+
+namespace {
+const bool registrada = [] {
+    engine::register_scene("Juego", construir);
+    return true;
+}();
+} // namespace
+
+} // namespace juego

@@ -1,0 +1,239 @@
+// The play scene's advert components against the simulated ad network: the request flags, the
+// subscriptions that add up with every show, and what each rewarded video grants.
+#include "game/ads/Ads_intersticial.h"
+#include "game/ads/Ads_red.h"
+#include "game/ads/Ads_rev_red.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "game/missions/Misiones.h"
+#include "game/results/Estadisticas_finales.h"
+#include "game/run/Oso.h"
+#include "game/settings/Control_sonido.h"
+#include "game/store/Store.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr double frame_dt = 1.0 / 60;
+
+class AdsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.make_current();
+        log_sink().set_echo(false);
+        static_cast<NullAudio&>(w.audio()).set_clip_length("power_up", 5);
+        register_scene("ads_test", [this](World& world) { build(world); });
+        w.load_scene_now("ads_test");
+        frames(1);
+    }
+    void TearDown() override { log_sink().set_echo(true); }
+
+    // The bear, the wallet, the store and the missions only hold data here: their objects are
+    // inactive, so their own creation and frame steps never run.
+    void build(World& world) {
+        auto holder = [&](const char* name) -> Object& {
+            Object& o = world.create(name);
+            o.set_active(false);
+            return o;
+        };
+        auto text = [&](const char* name) { return Ref<Text>(world.create(name).add<Text>()); };
+        auto button = [&](const char* name) {
+            return Ref<Button>(world.create(name).add<Button>());
+        };
+        oso = &holder("Oso").add<Oso>();
+        oso->txt_monedas_final = text("txt_monedas_final");
+        est = &holder("Estadisticas").add<Estadisticas_finales>();
+        est->Oso_script = *oso;
+        est->txt_Monedas_totales = text("txt_Monedas_totales");
+        store = &holder("Store").add<Store>();
+        store->txt_img_objeto_regalo = text("txt_img_objeto_regalo");
+        misiones = &holder("Misiones").add<Misiones>();
+        misiones->mision_2_completa_random = 1; // as if loaded from the store
+
+        red = &world.create("Ads_red").add<Ads_red>();
+        red->estadisticas_script = *est;
+        red->oso_script = *oso;
+        red->btn_duplicar = button("btn_duplicar");
+
+        rev = &world.create("Ads_rev_red").add<Ads_rev_red>();
+        rev->oso_script = *oso;
+        rev->store_script = *store;
+        rev->btn_revivir = button("btn_revivir");
+        rev->btn_duplicar_premio = button("btn_duplicar_premio");
+
+        inter = &world.create("Ads_intersticial").add<Ads_intersticial>();
+        inter->oso_script = *oso;
+        inter->mision_script = *misiones;
+        inter->btn_mision_1 = button("btn_mision_1");
+        inter->btn_mision_2 = button("btn_mision_2");
+        for (auto* b : botones_poder())
+            *b = button("btn_poder");
+        inter->efecto_power_up = world.create("efecto_power_up").add<AudioSource>();
+        inter->efecto_power_up->clip = "power_up";
+        inter->control_sonido_script = holder("Control_sonido").add<Control_sonido>();
+    }
+
+    std::vector<Ref<Button>*> botones_poder() {
+        return {&inter->btn_1_ads, &inter->btn_2_ads, &inter->btn_3_ads, &inter->btn_4_ads,
+                &inter->btn_5_ads, &inter->btn_6_ads, &inter->btn_7_ads, &inter->btn_8_ads};
+    }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            w.frame(frame_dt);
+    }
+    // Long enough for any requested advert to load.
+    void wait_loaded() { frames(40); }
+    // The advert on screen is watched to the end; its reward arrives in the next frame.
+    void watch() {
+        w.ads().finish_showing();
+        frames(1);
+    }
+    void close_early() {
+        w.ads().close_showing();
+        frames(1);
+    }
+
+    World w;
+    Oso* oso = nullptr;
+    Estadisticas_finales* est = nullptr;
+    Store* store = nullptr;
+    Misiones* misiones = nullptr;
+    Ads_red* red = nullptr;
+    Ads_rev_red* rev = nullptr;
+    Ads_intersticial* inter = nullptr;
+};
+
+TEST_F(AdsTest, CoinDoublingCreditsOnceAfterSeveralShows) {
+    w.prefs().set_float("Monedas_totales", 1150);
+    oso->Monedas = 150;
+    for (int show = 0; show < 2; ++show) {
+        wait_loaded();
+        red->Mostrar_reward_rev();
+        close_early(); // no reward, the request flag stays set
+    }
+    EXPECT_TRUE(red->v_d);
+    wait_loaded();
+    red->Mostrar_reward_rev();
+    watch(); // three subscriptions now: the handler runs three times for this reward
+    EXPECT_FLOAT_EQ(w.prefs().get_float("Monedas_totales"), 1300);
+    EXPECT_FLOAT_EQ(est->Monedas_totales, 1300);
+    EXPECT_EQ(est->txt_Monedas_totales->text, "1300");
+    EXPECT_FLOAT_EQ(oso->Monedas, 300);
+    EXPECT_EQ(oso->txt_monedas_final->text, "300");
+    EXPECT_FALSE(red->btn_duplicar->interactable);
+    EXPECT_FALSE(red->v_d);
+}
+
+TEST_F(AdsTest, ButtonWithoutLoadedVideoDoesNothing) {
+    // Nothing has loaded yet in the first frame.
+    red->Mostrar_reward_rev();
+    rev->Mostrar_reward_rev();
+    EXPECT_FALSE(red->v_d);
+    EXPECT_FALSE(rev->v_r);
+    EXPECT_FALSE(w.ads().showing().has_value());
+}
+
+TEST_F(AdsTest, FiveVideoRevivesThenTheButtonIsOff) {
+    w.prefs().set_float("Monedas_totales", 500);
+    oso->Monedas = 80;
+    for (int n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        wait_loaded();
+        rev->Mostrar_reward_rev();
+        watch();
+        EXPECT_EQ(rev->n_revivir, n);
+        EXPECT_EQ(rev->btn_revivir->interactable, n <= 4);
+        EXPECT_FALSE(rev->v_r);
+    }
+    EXPECT_EQ(oso->n_revivir, 0); // the bear's own count is not touched
+    // Those rewards reached the coin doubler too, whose flag was clear: nothing was credited.
+    EXPECT_FLOAT_EQ(w.prefs().get_float("Monedas_totales"), 500);
+    EXPECT_FLOAT_EQ(oso->Monedas, 80);
+}
+
+TEST_F(AdsTest, PrizeDoublingClosedEarlyThenWatchedDoublesOnce) {
+    store->img_regalo_num = 5;
+    store->premio_cantidad = 2;
+    w.prefs().set_int("c_super_estrella", 3);
+    wait_loaded();
+    rev->Mostrar_reward_duplicar_premio();
+    close_early();
+    wait_loaded();
+    rev->Mostrar_reward_duplicar_premio();
+    watch();
+    EXPECT_EQ(w.prefs().get_int("c_super_estrella"), 5);
+    EXPECT_EQ(store->c_super_estrella, 5);
+    EXPECT_EQ(store->txt_img_objeto_regalo->text, "+ 4");
+    EXPECT_FALSE(rev->btn_duplicar_premio->interactable);
+    EXPECT_FALSE(rev->v_d);
+    EXPECT_EQ(rev->v_regalo, 2);
+}
+
+TEST_F(AdsTest, PrizeCodeOutsideTheTableGrantsNothingButDisablesTheButton) {
+    for (int codigo : {0, 13}) {
+        SCOPED_TRACE(codigo);
+        store->img_regalo_num = codigo;
+        store->premio_cantidad = 1;
+        store->txt_img_objeto_regalo->text = "before";
+        rev->btn_duplicar_premio->interactable = true;
+        wait_loaded();
+        rev->Mostrar_reward_duplicar_premio();
+        watch();
+        EXPECT_EQ(store->txt_img_objeto_regalo->text, "before");
+        EXPECT_FALSE(rev->btn_duplicar_premio->interactable);
+    }
+    EXPECT_FALSE(w.prefs().has_key("revive"));
+}
+
+TEST_F(AdsTest, InterstitialIsShownDestroyedAndRequestedAgain) {
+    wait_loaded();
+    inter->Mostrar_intersticial();
+    ASSERT_TRUE(w.ads().showing().has_value());
+    EXPECT_EQ(w.ads().showing()->kind, ads::Showing::Kind::Interstitial);
+    close_early();
+    // The next one is still loading: shown without asking, nothing appears.
+    inter->Mostrar_intersticial();
+    EXPECT_FALSE(w.ads().showing().has_value());
+    wait_loaded();
+    inter->Mostrar_intersticial();
+    EXPECT_TRUE(w.ads().showing().has_value());
+}
+
+TEST_F(AdsTest, CompleteRandomMissionStartsWithoutItsSkipButton) {
+    EXPECT_TRUE(inter->btn_mision_1->interactable);
+    EXPECT_FALSE(inter->btn_mision_2->interactable);
+}
+
+TEST_F(AdsTest, OneRewardAppliesAPendingFreePowerUpAndASkip) {
+    oso->pause_2 = true;
+    misiones->barra_actual_1_random = 3;
+    misiones->barra_max_1_random = 40;
+    wait_loaded();
+    // No free-power-up button chose a kind: the grant is skipped (no power-up engine is even
+    // set), yet the buttons go off and the bear may pause again.
+    inter->Mostrar_poder_gratis();
+    close_early();
+    wait_loaded();
+    inter->Mostrar_saltar_m_1();
+    watch();
+    for (auto* b : botones_poder())
+        EXPECT_FALSE((*b)->interactable);
+    EXPECT_FALSE(oso->pause_2);
+    EXPECT_EQ(inter->v_poder, 2);
+    EXPECT_TRUE(inter->efecto_power_up->is_playing());
+    EXPECT_FLOAT_EQ(inter->efecto_power_up->volume, inter->control_sonido_script->volumen_efectos);
+    EXPECT_FLOAT_EQ(misiones->barra_actual_1_random, 40);
+    EXPECT_EQ(inter->v_m_1, 2);
+    EXPECT_TRUE(inter->btn_mision_1->interactable); // a skip leaves its button on
+    EXPECT_EQ(inter->p, 0);
+    EXPECT_EQ(inter->m_1, 0);
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// The follow camera and the run start.
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "game/run/Camara_movimiento.h"
+#include "game/run/Comienzo.h"
+#include "game/settings/Sonido_fondo.h"
+#include "game/world/Motor_zonas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+class CameraTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.make_current();
+        log_sink().set_echo(false);
+        register_scene("camera_test", [this](World& w) {
+            objetivo = &w.create("Target_oso");
+            camara = &w.create("Main Camera");
+            sigue = &camara->add<Camara_movimiento>();
+            sigue->seguimiento = *objetivo;
+            sigue->min_camara_pos = {-2, -1};
+            sigue->max_camara_pos = {3, 4};
+            sigue->retardo_de_seguimiento = 0.3f;
+        });
+        w.load_scene_now("camera_test");
+    }
+    void TearDown() override { log_sink().set_echo(true); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            w.frame(1.0 / 50); // one physics step a frame
+    }
+
+    World w;
+    Object* objetivo = nullptr;
+    Object* camara = nullptr;
+    Camara_movimiento* sigue = nullptr;
+};
+
+} // namespace
+
+TEST_F(CameraTest, SettlesOnTheTargetOrTheNearestBound) {
+    struct Case {
+        Vec2 target, settles;
+    };
+    const Case cases[] = {
+        {{1, 2}, {1, 2}},     // inside
+        {{10, 2}, {3, 2}},    // right of the bounds
+        {{-9, -9}, {-2, -1}}, // below and left
+        {{0, 50}, {0, 4}},    // above
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.target.x) + "," + std::to_string(c.target.y));
+        objetivo->set_position(c.target);
+        frames(200);
+        EXPECT_NEAR(camara->position().x, c.settles.x, 1e-3);
+        EXPECT_NEAR(camara->position().y, c.settles.y, 1e-3);
+    }
+}
+
+TEST_F(CameraTest, ApproachesSmoothlyAndNeverLeavesTheBounds) {
+    objetivo->set_position({3, 4});
+    frames(1);
+    const Vec2 first = camara->position();
+    EXPECT_GT(first.x, 0);
+    EXPECT_LT(first.x, 1) << "one step covers only part of the way";
+    float last_x = first.x;
+    for (int i = 0; i < 100; ++i) {
+        frames(1);
+        const Vec2 p = camara->position();
+        EXPECT_GE(p.x, last_x) << "no overshoot, no turning back";
+        EXPECT_LE(p.x, 3);
+        EXPECT_LE(p.y, 4);
+        last_x = p.x;
+    }
+    EXPECT_GT(sigue->velocidad_camara.x, -1e-3);
+}
+
+TEST_F(CameraTest, MissingTargetLeavesTheCameraWhereItIs) {
+    camara->set_position({1, 1});
+    sigue->seguimiento = nullptr;
+    frames(10);
+    EXPECT_EQ(camara->position(), Vec2(1, 1));
+}
+
+TEST(ComienzoTest, StartsTheWorldAtOnceAndTheMusicOneSecondLater) {
+    World w;
+    w.make_current();
+    log_sink().set_echo(false);
+    Motor_zonas* motor = nullptr;
+    register_scene("start_test", [&](World& w) {
+        Object& holders = w.create("holders");
+        holders.set_active(false);
+        motor = &w.create("Motor_zonas", &holders).add<Motor_zonas>();
+        Object& musica = w.create("Musica");
+        musica.add<AudioSource>();
+        musica.add<Sonido_fondo>().Audio_fondo = "musica_juego";
+        Object& inicio = w.create("Comienzo");
+        auto& c = inicio.add<Comienzo>();
+        c.motor_zonas_script = *motor;
+        c.audio_script_fondo = musica.component<Sonido_fondo>();
+    });
+    w.load_scene_now("start_test");
+    auto& audio = dynamic_cast<NullAudio&>(w.audio());
+    auto music_started = [&] {
+        return std::ranges::count(audio.calls(), std::string("play musica_juego 1"));
+    };
+    w.frame(1.0 / 60);
+    EXPECT_TRUE(motor->incio_juego);
+    for (int f = 1; f < 59; ++f)
+        w.frame(1.0 / 60);
+    EXPECT_EQ(music_started(), 0);
+    for (int f = 0; f < 3; ++f)
+        w.frame(1.0 / 60);
+    EXPECT_EQ(music_started(), 1);
+    for (int f = 0; f < 120; ++f)
+        w.frame(1.0 / 60);
+    EXPECT_EQ(music_started(), 1) << "once per scene load";
+    log_sink().set_echo(true);
+}
+
+TEST(ComienzoTest, MissingConveyorStillStartsTheMusic) {
+    World w;
+    w.make_current();
+    log_sink().set_echo(false);
+    register_scene("start_test_bare", [](World& w) {
+        Object& musica = w.create("Musica");
+        musica.add<AudioSource>();
+        musica.add<Sonido_fondo>().Audio_fondo = "musica_juego";
+        w.create("Comienzo").add<Comienzo>().audio_script_fondo = musica.component<Sonido_fondo>();
+    });
+    w.load_scene_now("start_test_bare");
+    for (int f = 0; f < 90; ++f)
+        w.frame(1.0 / 60);
+    auto& audio = dynamic_cast<NullAudio&>(w.audio());
+    EXPECT_EQ(std::ranges::count(audio.calls(), std::string("play musica_juego 1")), 1);
+    log_sink().set_echo(true);
+}
