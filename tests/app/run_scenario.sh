@@ -8,7 +8,7 @@
 # A file next to the script with the same name and .out holds the exact standard output wanted.
 set -u
 prog=$1
-script=$2
+script=$(realpath "$2")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 want_exit=$(sed -n 's/^# exit: *\([0-9]*\).*/\1/p' "$script" | head -n1)
