@@ -151,6 +151,8 @@ void Runner::execute(const std::vector<std::string>& w, const std::string& line)
         cmd_swipe(w);
     } else if (c == "press") {
         cmd_press(w);
+    } else if (c == "slide") {
+        cmd_slide(w);
     } else if (c == "action") {
         cmd_action(w);
     } else if (c == "set") {
@@ -262,6 +264,18 @@ void Runner::cmd_press(const std::vector<std::string>& w) {
     if (!b) throw ScriptError("'" + w[1] + "' has no button");
     if (!b->interactable || !b->enabled) throw ScriptError("button '" + w[1] + "' is not interactable");
     b->click();
+}
+
+void Runner::cmd_slide(const std::vector<std::string>& w) {
+    float fraction;
+    if (w.size() != 3 || !to_number(w[2], fraction) || fraction < 0 || fraction > 1)
+        throw ScriptError("slide OBJECT FRACTION (0 to 1)");
+    engine::Object* o = world_.find(w[1]);
+    if (!o) throw ScriptError("no active object named '" + w[1] + "'");
+    auto* s = o->find_component<engine::Slider>();
+    if (!s) throw ScriptError("'" + w[1] + "' has no slider");
+    if (!s->interactable || !s->enabled) throw ScriptError("slider '" + w[1] + "' is not interactable");
+    s->set_from_drag(fraction);
 }
 
 void Runner::cmd_action(const std::vector<std::string>& w) {
@@ -380,6 +394,8 @@ void Runner::cmd_print(const std::vector<std::string>& w) {
     } else if (what == "ads" && w.size() == 2) {
         out = engine::Json::array();
         for (auto& c : world_.ads().calls()) out.push(c);
+    } else if (what == "objects" && w.size() == 2) {
+        out = engine::Json(static_cast<uint64_t>(world_.object_count()));
     } else if (what == "log" && w.size() == 2) {
         out = engine::Json::array();
         for (auto& l : engine::log_sink().lines()) out.push(l);

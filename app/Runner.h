@@ -13,13 +13,14 @@
 //   mouse down [X Y] | mouse up
 //   swipe up|down [X Y]            one touch: begins, moves 200 pixels, ends, over three frames
 //   press OBJECT                   click the button on the active object named OBJECT
+//   slide OBJECT FRACTION          drag the slider on the active object named OBJECT to 0..1
 //   action CLASS.METHOD            run that button action on the first component of CLASS
 //   set OBJECT.CLASS.FIELD VALUE   set an inspected field (OBJECT may be *)
 //   spawn TEMPLATE X Y             clone a template the scene registered, at world X Y
 //   focus lost | focus gained
 //   ad watch | ad close | ad fail | ad fill
 //   print prefs | print pref KEY... | print OBJECT.CLASS.FIELD... | print object NAME
-//   print tagged TAG | print ads | print log
+//   print tagged TAG | print ads | print log | print objects (how many live scene objects)
 //   expect EXPR OP VALUE           EXPR: pref KEY or OBJECT.CLASS.FIELD; OP: == != < <= > >=
 //   screenshot FILE.png
 //   quit
@@ -73,6 +74,7 @@ private:
     void cmd_mouse(const std::vector<std::string>& w);
     void cmd_swipe(const std::vector<std::string>& w);
     void cmd_press(const std::vector<std::string>& w);
+    void cmd_slide(const std::vector<std::string>& w);
     void cmd_action(const std::vector<std::string>& w);
     void cmd_set(const std::vector<std::string>& w);
     void cmd_spawn(const std::vector<std::string>& w);

@@ -1,10 +1,16 @@
 // Front-end figures, measured and printed, never asserted. Run under a display, for example:
 //     xvfb-run -a -s "-screen 0 1280x720x24" ./frontend_bench
 // Counters: first_frame_ms (window open to the first frame on screen), frame CPU time p50/p99
-// over 600 frames of a busy run-like scene (input, game frame and drawing; not the wait for the
-// screen), the offscreen screenshot's time, and resident memory (VmRSS) after each.
+// over 600 frames (input, game frame and drawing, up to handing the frame to the screen; not the
+// wait for it) of a busy run-like scene and of the play scene "Juego" itself, the frames a second
+// the window held, the look pictures drawn anew per frame, the offscreen screenshot's time, and
+// resident memory (VmRSS) after each, with the part that is the GL driver's own libraries.
+// SDL_RENDER_DRIVER=opengl or =software picks the renderer, to compare them.
+#include "engine/audio/Audio.h"
+#include "engine/audio/Synth.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
@@ -18,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +42,82 @@ double rss_mib() {
         f.ignore(1 << 12, '\n');
     }
     return 0;
+}
+
+// Resident memory of the GL driver's libraries (Mesa, LLVM, GL dispatch), from smaps.
+double gl_rss_mib() {
+    std::ifstream f("/proc/self/smaps");
+    std::string line;
+    bool gl = false;
+    double kb = 0;
+    while (std::getline(f, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+            line.find('-') < 16) {
+            const auto slash = line.rfind('/');
+            const std::string file = slash == std::string::npos ? "" : line.substr(slash + 1);
+            gl = file.starts_with("libLLVM") || file.find("_dri.so") != std::string::npos ||
+                 file.starts_with("libGL") || file.starts_with("libgallium") ||
+                 file.starts_with("libglapi") || file.starts_with("libEGL");
+        } else if (gl && line.starts_with("Rss:")) {
+            std::istringstream in(line.substr(4));
+            double v = 0;
+            in >> v;
+            kb += v;
+        }
+    }
+    return kb / 1024;
+}
+
+void memory_counters(benchmark::State& state) {
+    state.counters["rss_MiB"] = rss_mib();
+    state.counters["rss_gl_MiB"] = gl_rss_mib();
+}
+
+std::unique_ptr<engine::Window> open_window(benchmark::State& state) {
+    std::string err;
+    auto win = engine::Window::open(engine::Settings::defaults(), &err,
+                                    {.title = "bench", .vsync = false});
+    if (!win) state.SkipWithError(("no window: " + err).c_str());
+    return win;
+}
+
+// Frame CPU times in milliseconds, and what they sum to.
+struct Frames {
+    std::vector<double> cpu;
+    size_t pictures_drawn = 0;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+
+    double pct(double q) {
+        std::sort(cpu.begin(), cpu.end());
+        return cpu[std::min(cpu.size() - 1, static_cast<size_t>(q * static_cast<double>(cpu.size())))];
+    }
+    void report(benchmark::State& state, engine::Window& win, engine::World& w) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["fps"] = static_cast<double>(cpu.size()) / seconds;
+        state.counters["cpu_p50_ms"] = pct(0.5);
+        state.counters["cpu_p99_ms"] = pct(0.99);
+        state.counters["objects"] = static_cast<double>(w.object_count());
+        state.counters["drawn_per_frame"] =
+            static_cast<double>(pictures_drawn) / static_cast<double>(cpu.size());
+        state.counters["kept_MiB"] =
+            static_cast<double>(win.renderer().looks().bytes()) / (1024.0 * 1024.0);
+        memory_counters(state);
+        state.SetLabel(win.renderer_name());
+    }
+};
+
+// One frame as the app's loop runs it.
+double frame(engine::Window& win, engine::World& w, Frames* frames = nullptr) {
+    const size_t drawn = win.renderer().looks().stats().drawn;
+    win.pump(w);
+    w.frame(1.0 / 60);
+    win.present(w);
+    if (frames) {
+        frames->cpu.push_back(win.stats().cpu_ms);
+        frames->pictures_drawn += win.renderer().looks().stats().drawn - drawn;
+    }
+    return win.stats().cpu_ms;
 }
 
 // About what a busy moment of a run shows: sky, scenery, ground, the bear with a shield, a
@@ -98,64 +181,71 @@ void busy_scene(engine::World& w) {
 void BM_FirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        std::string err;
-        auto win = engine::Window::open(engine::Settings::defaults(), &err,
-                                        {.title = "bench", .vsync = false});
-        if (!win) {
-            state.SkipWithError(("no window: " + err).c_str());
-            return;
-        }
+        auto win = open_window(state);
+        if (!win) return;
         engine::World w;
         busy_scene(w);
-        win->pump(w);
-        w.frame(1.0 / 60);
-        win->present(w);
+        frame(*win, w);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count();
         state.SetIterationTime(ms / 1000);
         state.counters["first_frame_ms"] = ms;
-        state.counters["rss_MiB"] = rss_mib();
+        memory_counters(state);
         state.SetLabel(win->renderer_name());
     }
 }
 BENCHMARK(BM_FirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BusyFrame(benchmark::State& state) {
-    std::string err;
-    auto win = engine::Window::open(engine::Settings::defaults(), &err,
-                                    {.title = "bench", .vsync = false});
-    if (!win) {
-        state.SkipWithError(("no window: " + err).c_str());
-        return;
-    }
+    auto win = open_window(state);
+    if (!win) return;
     engine::World w;
     busy_scene(w);
-    for (int i = 0; i < 10; ++i) { // warm the text cache and the driver
-        win->pump(w);
-        w.frame(1.0 / 60);
-        win->present(w);
-    }
-    std::vector<double> cpu;
-    for (auto _ : state) {
-        win->pump(w);
-        w.frame(1.0 / 60);
-        win->present(w);
-        cpu.push_back(win->stats().cpu_ms);
-        state.SetIterationTime(cpu.back() / 1000);
-    }
-    std::sort(cpu.begin(), cpu.end());
-    auto pct = [&](double q) {
-        return cpu[std::min(cpu.size() - 1,
-                            static_cast<size_t>(q * static_cast<double>(cpu.size())))];
-    };
-    state.counters["cpu_p50_ms"] = pct(0.5);
-    state.counters["cpu_p99_ms"] = pct(0.99);
-    state.counters["objects"] = static_cast<double>(w.object_count());
-    state.counters["rss_MiB"] = rss_mib();
-    state.SetLabel(win->renderer_name());
+    for (int i = 0; i < 10; ++i) // warm the caches and the driver
+        frame(*win, w);
+    Frames frames;
+    for (auto _ : state)
+        state.SetIterationTime(frame(*win, w, &frames) / 1000);
+    frames.report(state, *win, w);
 }
 BENCHMARK(BM_BusyFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The play scene as the game builds it, in the window: a run with the bear jumping every 0.4 s
+// (as a player taps), zones and hazards coming, the HUD. first_frame_ms is the window opening to
+// the scene's first frame on screen; then two seconds of warming, then the measured frames.
+void BM_PlaySceneFrame(benchmark::State& state) {
+    if (!engine::scene_exists("Juego")) {
+        state.SkipWithError("no scene \"Juego\" linked in");
+        return;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    auto win = open_window(state);
+    if (!win) return;
+    engine::World w;
+    w.make_current();
+    auto audio = std::make_unique<engine::NullAudio>();
+    engine::register_clip_lengths(*audio);
+    w.set_audio(std::move(audio));
+    w.load_scene_now("Juego");
+    long n = 0;
+    auto tap_frame = [&](Frames* frames) {
+        if (n % 24 == 0) w.input().touch_begin(0, {640, 360});
+        if (n % 24 == 1) w.input().touch_end(0, {640, 360});
+        ++n;
+        return frame(*win, w, frames);
+    };
+    tap_frame(nullptr);
+    state.counters["first_frame_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    for (int i = 0; i < 120; ++i)
+        tap_frame(nullptr);
+    Frames frames;
+    for (auto _ : state)
+        state.SetIterationTime(tap_frame(&frames) / 1000);
+    frames.report(state, *win, w);
+}
+BENCHMARK(BM_PlaySceneFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OffscreenScreenshot(benchmark::State& state) {
     engine::World w;
@@ -166,7 +256,7 @@ void BM_OffscreenScreenshot(benchmark::State& state) {
         std::string err;
         if (!engine::screenshot(w, path, &err)) state.SkipWithError(err.c_str());
     }
-    state.counters["rss_MiB"] = rss_mib();
+    memory_counters(state);
 }
 BENCHMARK(BM_OffscreenScreenshot)->Iterations(10)->Unit(benchmark::kMillisecond);
 

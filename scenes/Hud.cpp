@@ -3,6 +3,7 @@
 // the run), wired into the components that write them. Positions are canvas pixels, from
 // `disposicion`; every panel is built visible and hidden by its owner when the run starts. Labels
 // start in English, which stays until the player picks a language; the bear localises them.
+// Home and restart go through the fader, over everything.
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Widgets.h"
@@ -14,12 +15,15 @@
 #include "game/results/Estadisticas_finales.h"
 #include "game/run/Cronometro.h"
 #include "game/run/Oso.h"
+#include "game/settings/Fundido.h"
 #include "game/store/Store.h"
 #include "game/world/Motor_zonas.h"
 #include "scenes/Juego.h"
+#include "scenes/Menu.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace juego {
 namespace {
@@ -114,6 +118,18 @@ private:
 };
 
 const Disposicion& d = disposicion;
+
+// Where the fader's navigation buttons go, by their index.
+constexpr int escena_inicio = 0;
+constexpr int escena_juego = 1;
+const std::vector<std::string> escenas{"Inicio", "Juego"};
+
+// A home or restart button: through the fader to the scene of that index. On the pause panel
+// time stands still, so the button first lets it run for the fade.
+void navegar(engine::Button& b, Object& oso, Object& fundido, int escena, bool en_pausa) {
+    if (en_pausa) b.add_action("Oso.Salir_de_pausa", oso);
+    b.add_action("Fundido.Fade_out_" + std::to_string(escena), fundido);
+}
 
 // ------------------------------------------------------------------ the HUD
 
@@ -316,7 +332,7 @@ void panel_revivir(const Lienzo& l, Componentes& c) {
     oso.txt_revivir_gratis->text = "Watch \nVideo";
 }
 
-void panel_pausa(const Lienzo& l, Componentes& c) {
+void panel_pausa(const Lienzo& l, Componentes& c, Object& fundido) {
     Oso& oso = c.oso;
     auto& fondo = l.panel("P_pause", d.pausa_panel, {600, 170});
     oso.P_pause_go = fondo.object();
@@ -324,11 +340,13 @@ void panel_pausa(const Lienzo& l, Componentes& c) {
     oso.txt_score_cel = p.texto("txt_score_cel", d.pausa_panel + Vec2{0, 62}, "0", 26);
     const Vec2 y{0, -12};
     auto& casa = p.boton("btn_home", d.pausa_panel + Vec2{-150, 0} + y, {110, 110}, "\u2302", 48);
+    navegar(casa, oso.object(), fundido, escena_inicio, true);
     oso.btn_home_p_anim = p.color_boton(casa, "btn_home");
     auto& seguir = p.boton("btn_continuar", d.pausa_panel + y, {110, 110}, "\u25B6", 44,
                            "Oso.Continuar", oso.object());
     oso.btn_play_p_anim = p.color_boton(seguir, "btn_play");
     auto& otra = p.boton("btn_restart", d.pausa_panel + Vec2{150, 0} + y, {110, 110}, "\u21BB", 48);
+    navegar(otra, oso.object(), fundido, escena_juego, true);
     oso.btn_restart_p_anim = p.color_boton(otra, "btn_restar");
 }
 
@@ -374,8 +392,9 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
            {{{m.txt_mision_1, m.Barra_mision_1_v, m.txt_mision_1_barra},
              {m.txt_mision_2, m.Barra_mision_2_v, m.txt_mision_2_barra},
              {m.txt_mision_3, m.Barra_mision_3_v, m.txt_mision_3_barra}}});
-    auto& continuar =
-        f.boton("boton_continuar", {d.misiones.x, d.misiones.y - 130}, {110, 56}, "\u25B6", 30);
+    // The play buttons of both panels close them, uncovering the end panel's results.
+    auto& continuar = f.boton("boton_continuar", {d.misiones.x, d.misiones.y - 130}, {110, 56},
+                              "\u25B6", 30, "Oso.Fondo_misiones", oso.object());
     m.boton_continuar = continuar.object();
     // Shown by the missions once the run is over.
     continuar.object().set_active(false);
@@ -417,7 +436,7 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
                             Align::Center, amarillo)
                         .object();
     auto& continuar_r = r.boton("boton_continuar_random", {d.misiones.x, d.misiones.y - 130},
-                                {110, 56}, "\u25B6", 30);
+                                {110, 56}, "\u25B6", 30, "Oso.Fondo_misiones", oso.object());
     m.boton_continuar_random = continuar_r.object();
     oso.btn_play_m_r_p_anim = r.color_boton(continuar_r, "btn_play");
 
@@ -499,10 +518,11 @@ void panel_regalos(const Lienzo& l, Componentes& c) {
     oso.txt_btn_duplicar = p.etiqueta_de(duplicar);
 }
 
-void panel_final(const Lienzo& l, Componentes& c) {
+void panel_final(const Lienzo& l, Componentes& c, Object& fundido) {
     Oso& oso = c.oso;
     Estadisticas_finales& e = c.estadisticas;
-    auto& fondo = l.panel("bg_final", d.final_panel, {1180, 190});
+    // Wide enough to cover the skill button, which stays in its corner after the run.
+    auto& fondo = l.panel("bg_final", d.final_panel, {1256, 190});
     c.motor_zonas.bg_final_go = fondo.object();
     const Lienzo p = l.en(fondo.object());
     const Vec2 o = d.final_panel;
@@ -517,8 +537,10 @@ void panel_final(const Lienzo& l, Componentes& c) {
         p.texto("txt_Monedas_totales", o + Vec2{-400, -70}, "", 26, {200, 40}, Align::Left);
 
     auto& casa = p.boton("btn_home_2", o + Vec2{-120, 0}, {110, 110}, "\u2302", 48);
+    navegar(casa, oso.object(), fundido, escena_inicio, false);
     oso.btn_home_2_p_anim = p.color_boton(casa, "btn_home");
     auto& otra = p.boton("btn_restart_2", o + Vec2{20, 0}, {110, 110}, "\u21BB", 48);
+    navegar(otra, oso.object(), fundido, escena_juego, false);
     oso.btn_restart_2_p_anim = p.color_boton(otra, "btn_restar");
     auto& duplicar = p.boton("btn_duplicar", o + Vec2{200, 0}, {190, 110}, "Watch Video", 22,
                              "Ads_red.Mostrar_reward_rev", c.ads_red.object());
@@ -528,24 +550,37 @@ void panel_final(const Lienzo& l, Componentes& c) {
     p.en(duplicar.object())
         .texto("x2", o + Vec2{200, 22}, "x2", 34, {120, 44}, Align::Center, amarillo);
 
+    // The bests after this run, each beside its sign, in gold under a crown.
     struct Record {
         const char* nombre;
         Ref<engine::Text> Estadisticas_finales::*campo;
+        const char* signo; // empty: the coin
     };
-    const Record records[] = {{"txt_Best_score", &Estadisticas_finales::txt_Best_score},
-                              {"txt_Best_time", &Estadisticas_finales::txt_Best_time},
-                              {"txt_Best_ditancia", &Estadisticas_finales::txt_Best_ditancia},
-                              {"txt_Best_money", &Estadisticas_finales::txt_Best_money}};
-    float y = o.y + 60;
+    const Record records[] = {
+        {"txt_Best_score", &Estadisticas_finales::txt_Best_score, "\u2605"},
+        {"txt_Best_time", &Estadisticas_finales::txt_Best_time, "\u25F7"},
+        {"txt_Best_ditancia", &Estadisticas_finales::txt_Best_ditancia, "Mts"},
+        {"txt_Best_money", &Estadisticas_finales::txt_Best_money, ""}};
+    p.texto("corona_records", o + Vec2{350, 70}, "\u265B", 30, {60, 40}, Align::Center, amarillo);
+    float y = o.y + 34;
     for (const Record& r : records) {
-        e.*r.campo = p.texto(r.nombre, {o.x + 450, y}, "", 20, {220, 30}, Align::Right);
-        y -= 38;
+        const Vec2 signo{o.x + 350, y};
+        if (*r.signo)
+            p.texto(std::string(r.nombre) + "_signo", signo, r.signo, 20, {60, 30}, Align::Center,
+                    amarillo);
+        else
+            p.imagen(std::string(r.nombre) + "_signo", signo, "coin_1", {26, 26});
+        e.*r.campo = p.texto(r.nombre, {o.x + 480, y}, "", 22, {160, 30}, Align::Right);
+        y -= 34;
     }
 }
 
 } // namespace
 
 void construir_hud(Componentes& c) {
+    menu::Servicios servicios{c.control_sonido, *c.oso.efecto_click};
+    Object& fundido = menu::fundido(c.w, servicios, escenas).object();
+
     Object& raiz = c.w.create("Canvas");
     raiz.add<engine::Canvas>();
     const Lienzo l(c.w, raiz);
@@ -554,9 +589,9 @@ void construir_hud(Componentes& c) {
     ranuras(l, c);
     habilidad(l, c);
     oferta_super(l, c);
-    panel_final(l, c);
+    panel_final(l, c, fundido);
     paneles_misiones(l, c);
-    panel_pausa(l, c);
+    panel_pausa(l, c, fundido);
     panel_revivir(l, c);
     panel_regalos(l, c);
 }

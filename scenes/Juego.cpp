@@ -3,6 +3,8 @@
 // the run reads (missions, store, results, adverts), the bear with its foot sensor, visuals and
 // follow point, the run start and the clock, the hazard templates and the HUD.
 #include "scenes/Juego.h"
+#include "scenes/Mundo.h"
+#include "scenes/Tablas.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Settings.h"
@@ -335,10 +337,13 @@ void construir(engine::World& w) {
     estadisticas.cronometro_script = cronometro;
 
     construir_peligros(w);
+    construir_cielo(w);
 
     Componentes c{w,      oso,    pu,      motor,   cronometro, misiones, store, estadisticas,
                   idioma, sonido, ads_int, ads_rev, ads_red};
     construir_hud(c);
+    construir_recogibles(c);
+    construir_tablas(w, oso); // after the hazards and the coins the tables copy
 }
 
 namespace {

@@ -1,20 +1,24 @@
 #pragma once
 // The play scene "Juego": one run of the bear through the zones. Every number the scene sets is
 // named here, once; the builders (Juego.cpp, Zonas.cpp, Peligros.cpp, Hud.cpp) read them.
+// Recogibles.cpp keeps the pickups' few numbers at its top.
 //
 // Names that stay stable (scenario files use them):
 //   objects   "Oso" (the bear, tag "Oso"), "Pie_oso" (its foot sensor), "Target_oso" (follow
 //             point), "Main Camera", "Motor_zonas", "Zona0", "Contenedor_zonas", "Comienzo",
 //             "Cronometro", "Efectos_audio", "Control_sonido", "Sonido_fondo", "Store",
 //             "Estadisticas", "Idioma", "Misiones", "Ads_intersticial", "Ads_rev_red",
-//             "Ads_red", "Miel", "Canvas"
+//             "Ads_red", "Miel", "Carne", "Regalos", "Regalos_super", "Iman" (the magnet field),
+//             "Punto_iman", "Iman_monedas" (the magnet's sink), "Canvas"
 //   buttons   "btn_pause", "btn_continuar", "btn_revivir", "btn_revivir_video",
 //             "btn_super_1" .. "btn_super_8", "btn_video_1" .. "btn_video_8", "btn_habilidad",
 //             "btn_misiones", "btn_misiones_random", "btn_duplicar", "btn_duplicar_premio"
 //   panels    "bg_relive" (revive), "P_pause", "P_misiones", "P_misiones_random", "bg_final",
 //             "p_regalos"
 //   spawn     hazards "piedra" "Enemigo" "Spider" "Spiderweb" "Tronco" "Fuego" "Hielo"
-//             "Captus"; coins "dinero" "dinero_doble" "dinero_4"
+//             "Captus"; coins "dinero" "dinero_doble" "dinero_4"; coin-value areas
+//             "Duplicar_monedas" "Monedas_normales"; still pickups "miel" "Carne" "Regalo"
+//             "Regalo_super"; a bomb object "Bomba"
 #include "engine/core/Vec2.h"
 
 namespace engine {
@@ -57,7 +61,7 @@ struct Tuning {
     float speed = 4;                     // units/s the bear drifts back to its follow point
     float Swipe_min_y = 80;              // pixels a downward swipe must cover to roll
     float radio_iman = 2.5f;             // reach of the magnet field around the bear
-    float radio_duplicador = 1;          // the coin doubler's area around the bear
+    float radio_duplicador = 3;          // wider than the magnet: coins are doubled first
     float tamano_miel = 0.8f;            // the honey pickup
 
     // ---- ground and zones
@@ -147,6 +151,11 @@ void construir_zonas(engine::World& w, Motor_zonas& motor);
 void construir_peligros(engine::World& w);
 // The canvas with the HUD and every panel, wired into the components that drive them.
 void construir_hud(Componentes& c);
+// Meat and the gift boxes, the honey's body, the magnet's field, point and sink; gives the coin
+// templates their coin behaviour (so build-time copies of coins come after it); the coin-value
+// areas "Duplicar_monedas" and "Monedas_normales", still pickups under "miel", "Carne", "Regalo",
+// "Regalo_super" and a bomb object under "Bomba", registered for the runner's `spawn`.
+void construir_recogibles(Componentes& c);
 
 // The scene itself (registered as "Juego").
 void construir(engine::World& w);

@@ -350,7 +350,9 @@ struct Physics::Impl : b2ContactListener {
             return;
         }
         b2FixtureDef def;
-        def.density = 1; // the body's mass is set separately; density shapes the inertia
+        // The body's mass is set separately; density shapes the inertia. Triggers weigh nothing, so
+        // a wide wake-up or pickup field does not make its body sluggish.
+        def.density = w.trigger ? 0.0f : 1.0f;
         def.friction = setting(c, "friction", w.friction, 0.4f);
         def.restitution = setting(c, "bounciness", w.bounciness, 0.0f);
         def.isSensor = w.trigger;

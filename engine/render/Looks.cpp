@@ -6,12 +6,18 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace engine {
 namespace {
-std::map<std::string, DrawFn, std::less<>>& table() {
-    static std::map<std::string, DrawFn, std::less<>> t;
+std::map<std::string, LookEntry, std::less<>>& table() {
+    static std::map<std::string, LookEntry, std::less<>> t;
     return t;
+}
+
+unsigned next_look_id() {
+    static unsigned id = 0;
+    return ++id;
 }
 
 void ensure_engine_looks() {
@@ -22,15 +28,28 @@ void ensure_engine_looks() {
 }
 } // namespace
 
+void LookReads::param(const std::string& name) {
+    if (std::find(params.begin(), params.end(), name) == params.end()) params.push_back(name);
+}
+
+void LookContext::note_reads_in(LookReads* r) {
+    reads = r;
+    time.note_reads_in(r ? &r->time : nullptr);
+    seed.note_reads_in(r ? &r->seed : nullptr);
+}
+
 bool LookContext::get_bool(const std::string& param) const {
+    if (reads) reads->param(param);
     return animator && animator->get_bool(param);
 }
 
 bool LookContext::has(const std::string& param) const {
+    if (reads) reads->param(param);
     return animator && animator->params().contains(param);
 }
 
 int LookContext::get_int(const std::string& param, int fallback) const {
+    if (reads) reads->param(param);
     if (!animator) return fallback;
     auto it = animator->params().find(param);
     if (it == animator->params().end()) return fallback;
@@ -40,12 +59,18 @@ int LookContext::get_int(const std::string& param, int fallback) const {
 }
 
 float LookContext::get_float(const std::string& param, float fallback) const {
+    if (reads) reads->param(param);
     if (!animator) return fallback;
     auto it = animator->params().find(param);
     if (it == animator->params().end()) return fallback;
     if (auto p = std::get_if<float>(&it->second)) return *p;
     if (auto i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
     return fallback;
+}
+
+const std::map<std::string, Animator::Value>* LookContext::params() const {
+    if (reads) reads->all_params = true;
+    return animator ? &animator->params() : nullptr;
 }
 
 int LookContext::variant_number(int fallback) const {
@@ -55,12 +80,12 @@ int LookContext::variant_number(int fallback) const {
                                                                                          : fallback;
 }
 
-void register_look(std::string name, DrawFn fn) {
+void register_look(std::string name, DrawFn fn, LookOptions options) {
     ensure_engine_looks();
-    table()[std::move(name)] = std::move(fn);
+    table()[std::move(name)] = LookEntry{std::move(fn), std::move(options), next_look_id()};
 }
 
-const DrawFn* find_look(std::string_view name, std::string_view* variant) {
+const LookEntry* find_look_entry(std::string_view name, std::string_view* variant) {
     ensure_engine_looks();
     auto& t = table();
     if (auto it = t.find(name); it != t.end()) {
@@ -79,8 +104,13 @@ const DrawFn* find_look(std::string_view name, std::string_view* variant) {
     return nullptr;
 }
 
+const DrawFn* find_look(std::string_view name, std::string_view* variant) {
+    const LookEntry* e = find_look_entry(name, variant);
+    return e ? &e->draw : nullptr;
+}
+
 bool look_exists(std::string_view name) {
-    return find_look(name) != nullptr;
+    return find_look_entry(name) != nullptr;
 }
 
 std::vector<std::string> look_names() {
@@ -93,14 +123,15 @@ std::vector<std::string> look_names() {
 
 bool draw_look(Painter& p, std::string_view name, const Box& box, LookContext ctx) {
     std::string_view variant;
-    const DrawFn* fn = find_look(name, &variant);
-    if (!fn) {
+    const LookEntry* e = find_look_entry(name, &variant);
+    if (!e) {
         draw_placeholder(p, box, name);
         return false;
     }
     ctx.name = name;
     ctx.variant = variant;
-    (*fn)(p, box, ctx);
+    e->draw(p, box, ctx);
+    if (e->options.overlay) e->options.overlay(p, box, ctx);
     return true;
 }
 
@@ -123,7 +154,8 @@ Color button_palette(int n) {
 }
 
 void register_engine_looks() {
-    auto& t = table();
+    std::map<std::string, DrawFn> t;
+    const std::set<std::string> one_layer = {"white", "round", "dust", "slider_track", "confetti"};
     t["white"] = [](Painter& p, const Box& b, const LookContext&) { p.rect(b, rgb(0xffffff)); };
     t["round"] = [](Painter& p, const Box& b, const LookContext&) {
         p.ellipse(b.center(), b.w / 2, b.h / 2, rgb(0xffffff));
@@ -136,8 +168,8 @@ void register_engine_looks() {
     t["button"] = [](Painter& p, const Box& b, const LookContext& c) {
         // The button colour setting reaches the look through an int animator parameter.
         Color base = rgb(0x3a7bd5);
-        if (c.animator)
-            for (auto& [k, v] : c.animator->params())
+        if (const auto* params = c.params())
+            for (auto& [k, v] : *params)
                 if (auto i = std::get_if<int>(&v); i && (k == "color" || k.starts_with("btn"))) {
                     base = button_palette(*i);
                     break;
@@ -186,6 +218,11 @@ void register_engine_looks() {
                              b.at(0.7f, 0.95f), b.at(0.2f, 0.8f)};
         p.polygon(pts, rgb(0x8c8680));
     };
+    for (auto& [name, fn] : t) {
+        LookOptions o;
+        o.one_layer = one_layer.contains(name);
+        table()[name] = LookEntry{std::move(fn), std::move(o), next_look_id()};
+    }
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include "engine/render/LookCache.h"
+#include "engine/render/Looks.h"
 #include "engine/render/TextCache.h"
 
 #include <SDL.h>
@@ -134,7 +136,22 @@ Color Painter::final_color(Color c) const {
     return c * tint;
 }
 
+void Painter::reset_bounds() {
+    lo_ = {1e30f, 1e30f}, hi_ = {-1e30f, -1e30f};
+}
+
+Box Painter::drawn_bounds() const {
+    if (hi_.x < lo_.x || hi_.y < lo_.y) return {};
+    return {lo_.x, lo_.y, hi_.x - lo_.x, hi_.y - lo_.y};
+}
+
+void Painter::look(std::string_view name, const Box& box, const LookContext& ctx) {
+    if (looks_ && looks_->draw(*this, name, box, ctx)) return;
+    draw_look(*this, name, box, ctx);
+}
+
 void Painter::push(Vec2 p, Color c) {
+    grow_bounds(p);
     SDL_Vertex v;
     v.position = {p.x, p.y};
     v.color = {to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
@@ -394,6 +411,11 @@ void Painter::draw_texture(SDL_Texture* tex, Vec2 center, Vec2 size_px, Color c)
     SDL_SetTextureAlphaMod(tex, to_byte(col.a));
     const SDL_FRect dst{center.x - size_px.x / 2, center.y - size_px.y / 2, size_px.x, size_px.y};
     const double angle = transform.angle_degrees();
+    // Turned text reaches at most half its diagonal from its centre.
+    const float d = 0.5f * size_px.length();
+    const Vec2 reach = std::fabs(angle) < 0.01 ? size_px * 0.5f : Vec2{d, d};
+    grow_bounds(center - reach);
+    grow_bounds(center + reach);
     if (std::fabs(angle) < 0.01)
         SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     else

@@ -19,6 +19,8 @@ struct SDL_Texture;
 namespace engine {
 
 class TextCache;
+class LookCache;
+struct LookContext;
 
 // A rectangle in a look's frame: (x, y) is the bottom-left corner, y up.
 struct Box {
@@ -88,10 +90,21 @@ public:
                   Weight w = Weight::Bold, float min_size = 10);
     Vec2 text_size(std::string_view utf8, float size, Weight w = Weight::Bold); // frame units
 
+    // ---- looks: draws the look `name` into `box`, from the look cache when there is one
+    // (its kept picture, turned, mirrored and tinted as the frame says), else directly.
+    void look(std::string_view name, const Box& box, const LookContext& ctx);
+    void set_look_cache(LookCache* cache) { looks_ = cache; }
+    LookCache* look_cache() const { return looks_; }
+
     // Sends what is batched to SDL (also done before every text draw and by the destructor).
     void flush();
     SDL_Renderer* renderer() const { return renderer_; }
     TextCache* text_cache() const { return text_; }
+
+    // Bounds of everything drawn since reset_bounds(), in target pixels (y down); empty (w or h
+    // not above 0) when nothing was drawn. For the look cache, which keeps only that part.
+    void reset_bounds();
+    Box drawn_bounds() const;
 
 private:
     void convex_screen(std::span<const Vec2> pts, Color c); // target pixels, soft edge
@@ -100,9 +113,15 @@ private:
     Color final_color(Color c) const;
     int segments(float radius_px, float sweep_deg = 360) const;
     void draw_texture(SDL_Texture* tex, Vec2 center, Vec2 size_px, Color c);
+    void grow_bounds(Vec2 p) {
+        lo_ = {std::min(lo_.x, p.x), std::min(lo_.y, p.y)};
+        hi_ = {std::max(hi_.x, p.x), std::max(hi_.y, p.y)};
+    }
 
     SDL_Renderer* renderer_;
     TextCache* text_;
+    LookCache* looks_ = nullptr;
+    Vec2 lo_{1e30f, 1e30f}, hi_{-1e30f, -1e30f};
     struct Batch; // vertices and indices, kept out of the header to hide SDL types
     std::unique_ptr<Batch> batch_;
     std::vector<Vec2> scratch_;

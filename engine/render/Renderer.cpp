@@ -76,7 +76,7 @@ void draw_placed(Painter& p, std::string_view look, const Placed& pl, bool flip_
     if (pl.size.y < 0) rot += 180; // upside down: a turned, mirrored picture
     p.transform = Transform::place(box, pl.center, size, rot, pl.size.y < 0 ? !mirror : mirror);
     p.tint = tint;
-    draw_look(p, look, box, ctx);
+    p.look(look, box, ctx);
 }
 
 // Particles are not simulated: each one's place follows from its index and age, so drawing is
@@ -119,7 +119,10 @@ void draw_particle_effect(Painter& p, const World& w, const Object& o, const Par
 Renderer::Renderer(SDL_Renderer* renderer, const std::string& font_setting)
     : sdl_(renderer), fonts_(std::make_unique<Fonts>(font_setting)),
       text_(std::make_unique<TextCache>(renderer, *fonts_)),
-      painter_(std::make_unique<Painter>(renderer, text_.get())) {}
+      painter_(std::make_unique<Painter>(renderer, text_.get())),
+      looks_(std::make_unique<LookCache>(renderer, *fonts_)) {
+    painter_->set_look_cache(looks_.get());
+}
 
 Renderer::~Renderer() = default;
 
@@ -135,6 +138,7 @@ void Renderer::draw(World& w) {
     painter_->tint = {1, 1, 1, 1};
     draw_adverts(*painter_, w);
     painter_->flush();
+    looks_->end_frame();
     if (previous) previous->make_current();
 }
 
@@ -152,14 +156,8 @@ void Renderer::draw_world(World& w) {
     const float screen_h = w.screen_size().y;
     const Rect view = cam->view();
     const float units_to_px = cam->size > 0 ? screen_h / (2 * cam->size) : 1;
-    struct Item {
-        int order;
-        size_t index;
-        Object* object;
-        Sprite* sprite;
-        Particles* fx;
-    };
-    std::vector<Item> items;
+    auto& items = items_;
+    items.clear();
     const auto& objs = w.objects();
     for (size_t i = 0; i < objs.size(); ++i) {
         Object& o = *objs[i];
@@ -202,7 +200,8 @@ void Renderer::draw_world(World& w) {
 }
 
 void Renderer::draw_canvases(World& w) {
-    std::vector<std::pair<int, Object*>> roots;
+    auto& roots = roots_;
+    roots.clear();
     for (auto& o : w.objects()) {
         if (!o->alive() || o->is_template() || !o->active()) continue;
         const Canvas* c = o->find_component<Canvas>();

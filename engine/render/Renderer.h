@@ -9,11 +9,14 @@
 //   3. the simulated adverts (banners, the full-screen card);
 //   4. optionally the frame overlay.
 // The same code serves the window and the offscreen screenshot.
+#include "engine/render/LookCache.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextCache.h"
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -21,6 +24,8 @@ namespace engine {
 
 class World;
 class Object;
+class Sprite;
+class Particles;
 
 struct FrameStats {
     double fps = 0;
@@ -42,6 +47,7 @@ public:
     Fonts& fonts() { return *fonts_; }
     TextCache& text() { return *text_; }
     Painter& painter() { return *painter_; }
+    LookCache& looks() { return *looks_; }
     size_t last_sprite_count() const { return sprites_drawn_; }
 
 private:
@@ -54,7 +60,18 @@ private:
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<TextCache> text_;
     std::unique_ptr<Painter> painter_;
+    std::unique_ptr<LookCache> looks_; // textures of sdl_: goes first
     size_t sprites_drawn_ = 0;
+    // Kept between frames so that drawing a frame allocates nothing once warm.
+    struct Item {
+        int order;
+        size_t index;
+        Object* object;
+        Sprite* sprite;
+        Particles* fx;
+    };
+    std::vector<Item> items_;
+    std::vector<std::pair<int, Object*>> roots_;
 };
 
 } // namespace engine

@@ -9,8 +9,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <thread>
@@ -51,6 +53,67 @@ bool save_target(SDL_Renderer* r, int w, int h, const std::string& path, std::st
         return false;
     }
     return true;
+}
+
+bool any_file(std::initializer_list<const char*> paths) {
+    std::error_code ec;
+    for (const char* p : paths)
+        if (std::filesystem::exists(p, ec)) return true;
+    return false;
+}
+
+bool has_gpu_device() {
+#ifdef __linux__
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/dri", ec))
+        for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+            const std::string name = e.path().filename().string();
+            if (name.starts_with("renderD") || name.starts_with("card")) return true;
+        }
+    return any_file({"/dev/nvidiactl", "/dev/nvidia0"});
+#else
+    return true;
+#endif
+}
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+// Whether the X server lets clients render directly on a GPU. A virtual server (Xvfb, a VNC
+// server) offers none of these, and Mesa then rasterizes on the CPU. libX11 is the one SDL has
+// loaded already.
+bool x_server_renders_directly(SDL_Window* w) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    void* lib = SDL_LoadObject("libX11.so.6");
+    if (!lib) return true;
+    using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+    auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(lib, "XQueryExtension"));
+    bool direct = true;
+    if (query) {
+        direct = false;
+        for (const char* ext : {"DRI3", "DRI2", "NV-GLX"}) {
+            int op = 0, event = 0, error = 0;
+            if (query(info.info.x11.display, ext, &op, &event, &error)) direct = true;
+        }
+    }
+    SDL_UnloadObject(lib);
+    return direct;
+}
+#else
+bool x_server_renders_directly(SDL_Window*) {
+    return true;
+}
+#endif
+
+// True when an accelerated renderer would only be a rasterizer on the CPU in disguise: asked
+// for, no GPU for the driver to reach, or an X server without direct rendering. SDL's own
+// software renderer then opens in milliseconds instead of a tenth of a second, draws the kept
+// pictures of the looks at least as fast, and leaves the GL driver and its shader compiler
+// (some 70 MiB resident) unloaded.
+bool gl_would_run_on_the_cpu(SDL_Window* w) {
+    if (const char* s = std::getenv("LIBGL_ALWAYS_SOFTWARE"); s && *s && std::string(s) != "0")
+        return true;
+    return !has_gpu_device() || !x_server_renders_directly(w);
 }
 
 bool check_dir_of(const std::string& path, std::string* error) {
@@ -110,19 +173,27 @@ std::unique_ptr<Window> Window::open(const Settings& settings, std::string* erro
     if (!win->sdl_->window) return fail("cannot open a window");
     SDL_SetWindowMinimumSize(win->sdl_->window.get(), 320, 180);
 
-    // Accelerated with vsync where there is one; otherwise whatever SDL can give.
+    // Accelerated with vsync where a GPU draws; otherwise, or when that fails, SDL's software
+    // renderer straight into the window (not through a GL texture). SDL_RENDER_DRIVER, when set,
+    // chooses instead.
     const Uint32 base = SDL_RENDERER_TARGETTEXTURE;
     const Uint32 vsync = options.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    const bool cpu = !chosen && gl_would_run_on_the_cpu(win->sdl_->window.get());
     const Uint32 tries[] = {base | SDL_RENDERER_ACCELERATED | vsync,
                             base | SDL_RENDERER_ACCELERATED, base | SDL_RENDERER_SOFTWARE};
     for (Uint32 f : tries) {
+        if (cpu && (f & SDL_RENDERER_ACCELERATED)) continue;
+        if (f & SDL_RENDERER_SOFTWARE) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         win->sdl_->renderer.reset(SDL_CreateRenderer(win->sdl_->window.get(), -1, f));
         if (win->sdl_->renderer) break;
     }
     if (!win->sdl_->renderer) return fail("cannot make a renderer");
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(win->sdl_->renderer.get(), &info) == 0) {
-        win->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // SDL's software renderer says it has vsync but never waits: the loop holds the pace.
+        win->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+                      (info.flags & SDL_RENDERER_SOFTWARE) == 0;
         win->renderer_name_ = info.name ? info.name : "";
     }
     win->sdl_->target.reset(SDL_CreateTexture(win->sdl_->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
@@ -278,10 +349,14 @@ bool Window::handle_event(World& world, const void* raw) {
 
 void Window::present(World& world) {
     SDL_Renderer* r = sdl_->renderer.get();
+    const auto T0 = Clock::now();
     SDL_SetRenderTarget(r, sdl_->target.get());
     renderer_->draw(world);
     if (overlay_) renderer_->draw_overlay(stats_);
     renderer_->painter().flush();
+    const auto T1 = Clock::now();
+    SDL_RenderFlush(r);
+    const auto T2 = Clock::now();
     SDL_SetRenderTarget(r, nullptr);
 
     // Letterbox into the drawable, which is larger than the window on high-DPI screens.
@@ -292,7 +367,10 @@ void Window::present(World& world) {
     SDL_RenderClear(r);
     const SDL_FRect dst{lb.x, lb.y, lb.w, lb.h};
     SDL_RenderCopyF(r, sdl_->target.get(), nullptr, &dst);
+    SDL_RenderFlush(r); // the drawing SDL queued happens now, inside the time measured
     const auto before_flip = Clock::now();
+    { static double a=0,b=0,c=0,d=0; static int n=0; auto ms=[](auto x, auto y){return std::chrono::duration<double,std::milli>(y-x).count();};
+      a+=ms(pump_started_,T0); b+=ms(T0,T1); c+=ms(T1,T2); d+=ms(T2,before_flip); if(++n%300==0){fprintf(stderr,"frame %.2f queue %.2f raster %.2f letterbox %.2f\n",a/n,b/n,c/n,d/n);} }
     stats_.cpu_ms = std::chrono::duration<double, std::milli>(before_flip - pump_started_).count();
     SDL_RenderPresent(r);
     drawn_ = true;

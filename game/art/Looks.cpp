@@ -25,6 +25,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr int kZones = 11;
 constexpr int kColourings = 13;
+// A coin turns (and its glint passes) once in this many seconds, so one turn of pictures serves.
+constexpr float kCoinTurn = kPi / 2.5f;
 
 // ---------------------------------------------------------------- small helpers
 
@@ -335,7 +337,7 @@ void draw_coin(Painter& p, const Box& b, const LookContext& c) {
     const std::string numeral = std::to_string(value);
     p.text(numeral, o + Vec2{0, -r * 0.02f}, r * 1.25f, rgb(m.ink));
     p.text(numeral, o + Vec2{-r * 0.05f, r * 0.03f}, r * 1.25f, rgb(m.light, 0.35f));
-    const float tw = std::fmod(ft(c) * 0.7f + c.seed, 1.0f); // glint passing over
+    const float tw = std::fmod(ft(c) / kCoinTurn + c.seed, 1.0f); // a glint every turn
     if (tw < 0.25f)
         p.star(o + Vec2{r * 0.45f * sq, r * 0.5f}, r * 0.3f * (1 - tw * 4), r * 0.08f, 4,
                rgb(0xffffff));
@@ -983,57 +985,107 @@ void draw_ground(Painter& p, const Box& b, const LookContext& c) {
     p.rect({b.x, b.y + b.h - 2, b.w, 2}, rgb(0xffffff, 0.15f)); // rim light
 }
 
-// Scenery silhouettes for a zone, on a transparent box (the sky shows through above).
-void tree(Painter& p, Vec2 foot, float h, const Zone& z, int kind, float sway) {
+// Scenery silhouettes for a zone, on a transparent box (the sky shows through above). The trees
+// sway in the wind: the backdrop's still part is kept as one picture, and the trees are drawn
+// over it every frame, each crown a small kept picture of its own moved by the sway.
+int tree_kind(int zn) {
+    return zn == 5 || zn == 3 || zn == 9    ? 1  // pine
+           : zn == 7 || zn == 6 || zn == 10 ? 2  // bare, twisted
+           : zn == 11                       ? 3  // palm
+                                            : 0; // round, leafy
+}
+
+const std::string& crown_look(int zn) {
+    static const std::array<std::string, kZones + 1> names = [] {
+        std::array<std::string, kZones + 1> n;
+        for (int i = 0; i <= kZones; ++i)
+            n[static_cast<size_t>(i)] = "tree_crown_" + std::to_string(i);
+        return n;
+    }();
+    return names[static_cast<size_t>(std::clamp(zn, 1, kZones))];
+}
+
+// A tree's leaves, unswayed, in a square box of the tree's height standing on its foot; the
+// variant is the zone.
+void draw_tree_crown(Painter& p, const Box& b, const LookContext& c) {
+    const int zn = std::clamp(c.variant_number(1), 1, kZones);
+    const Zone& z = zone_colours(zn);
+    const Vec2 foot{b.center().x, b.y};
+    const float h = b.h, w = h * 0.35f;
+    const Color a = rgb(z.leaf), b2 = rgb(z.leaf2);
+    switch (tree_kind(zn)) {
+    case 0:
+        p.circle(foot + Vec2{0, h * 0.62f}, w * 0.55f, a);
+        p.circle(foot + Vec2{-w * 0.3f, h * 0.5f}, w * 0.38f, a);
+        p.circle(foot + Vec2{w * 0.32f, h * 0.52f}, w * 0.36f, b2);
+        p.circle(foot + Vec2{-w * 0.1f, h * 0.74f}, w * 0.26f, b2);
+        break;
+    case 1:
+        for (int i = 0; i < 3; ++i) {
+            const float y = h * (0.3f + 0.22f * static_cast<float>(i));
+            const float ww = w * (0.7f - 0.18f * static_cast<float>(i));
+            p.triangle(foot + Vec2{-ww, y}, foot + Vec2{ww, y}, foot + Vec2{0, y + h * 0.35f},
+                       i % 2 ? b2 : a);
+        }
+        break;
+    case 2:
+        p.circle(foot + Vec2{-w * 0.45f, h * 0.88f}, w * 0.18f, a);
+        p.circle(foot + Vec2{w * 0.35f, h * 0.8f}, w * 0.2f, b2);
+        break;
+    default:
+        for (int i = 0; i < 5; ++i) {
+            const float ang = 20.0f + static_cast<float>(i) * 35;
+            const Vec2 top = foot + Vec2{w * 0.35f, h * 0.85f};
+            p.ellipse(top + rotate({w * 0.45f, 0}, ang), w * 0.5f, w * 0.1f, i % 2 ? a : b2,
+                      ang - 15);
+        }
+        break;
+    }
+}
+
+// One tree: the trunk stays, the crown moves by `sway`. A pine's tips lean while its boughs' feet
+// stay, so a pine is drawn shape by shape (three triangles); the other crowns move whole.
+void tree(Painter& p, Vec2 foot, float h, int zn, float sway, const LookContext& c) {
+    const Zone& z = zone_colours(zn);
+    const int kind = tree_kind(zn);
     const float w = h * 0.35f;
     if (kind != 3) p.rect({foot.x - w * 0.09f, foot.y, w * 0.18f, h * 0.45f}, rgb(z.trunk));
-    const Color a = rgb(z.leaf), b2 = rgb(z.leaf2);
     switch (kind) {
-    case 0: // round, leafy
-        p.circle(foot + Vec2{sway, h * 0.62f}, w * 0.55f, a);
-        p.circle(foot + Vec2{-w * 0.3f + sway, h * 0.5f}, w * 0.38f, a);
-        p.circle(foot + Vec2{w * 0.32f + sway, h * 0.52f}, w * 0.36f, b2);
-        p.circle(foot + Vec2{-w * 0.1f + sway, h * 0.74f}, w * 0.26f, b2);
-        break;
-    case 1: // pine
+    case 1:
         for (int i = 0; i < 3; ++i) {
             const float y = h * (0.3f + 0.22f * static_cast<float>(i));
             const float ww = w * (0.7f - 0.18f * static_cast<float>(i));
             p.triangle(foot + Vec2{-ww, y}, foot + Vec2{ww, y}, foot + Vec2{sway, y + h * 0.35f},
-                       i % 2 ? b2 : a);
+                       i % 2 ? rgb(z.leaf2) : rgb(z.leaf));
         }
-        break;
-    case 2: // bare, twisted
+        return;
+    case 2:
         path(p,
              {foot + Vec2{0, h * 0.4f}, foot + Vec2{-w * 0.4f, h * 0.75f},
               foot + Vec2{-w * 0.5f, h * 0.9f}},
              w * 0.08f, rgb(z.trunk));
         path(p, {foot + Vec2{0, h * 0.4f}, foot + Vec2{w * 0.35f, h * 0.8f}}, w * 0.08f,
              rgb(z.trunk));
-        p.circle(foot + Vec2{-w * 0.45f + sway, h * 0.88f}, w * 0.18f, a);
-        p.circle(foot + Vec2{w * 0.35f + sway, h * 0.8f}, w * 0.2f, b2);
         break;
-    default: // palm
+    case 3:
         path(p, {foot, foot + Vec2{w * 0.15f, h * 0.5f}, foot + Vec2{w * 0.35f, h * 0.85f}},
              w * 0.12f, rgb(z.trunk));
-        for (int i = 0; i < 5; ++i) {
-            const float ang = 20.0f + static_cast<float>(i) * 35;
-            const Vec2 top = foot + Vec2{w * 0.35f, h * 0.85f};
-            p.ellipse(top + rotate({w * 0.45f, 0}, ang) + Vec2{sway, 0}, w * 0.5f, w * 0.1f,
-                      i % 2 ? a : b2, ang - 15);
-        }
+        break;
+    default:
         break;
     }
+    p.look(crown_look(zn), {foot.x + sway - h / 2, foot.y, h, h}, c);
 }
 
+// The still part of a backdrop: far hills, peaks, dunes or the sea's islands; snow caps, mesas,
+// the volcano's cone, far cacti.
 void draw_backdrop(Painter& p, const Box& b, const LookContext& c) {
     const int zn = pick(c, "zona", 1, 1, kZones);
     const Zone& z = zone_colours(zn);
     const float h = b.h;
     const int bumps = std::max(2, std::min(60, static_cast<int>(b.w / (h * 0.6f)) + 1));
     const float step = b.w / static_cast<float>(bumps);
-    // Far layer: hills, peaks, dunes or the sea's islands. Heights repeat with the box's width,
-    // so copies laid side by side join without a step.
+    // Heights repeat with the box's width, so copies laid side by side join without a step.
     std::vector<Vec2> far{{b.x, b.y}};
     const float zf = static_cast<float>(zn);
     for (int i = 0; i <= bumps * 2; ++i) {
@@ -1055,7 +1107,7 @@ void draw_backdrop(Painter& p, const Box& b, const LookContext& c) {
             p.triangle(tip + Vec2{-step * 0.12f, -h * 0.12f}, tip + Vec2{step * 0.12f, -h * 0.12f},
                        tip, rgb(0xffffff, 0.95f));
         }
-    if (zn == 10) { // the volcano: one big cone with a glowing crater and smoke
+    if (zn == 10) { // the volcano: one big cone with a glowing crater (its smoke moves)
         const Vec2 top{b.x + b.w * 0.6f, b.y + h * 0.95f};
         const float half = std::min(h * 0.8f, b.w * 0.38f);
         p.polygon(std::vector<Vec2>{{top.x - half, b.y},
@@ -1064,40 +1116,16 @@ void draw_backdrop(Painter& p, const Box& b, const LookContext& c) {
                                     {top.x + half, b.y}},
                   rgb(0x3a2422));
         p.ellipse(top, h * 0.12f, h * 0.03f, rgb(0xff7a2a));
-        for (int i = 0; i < 3; ++i) {
-            const float u = std::fmod(ft(c) * 0.1f + static_cast<float>(i) / 3, 1.0f);
-            p.circle(top + Vec2{h * 0.1f * u, h * 0.1f + u * h * 0.4f}, h * (0.05f + 0.08f * u),
-                     rgb(0x6a5a5a, 0.5f * (1 - u)));
-        }
     }
-    if (zn == 4) // mesas
+    if (zn == 4) { // mesas and far cacti; no trees
         for (int i = 0; i < bumps; i += 2) {
             const float x = b.x + static_cast<float>(i) * step + step * 0.3f;
             p.rect({x, b.y, step * 0.5f, h * 0.55f}, rgb(z.near));
             p.rect({x - step * 0.05f, b.y + h * 0.55f, step * 0.6f, h * 0.05f},
                    shade(rgb(z.near), 0.85f));
         }
-    // Near layer: trees by kind of zone.
-    const int kind = zn == 5 || zn == 3 || zn == 9    ? 1
-                     : zn == 7 || zn == 6 || zn == 10 ? 2
-                     : zn == 11                       ? 3
-                                                      : 0;
-    const int count = std::max(2, std::min(80, static_cast<int>(b.w / (h * 0.35f))));
-    const float sway = std::sin(ft(c) * 1.2f) * h * 0.01f;
-    if (zn != 4 && zn != 10)
-        for (int i = 0; i < count; ++i) {
-            const float th = h * (0.45f + 0.35f * hash(zn, i));
-            // Whole trees only: a neighbouring copy drawn later would cut one off at the edge.
-            const float half = th * 0.32f;
-            const float x = b.x + half +
-                            (static_cast<float>(i) + hash(i, zn)) * (b.w - 2 * half) /
-                                static_cast<float>(count);
-            tree(p, {x, b.y}, th, z, kind, sway);
-            if (zn == 5)
-                p.circle({x, b.y + th * 0.95f}, th * 0.05f, rgb(0xffffff)); // snow on the tips
-        }
-    if (zn == 4)
-        for (int i = 0; i < count / 2; ++i) { // far cacti
+        const int count = std::max(2, std::min(80, static_cast<int>(b.w / (h * 0.35f))));
+        for (int i = 0; i < count / 2; ++i) {
             const float x = b.x + (static_cast<float>(i) + hash(i, 40)) * b.w /
                                       static_cast<float>(count / 2 + 1);
             const float th = h * (0.18f + 0.1f * hash(i, 41));
@@ -1105,14 +1133,48 @@ void draw_backdrop(Painter& p, const Box& b, const LookContext& c) {
             p.round_rect({x - th * 0.2f, b.y + th * 0.4f, th * 0.16f, th * 0.35f}, th * 0.08f,
                          rgb(0x4a8a4a, 0.8f));
         }
+    }
+}
+
+// What moves over a backdrop: the trees, or the volcano's smoke.
+void draw_backdrop_live(Painter& p, const Box& b, const LookContext& c) {
+    const int zn = pick(c, "zona", 1, 1, kZones);
+    const float h = b.h;
+    if (zn == 10) {
+        const Vec2 top{b.x + b.w * 0.6f, b.y + h * 0.95f};
+        for (int i = 0; i < 3; ++i) {
+            const float u = std::fmod(ft(c) * 0.1f + static_cast<float>(i) / 3, 1.0f);
+            p.circle(top + Vec2{h * 0.1f * u, h * 0.1f + u * h * 0.4f}, h * (0.05f + 0.08f * u),
+                     rgb(0x6a5a5a, 0.5f * (1 - u)));
+        }
+        return;
+    }
+    if (zn == 4) return;
+    const int count = std::max(2, std::min(80, static_cast<int>(b.w / (h * 0.35f))));
+    const float sway = std::sin(ft(c) * 1.2f) * h * 0.01f;
+    for (int i = 0; i < count; ++i) {
+        const float th = h * (0.45f + 0.35f * hash(zn, i));
+        // Whole trees only: a neighbouring copy drawn later would cut one off at the edge.
+        const float half = th * 0.32f;
+        const float x = b.x + half +
+                        (static_cast<float>(i) + hash(i, zn)) * (b.w - 2 * half) /
+                            static_cast<float>(count);
+        tree(p, {x, b.y}, th, zn, sway, c);
+        if (zn == 5) p.circle({x, b.y + th * 0.95f}, th * 0.05f, rgb(0xffffff)); // snow on the tips
+    }
 }
 
 struct SkyColours {
     int top, bottom;
 };
 
+int sky_phase(const LookContext& c) {
+    return pick(c, "cielo", 1, 1, 3);
+}
+
+// The sky without its clouds: the gradient and the sun or the moon.
 void draw_sky(Painter& p, const Box& b, const LookContext& c) {
-    const int phase = pick(c, "cielo", 1, 1, 3);
+    const int phase = sky_phase(c);
     const SkyColours sky = phase == 1   ? SkyColours{0x4aa8f0, 0xc8ecff}
                            : phase == 2 ? SkyColours{0x4a3f8f, 0xffa060}
                                         : SkyColours{0x070b24, 0x26306a};
@@ -1135,35 +1197,65 @@ void draw_sky(Painter& p, const Box& b, const LookContext& c) {
         p.circle(moon + Vec2{s * 0.025f, -s * 0.01f}, s * 0.013f, rgb(0xd8d2b8));
         p.circle(moon + Vec2{s * 0.005f, -s * 0.035f}, s * 0.01f, rgb(0xd8d2b8));
     }
-    if (phase != 3) { // clouds drifting slowly
-        const Color cloud = phase == 1 ? rgb(0xffffff, 0.9f) : rgb(0xffd0b0, 0.75f);
-        const int clouds = std::max(2, std::min(30, static_cast<int>(b.w / (s * 0.8f))));
-        for (int i = 0; i < clouds; ++i) {
-            float u = std::fmod(hash(i, 21) + ft(c) * 0.004f * (1 + hash(i, 22)), 1.0f);
-            const float r = s * (0.05f + 0.04f * hash(i, 24));
-            const Vec2 o{b.x + r * 1.7f + u * (b.w - r * 3.4f),
-                         b.y + b.h * (0.55f + 0.3f * hash(i, 23))};
-            p.circle(o, r, cloud);
-            p.circle(o + Vec2{r * 0.9f, -r * 0.2f}, r * 0.8f, cloud);
-            p.circle(o + Vec2{-r * 0.9f, -r * 0.25f}, r * 0.7f, cloud);
-            p.round_rect({o.x - r * 1.6f, o.y - r * 0.75f, r * 3.2f, r * 0.6f}, r * 0.3f, cloud);
-        }
+}
+
+// One cloud, filling a box 3.4 by 2 of its radius; the variant is the sky's phase (1 or 2).
+void draw_cloud(Painter& p, const Box& b, const LookContext& c) {
+    const Color cloud = c.variant_number(1) == 2 ? rgb(0xffd0b0, 0.75f) : rgb(0xffffff, 0.9f);
+    const Vec2 o = b.center();
+    const float r = b.h / 2;
+    p.circle(o, r, cloud);
+    p.circle(o + Vec2{r * 0.9f, -r * 0.2f}, r * 0.8f, cloud);
+    p.circle(o + Vec2{-r * 0.9f, -r * 0.25f}, r * 0.7f, cloud);
+    p.round_rect({o.x - r * 1.6f, o.y - r * 0.75f, r * 3.2f, r * 0.6f}, r * 0.3f, cloud);
+}
+
+// The clouds drifting slowly over the sky, by day and at sunset.
+void draw_sky_clouds(Painter& p, const Box& b, const LookContext& c) {
+    const int phase = sky_phase(c);
+    if (phase == 3) return;
+    const float s = b.h;
+    const int clouds = std::max(2, std::min(30, static_cast<int>(b.w / (s * 0.8f))));
+    const char* look = phase == 1 ? "sky_cloud_1" : "sky_cloud_2";
+    for (int i = 0; i < clouds; ++i) {
+        float u = std::fmod(hash(i, 21) + ft(c) * 0.004f * (1 + hash(i, 22)), 1.0f);
+        const float r = s * (0.05f + 0.04f * hash(i, 24));
+        const Vec2 o{b.x + r * 1.7f + u * (b.w - r * 3.4f),
+                     b.y + b.h * (0.55f + 0.3f * hash(i, 23))};
+        p.look(look, {o.x - r * 1.7f, o.y - r, r * 3.4f, r * 2}, c);
     }
 }
 
+// One star of a star set, filling its box: a dot (variant 1 white, 2 blue-white) or, variant 3,
+// a four-pointed glint.
+void draw_star_dot(Painter& p, const Box& b, const LookContext& c) {
+    const int kind = c.variant_number(1);
+    if (kind == 3)
+        p.star(b.center(), b.w / 2, b.w / 2 * (0.6f / 2.6f), 4, rgb(0xfff6d0), 90);
+    else
+        p.circle(b.center(), b.w / 2, rgb(kind == 1 ? 0xffffff : 0xd0e0ff));
+}
+
+// A night sky's stars, each twinkling on its own: every star is a kept picture copied with its
+// brightness as alpha, so the set draws nothing new from frame to frame.
 void draw_stars(Painter& p, const Box& b, const LookContext& c) {
     const int set = pick(c, "estrellas", 1, 1, 2);
     const int count = std::max(16, std::min(300, static_cast<int>(b.w * b.h / 7000)));
+    const Color tint = p.tint;
     for (int i = 0; i < count; ++i) {
         const Vec2 at = b.at(hash(i, set * 31), hash(set * 37, i));
         const float tw =
             0.55f + 0.45f * std::sin(ft(c) * (1.5f + hash(i, 5)) + static_cast<float>(i));
         const float r = (set == 1 ? 1.6f : 1.1f) + 1.8f * hash(i, set);
-        if (hash(i, 77) > 0.9f)
-            p.star(at, r * 2.6f, r * 0.6f, 4, rgb(0xfff6d0, tw), 90);
-        else
-            p.circle(at, r, rgb(set == 1 ? 0xffffff : 0xd0e0ff, tw));
+        p.tint = {tint.r, tint.g, tint.b, tint.a * tw};
+        if (hash(i, 77) > 0.9f) {
+            const float k = r * 2.6f;
+            p.look("star_dot_3", {at.x - k, at.y - k, 2 * k, 2 * k}, c);
+        } else {
+            p.look(set == 1 ? "star_dot_1" : "star_dot_2", {at.x - r, at.y - r, 2 * r, 2 * r}, c);
+        }
     }
+    p.tint = tint;
 }
 
 void draw_water(Painter& p, const Box& b, const LookContext& c) {
@@ -1231,14 +1323,17 @@ void draw_logo_background(Painter& p, const Box& b, const LookContext& c) {
 } // namespace
 
 void register_game_looks() {
+    using engine::LookOptions;
     using engine::register_look;
-    register_look("bear", draw_bear);
-    register_look("coin", draw_coin);
+    // Poses per second where the default twelve would lose the motion: the run cycle, the bee's
+    // wings (twelve beats a second), flames and a lit fuse.
+    register_look("bear", draw_bear, LookOptions{.poses_per_second = 24});
+    register_look("coin", draw_coin, LookOptions{.period = kCoinTurn});
     register_look("honey", draw_honey);
     register_look("meat", draw_meat);
     register_look("gift", draw_gift);
     register_look("gift_super", draw_gift);
-    register_look("bee", draw_bee);
+    register_look("bee", draw_bee, LookOptions{.poses_per_second = 30});
     register_look("spider", draw_spider);
     register_look("web", draw_web);
     register_look("log", draw_log);
@@ -1246,11 +1341,11 @@ void register_game_looks() {
     register_look("stone_debris", draw_stone_debris);
     register_look("rolling_stone", draw_rolling_stone);
     register_look("golem", draw_golem);
-    register_look("fire", draw_fire);
+    register_look("fire", draw_fire, LookOptions{.poses_per_second = 15});
     register_look("ice", draw_ice);
     register_look("cactus", draw_cactus);
     register_look("beach_ball", draw_beach_ball);
-    register_look("bomb", draw_bomb);
+    register_look("bomb", draw_bomb, LookOptions{.poses_per_second = 15});
     register_look("platform", draw_platform);
     register_look("shield", [](Painter& p, const Box& b, const LookContext& c) {
         draw_shield(p, b, c, false);
@@ -1264,9 +1359,14 @@ void register_game_looks() {
     register_look("wind", draw_wind);
     register_look("heart", draw_heart);
     register_look("ground", draw_ground);
-    register_look("backdrop", draw_backdrop);
-    register_look("sky", draw_sky);
-    register_look("stars", draw_stars);
+    register_look("backdrop", draw_backdrop, LookOptions{.overlay = draw_backdrop_live});
+    register_look("tree_crown", draw_tree_crown);
+    register_look("sky", draw_sky, LookOptions{.overlay = draw_sky_clouds});
+    register_look("sky_cloud", draw_cloud);
+    register_look(
+        "stars", [](Painter&, const Box&, const LookContext&) {},
+        LookOptions{.overlay = draw_stars});
+    register_look("star_dot", draw_star_dot, LookOptions{.one_layer = true});
     register_look("water", draw_water);
     register_look("logo_letter", draw_logo_letter);
     register_look("logo_background", draw_logo_background);

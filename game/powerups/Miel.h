@@ -1,7 +1,9 @@
 #pragma once
-// The floating honey: it waits parked off screen, drifts in from the right on its own timer, and
-// the power-up engine parks it again when the bear takes it.
+// The floating honey: it waits parked off screen, drifts in from the right on its own timer (the
+// store's upgrade "t_miel"), and the power-up engine parks it again when the bear takes it.
 #include "engine/core/Object.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 
 class Oso;
 
@@ -14,10 +16,16 @@ public:
     bool reaparecer_estado = false;     // the window countdown runs
     float maxspeed = 6;
     float speed = 1;
+    engine::Ref<engine::ColliderBase> colider;
+    engine::Ref<engine::RigidBody> rd2d;
     engine::Ref<Oso> Oso_script;
 
     // Where the honey waits while it is not out.
     static constexpr engine::Vec2 posicion_parqueo{-10, 0};
+
+    void on_start() override;
+    void on_frame() override;
+    void on_physics() override;
 
     // Park and stop: taken by the bear, or its window ran out.
     void Cambiar_posicion();

@@ -5,11 +5,15 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
 #include "engine/render/Animator.h"
+#include "engine/time/Sequence.h"
 #include "engine/ui/Widgets.h"
+
+#include <string>
 
 class Control_sonido;
 class Cronometro;
 class Idioma;
+class Monedas_inicio;
 class Oso;
 class Power_ups;
 class Store;
@@ -48,6 +52,8 @@ public:
     int numero_de_power_up = 0;     // upgrade line shown by the purchase dialog
 
     // Found by name just before the first frame.
+    engine::Ref<engine::Object> Monedas_inicio_go;
+    engine::Ref<Monedas_inicio> Monedas_inicio_script;
     engine::Ref<engine::Object> Store_go;
     engine::Ref<Store> Store_script;
     engine::Ref<engine::Object> Idioma_go;
@@ -76,6 +82,17 @@ public:
     engine::Ref<engine::Text> txt_comprar;
     engine::Ref<engine::Text> txt_cancelar;
 
+    void on_start() override;
+    void on_frame() override;
+
+    // The run-end save: the first half credits the run and raises the records, ending with the
+    // results panel; the second half adds the run to the lifetime counts.
+    void Calcula_valores_finales();
+    void Colocar_datos_finales();
+    void Guardar_valores();
+    // The balance label again 1.5 s later, with whatever was credited meanwhile.
+    void Actualizar_monedas_totales();
+
     // The balance protocol, for every spender and earner. A spend re-reads the key and is
     // refused (false, nothing changed) when the stored balance is below the price; a balance
     // equal to the price pays. A credit adds to the stored balance. Both write field and key.
@@ -91,4 +108,9 @@ public:
 
     // The coins of the store's coin video at a player level.
     static int monedas_video(int nivel);
+    // A time on the results panel: "M:SS", and "H:M:SS" above an hour.
+    static std::string texto_tiempo(float segundos);
+
+private:
+    engine::Sequence Actualizar_monedas_totales_espera();
 };

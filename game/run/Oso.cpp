@@ -9,17 +9,29 @@
 #include "game/ads/Ads_intersticial.h"
 #include "game/core/Core.h"
 #include "game/missions/Misiones.h"
+#include "game/powerups/Carne.h"
 #include "game/powerups/Power_ups.h"
+#include "game/powerups/Regalos.h"
+#include "game/powerups/Regalos_super.h"
 #include "game/results/Estadisticas_finales.h"
 #include "game/settings/Control_sonido.h"
 #include "game/settings/Efectos_audio.h"
 #include "game/settings/Idioma.h"
 #include "game/settings/Sonido_fondo.h"
 #include "game/store/Store.h"
+#include "game/world/Abeja.h"
+#include "game/world/Enemigo.h"
+#include "game/world/Monedas_random.h"
+#include "game/world/Motor_enemigo.h"
+#include "game/world/Motor_random.h"
+#include "game/world/Motor_rocas_est.h"
 #include "game/world/Motor_zonas.h"
+#include "game/world/Piedra_movil.h"
+#include "game/world/pelota_playa.h"
 
 #include <array>
 #include <string_view>
+#include <variant>
 
 namespace {
 
@@ -35,6 +47,12 @@ constexpr std::array<std::string_view, 4> peligros_solidos{"piedra", "Enemigo", 
 constexpr std::array<std::string_view, 4> peligros_trigger{"Tronco", "Fuego", "Hielo", "Captus"};
 constexpr std::string_view tag_piedra = "piedra";
 constexpr std::string_view tag_cactus = "Captus"; // the one hazard the immune bear leaves alone
+
+// What else the bear's trigger meets: a moving hazard's wake-up trigger, and the pickups.
+constexpr std::string_view tag_despertar = "Enemigo";
+constexpr std::string_view tag_carne = "Carne";
+constexpr std::string_view tag_regalo = "Regalo";
+constexpr std::string_view tag_regalo_super = "Regalo_super";
 
 template <size_t N>
 bool es_uno_de(const std::array<std::string_view, N>& tags, std::string_view t) {
@@ -303,9 +321,104 @@ void Oso::on_trigger_begin(Object& other) {
         other.tag() != tag_cactus)
         engine::destroy(other);
 
-    // Pickups, whatever the bear's tag.
-    if (const int valor = core::valor_moneda(other.tag())) coger_moneda(other, valor);
+    // Markers, wake-ups and pickups, whatever the bear's tag. A collider has one tag, so at most
+    // one of them acts.
+    const std::string& tag = other.tag();
+    if (const int zona = core::numero_zona(tag)) {
+        pasar_marcador(other, zona);
+    } else if (tag == tag_despertar) {
+        despertar_peligro(other);
+    } else if (const int valor = core::valor_moneda(tag)) {
+        coger_moneda(other, valor);
+    } else if (tag == tag_carne) {
+        if (!toque_repetido(other)) coger_carne();
+    } else if (tag == tag_regalo) {
+        if (!toque_repetido(other)) coger_regalo(false);
+    } else if (tag == tag_regalo_super) {
+        if (!toque_repetido(other)) coger_regalo(true);
+    }
     engine::prefs().set_int("all_monedas_iman", power_up_script->all_monedas_iman);
+}
+
+void Oso::pasar_marcador(Object& marcador, int zona) {
+    // The bear's body and its foot each report the marker: one marker is passed once.
+    if (ultimo_marcador.get() == &marcador) return;
+    ultimo_marcador = marcador;
+    engine::prefs().set_int("animacion_enemigo", zona);
+    animacion_enemigo = zona;
+    // The dark forest always steps the sky and leaves the arming alone.
+    if (zona == core::zona_bosque_oscuro) {
+        Animar_cielo();
+        return;
+    }
+    if (cambio_cielo == 0) {
+        Animar_cielo();
+        cambio_cielo += 1;
+    }
+    start_sequence(Cielo());
+}
+
+void Oso::despertar_peligro(Object& disparador) {
+    // The moving hazards carry names of their own, so the trigger's name finds the hazard it
+    // belongs to; only the block of its kind gets past the component lookup.
+    const std::string nombre = disparador.name();
+    engine::guarded([&] {
+        Enemigo_1 = engine::find_required(nombre);
+        Enemigo_1_script = Enemigo_1->find_component<Enemigo>();
+        Enemigo_1_script->enemigo_estado = true;
+        start_sequence(Borrar_enemigo());
+    });
+    engine::guarded([&] {
+        piedra_movil_1 = engine::find_required(nombre);
+        piedra_movil_1_script = piedra_movil_1->find_component<Piedra_movil>();
+        piedra_movil_1_script->enemigo_estado = true;
+    });
+    engine::guarded([&] {
+        abeja_go = engine::find_required(nombre);
+        abeja_script = abeja_go->find_component<Abeja>();
+        abeja_script->enemigo_estado = true;
+    });
+    engine::guarded([&] {
+        pelota_playa = engine::find_required(nombre);
+        pelota_playa_script = pelota_playa->find_component<::pelota_playa>();
+        pelota_playa_script->enemigo_estado = true;
+    });
+}
+
+bool Oso::toque_repetido(const Object& o) {
+    // The bear's body and its foot may both report one pickup in the same frame; taken once, it
+    // is parked before the next physics step, so a later report is a new appearance.
+    const uint64_t frame = engine::world().frame_count();
+    if (o.id() == ultimo_recogido && frame == frame_recogido) return true;
+    ultimo_recogido = o.id();
+    frame_recogido = frame;
+    return false;
+}
+
+void Oso::coger_carne() {
+    Power_ups& pu = *power_up_script;
+    if (!pu.poder_especial_activo) pu.puntos_power_up += pu.puntos_maximo * 0.5f;
+    audiofx_script->sonidos_moneda();
+    carne_script->Cambiar_posicion();
+}
+
+void Oso::coger_regalo(bool super) {
+    engine::AudioSource& caja = super ? *caja_super : *caja_normal;
+    caja.play();
+    caja.set_volume(control_sonido_script->volumen_efectos);
+    if (super)
+        regalos_super_script->Cambiar_posicion_regalo_super();
+    else
+        Regalo_script->Cambiar_posicion_regalo();
+    regalos_activos = true;
+    regalo_por_abrir = true;
+    if (super) {
+        super_regalos += 1;
+        regalos_super = 1;
+    } else {
+        regalos += 1;
+        regalos_normales = 1;
+    }
 }
 
 void Oso::coger_moneda(Object& moneda, int valor) {
@@ -420,10 +533,13 @@ engine::Sequence Oso::parpadeo(bool tras_capa) {
     spr->color = blanco;
 }
 
-std::string_view Oso::tag_tras_capa() const {
+std::string_view Oso::tag_tras_capa() {
     // After a revive the bear is vulnerable whatever ran; after a flight a shield comes back.
-    const Power_ups& pu = *power_up_script;
+    Power_ups& pu = *power_up_script;
     if (pu.b_escudo != 0 || pu.habilidad == core::escudo) return core::tag_escudo;
+    // A shield that ended during the flight could not hand the super shield back (a cloak was
+    // in progress), so a super shield still held back (3) is on again now: it was paid for.
+    if (pu.super_escudo == 3) pu.super_escudo = 1;
     if (pu.super_escudo == 1) return core::tag_super_escudo;
     return core::tag_oso;
 }
@@ -458,24 +574,125 @@ engine::Sequence Oso::Borrar_enemigo() {
 }
 
 // ---------------------------------------------------------------- cloak flights
-// The flights themselves (take-off, full speed, landing) are not flown yet: a request is taken
-// and answered without lifting the bear.
+
+namespace {
+
+// What the three flights do differently; everything else they share.
+struct Vuelo {
+    float velocidad;       // world speed at full flight
+    float aterrizaje;      // seconds the world stands still for the landing
+    bool etiqueta_inicial; // tagged "Capa" at once rather than at take-off
+};
+constexpr Vuelo vuelo_normal{25, 0.3f, false};
+constexpr Vuelo vuelo_super{35, 0.1f, true};
+constexpr Vuelo vuelo_especial{25, 0.2f, false};
+constexpr float antes_de_despegar = 0.2f; // s, the bear still runs
+constexpr float despegue = 0.1f;          // s, the world stopped for the take-off
+constexpr float vuelo_super_segundos = 20;
+constexpr float tras_aterrizar = 2; // s before a cloak waiting behind this one may fly
+constexpr float velocidad_aterrizado = 5;
+
+} // namespace
 
 void Oso::Tiempo_capa() {
     start_sequence(Capa_oso());
 }
 
 engine::Sequence Oso::Capa_oso() {
-    co_return;
+    return vuelo(Capa::normal);
 }
 
 engine::Sequence Oso::Super_capa_oso() {
-    co_return;
+    return vuelo(Capa::super);
 }
 
 engine::Sequence Oso::Capa_especial_oso() {
-    power_up_script->capa_especial_activada = false;
-    co_return;
+    return vuelo(Capa::especial);
+}
+
+engine::Sequence Oso::vuelo(Capa capa) {
+    const Vuelo& v = capa == Capa::normal  ? vuelo_normal
+                     : capa == Capa::super ? vuelo_super
+                                           : vuelo_especial;
+    const bool especial = capa == Capa::especial;
+    // Every reference is read again after each wait: the scene may lose one meanwhile.
+    if (power_up_script->super_escudo == 1) ocultar(power_up_script->super_escudo_go);
+    capa_en_uso = true; // the speed table stands aside until the landing
+    movimiento_capa = true;
+    if (v.etiqueta_inicial) object().set_tag(std::string(core::tag_capa));
+    if (especial) power_up_script->capa_especial_activada = false;
+    co_await engine::wait(antes_de_despegar);
+
+    // Take-off: the world stops.
+    if (!v.etiqueta_inicial) object().set_tag(std::string(core::tag_capa));
+    if (especial) {
+        mostrar(power_up_script->capa_naranja);
+        mostrar(power_up_script->viento_naranja);
+    } else {
+        mostrar(power_up_script->capa_go);
+    }
+    motor_zonas_script->velocidad = 0;
+    anim->set_bool("capa_inicio", true);
+    anim->set_bool("capa", true); // the flying pose
+    co_await engine::wait(despegue);
+
+    // Full speed, for as long as the cloak still has: the normal cloak's timer and the skill's
+    // timer keep running in the power-up engine meanwhile.
+    anim->set_bool("capa_inicio", false);
+    if (capa != Capa::super) capa_inicio = false;
+    motor_zonas_script->velocidad = v.velocidad;
+    const float duracion = capa == Capa::normal  ? oso_interno_script->t_capa
+                           : capa == Capa::super ? vuelo_super_segundos
+                                                 : power_up_script->t_especial;
+    co_await engine::wait(duracion);
+
+    // Landing: the world stops again.
+    anim->set_bool("capa_final", true);
+    motor_zonas_script->velocidad = 0;
+    if (capa == Capa::super) ocultar(power_up_script->viento_super_capa_go);
+    co_await engine::wait(v.aterrizaje);
+
+    // Landed: the world runs slowly until the speed table takes over in the next frame.
+    anim->set_bool("capa_final", false);
+    anim->set_bool("capa", false);
+    Power_ups& pu = *power_up_script;
+    pu.super_capa_activa = false;
+    motor_zonas_script->velocidad = velocidad_aterrizado;
+    capa_en_uso = false;
+    movimiento_capa = false;
+    moverse = true;
+    if (especial) {
+        ocultar(pu.capa_naranja);
+        ocultar(pu.viento_naranja);
+        pu.poder_especial_activo = false;
+        pu.habilidad = 0;
+        pu.capa_especial = false;
+    } else {
+        ocultar(pu.capa_go);
+        if (capa == Capa::normal) {
+            ocultar(pu.viento_capa_go);
+            pu.capa_normal_activa = false;
+        }
+    }
+    start_sequence(Capa_Inmunidad());
+    if (especial) {
+        pu.Desactivar_capa_especial();
+        co_return;
+    }
+    co_await engine::wait(tras_aterrizar);
+
+    Power_ups& p = *power_up_script;
+    if (capa == Capa::normal) {
+        // The cloak skill taken during this flight flies now, if the bar is still full.
+        if (p.capa_especial) p.Accion_capa_especial();
+    } else if (p.capa_normal_activa) {
+        // A normal cloak taken during the super flight waited with its slot full: it flies now,
+        // and its timer runs from here.
+        p.b_capa = p.b_capa_e;
+        capa_inicio = true;
+        capa_activa = true;
+        mostrar(p.viento_capa_go);
+    }
 }
 
 engine::Sequence Oso::Capa_Inmunidad() {
@@ -494,13 +711,51 @@ void Oso::fin_de_partida() {
 }
 
 void Oso::panel_regalos() {
-    // The world stops and the score freezes while gifts wait; the gift panel's widgets are not
-    // shown yet.
+    // Every frame while gifts wait: the run's HUD goes, the world and the score stay stopped and
+    // the gift panel shows the box to open next.
+    Power_ups& pu = *power_up_script;
+    ocultar(pu.bomba_go);
+    ocultar(barras_power_up);
+    ocultar(pu.fondo_super_power_up);
+    escribir(txt_multiplicador_puntos, "");
     pause_2 = true;
-    power_up_script->tiempo_total = 0;
+    pu.tiempo_total = 0;
+    ocultar(img_score);
+    ocultar(img_monedas);
+    escribir(txt_score, "");
+    escribir(txt_score_cel, "");
+    escribir(txt_monedas, "");
+    ocultar(btn_pause);
+    if (control_sonido_script->volumen_musica >= 0.5f) sonido_fondo_script->sonido_50();
     motor_zonas_script->velocidad = 0;
     ocultar(bg_relive_go);
     detener_miel = true;
+    ocultar(pu.img_dineero_total);
+    escribir(pu.txt_monedas_totales, "");
+    mostrar(p_regalos);
+    // Super boxes are opened before normal ones; each Open button is shown once per run here,
+    // the gift screens show and hide it afterwards.
+    engine::Ref<Object> caja;
+    if (regalos_super == 1) {
+        escribir(n_regalos, std::to_string(super_regalos));
+        if (habilitar_btn_super == 0) {
+            mostrar(btn_abrir_regalo_super);
+            habilitar_btn_super = 1;
+        }
+        caja = super_regalo_abrir_go;
+    } else {
+        escribir(n_regalos, std::to_string(regalos));
+        if (regalos_super == 0) {
+            ocultar(super_regalo_abrir_go);
+            mostrar(regalo_abrir_go);
+        }
+        if (habilitar_btn == 0) {
+            mostrar(btn_abrir_regalo);
+            habilitar_btn = 1;
+        }
+        caja = regalo_abrir_go;
+    }
+    if (regalo_por_abrir) mostrar(caja);
 }
 
 void Oso::final_partida() {
@@ -512,14 +767,24 @@ void Oso::final_partida() {
     }
     animacion_cielo = engine::random().range(1, 4);
     engine::prefs().set_int("animacion_cielo", animacion_cielo);
+    Power_ups& pu = *power_up_script;
+    ocultar(pu.bomba_go);
+    ocultar(btn_m_1);
+    ocultar(btn_m_2);
+    ocultar(barras_power_up);
+    ocultar(pu.fondo_super_power_up);
+    escribir(txt_multiplicador_puntos, "");
     pause_2 = true;
     partida_completada = true;
     final_de_la_partida = true;
     escribir(n_regalos, "");
-    // The end panel with its missions panel is not shown yet; the flags above let the results
-    // and the missions do their end-of-run work.
+    // The missions panel last chosen on the pause panel opens over the end panel.
+    mostrar_panel_misiones(true);
     Guardar_misiones = true;
-    power_up_script->tiempo_total = 0;
+    pu.tiempo_total = 0;
+    mostrar(P_fondo_misiones_go);
+    // The conveyor and the clock stop, and the end panel shows; the results and the missions
+    // save on their own frames from the flags above.
     motor_zonas_script->juego_terminado = true;
     motor_zonas_script->Juego_terminado_estados();
 }
@@ -720,14 +985,106 @@ void Oso::Tiempo_ads_interticial() {
     tiempo_ads -= engine::delta_time();
 }
 
-// ---------------------------------------------------------------- named spawn slots
-// The spawn points they fire are placed by the world's spawners, which do not exist yet.
+void Oso::Salir_de_pausa() {
+    // The fader counts game time, so a home or restart button of the pause panel lets time run
+    // again for its fade; the panel stays up and the bear stays still until the scene changes.
+    engine::world().set_time_scale(1);
+}
 
-void Oso::Invocar_numero_random_1() {}
-void Oso::Invocar_numero_random_2() {}
-void Oso::Invocar_numero_random_3() {}
-void Oso::Invocar_numero_random_4() {}
-void Oso::Invocar_numero_random_5() {}
+// ---------------------------------------------------------------- named spawn slots
+// Each call fires four spawn points found by name, each slot at most once for the life of the
+// scene (flag 1: not fired, 2: fired). The spawner draws by the run time of this moment.
+
+namespace {
+
+template <class M> using Motor_de = engine::Ref<M> Oso::*;
+
+struct Ranura {
+    std::string_view nombre;
+    int Oso::*bandera;
+    engine::Ref<Object> Oso::*objeto;
+    std::variant<Motor_de<Motor_random>, Motor_de<Monedas_random>, Motor_de<Motor_enemigo>,
+                 Motor_de<Motor_rocas_est>>
+        motor;
+};
+
+bool colocar(Motor_random& m) {
+    return m.Posicionar_objeto_random();
+}
+bool colocar(Monedas_random& m) {
+    return m.Posicionar_monedas();
+}
+bool colocar(Motor_enemigo& m) {
+    return m.Posicionar_enemigos();
+}
+bool colocar(Motor_rocas_est& m) {
+    return m.Posicionar_rocas();
+}
+
+using O = Oso;
+const std::array<std::array<Ranura, 4>, 5> ranuras{{
+    {{{"objeto_r_1", &O::random_x_1, &O::random_go_1, &O::motor_random_script_1},
+      {"monedas_1", &O::monedas_1, &O::monedas_random_go, &O::monedas_random_script},
+      {"monedas_2", &O::monedas_2, &O::monedas_random_go_2, &O::monedas_random_script_2},
+      {"enemigo_n1", &O::enemigo_e_1, &O::enemigo_go_1, &O::motor_enemigo_script_1}}},
+    {{{"rocas_n_3", &O::rocas_r_3, &O::rocas_go_3, &O::motor_rocas_script_3},
+      {"objeto_r_3", &O::random_x_3, &O::random_go_3, &O::motor_random_script_3},
+      {"enemigo_n3", &O::enemigo_e_3, &O::enemigo_go_3, &O::motor_enemigo_script_3},
+      {"monedas_3", &O::monedas_3, &O::monedas_random_go_3, &O::monedas_random_script_3}}},
+    {{{"objeto_r_5", &O::random_x_5, &O::random_go_5, &O::motor_random_script_5},
+      {"objeto_r_6", &O::random_x_6, &O::random_go_6, &O::motor_random_script_6},
+      {"enemigo_n5", &O::enemigo_e_5, &O::enemigo_go_5, &O::motor_enemigo_script_5},
+      {"rocas_n_5", &O::rocas_r_5, &O::rocas_go_5, &O::motor_rocas_script_5}}},
+    {{{"monedas_7", &O::monedas_7, &O::monedas_random_go_7, &O::monedas_random_script_7},
+      {"objeto_r_7", &O::random_x_7, &O::random_go_7, &O::motor_random_script_7},
+      {"enemigo_n7", &O::enemigo_e_7, &O::enemigo_go_7, &O::motor_enemigo_script_7},
+      {"rocas_n_7", &O::rocas_r_7, &O::rocas_go_7, &O::motor_rocas_script_7}}},
+    {{{"objeto_r_9", &O::random_x_9, &O::random_go_9, &O::motor_random_script_9},
+      {"rocas_n_9", &O::rocas_r_9, &O::rocas_go_9, &O::motor_rocas_script_9},
+      {"monedas_9", &O::monedas_9, &O::monedas_random_go_9, &O::monedas_random_script_9},
+      {"objeto_r_10", &O::random_x_10, &O::random_go_10, &O::motor_random_script_10}}},
+}};
+
+// The lookups are made for a slot already fired too; only a slot still at 1 places. A spawn
+// point found without its spawner is marked fired and then fails on the missing component.
+template <class M> bool disparar(Oso& oso, Object& punto, int& bandera, Motor_de<M> campo) {
+    oso.*campo = punto.find_component<M>();
+    if (bandera != 1) return true;
+    bandera = 2;
+    return colocar(*(oso.*campo));
+}
+
+// Any failure (a spawn point not in the scene, one without its spawner, a placement that could
+// not place) ends the call, and the slots after it are left alone.
+void invocar(Oso& oso, int llamada) {
+    engine::guarded_any([&] {
+        for (const Ranura& r : ranuras[static_cast<size_t>(llamada - 1)]) {
+            Object& punto = engine::find_required(r.nombre);
+            oso.*r.objeto = punto;
+            const bool seguir = std::visit(
+                [&](auto campo) { return disparar(oso, punto, oso.*r.bandera, campo); }, r.motor);
+            if (!seguir) return;
+        }
+    });
+}
+
+} // namespace
+
+void Oso::Invocar_numero_random_1() {
+    invocar(*this, 1);
+}
+void Oso::Invocar_numero_random_2() {
+    invocar(*this, 2);
+}
+void Oso::Invocar_numero_random_3() {
+    invocar(*this, 3);
+}
+void Oso::Invocar_numero_random_4() {
+    invocar(*this, 4);
+}
+void Oso::Invocar_numero_random_5() {
+    invocar(*this, 5);
+}
 
 // ---------------------------------------------------------------- inspector
 
@@ -794,5 +1151,6 @@ ENGINE_INSPECT(Oso, txt_mision_btn_1, txt_mision_btn_2, txt_mision_random_btn_1,
 ENGINE_ACTIONS(Oso, Revivir_btn, Accion_revivir, Pause, Continuar, btn_misiones,
                btn_misiones_random, Fondo_misiones, Pause_trigrer, boton_prueba,
                Traducir_btn_misiones, Tiempo_ads_interticial, Calcula_tiempo_velocidad_motor,
-               Accion_duplicar_video, Invocar_numero_random_1, Invocar_numero_random_2,
-               Invocar_numero_random_3, Invocar_numero_random_4, Invocar_numero_random_5);
+               Accion_duplicar_video, Salir_de_pausa, Invocar_numero_random_1,
+               Invocar_numero_random_2, Invocar_numero_random_3, Invocar_numero_random_4,
+               Invocar_numero_random_5);

@@ -28,10 +28,17 @@ class Estadisticas_finales;
 class Idioma;
 class Sonido_fondo;
 class Ads_intersticial;
-
-// The spawners of the named slots, the moving hazards and the floating pickups come with the
-// world and pickup code; until their classes exist these handles hold any component.
-using Componente = engine::Ref<engine::Component>;
+class Carne;
+class Regalos;
+class Regalos_super;
+class Enemigo;
+class Piedra_movil;
+class Abeja;
+class pelota_playa;
+class Motor_random;
+class Monedas_random;
+class Motor_enemigo;
+class Motor_rocas_est;
 
 class Oso final : public engine::Behaviour<Oso> {
 public:
@@ -114,16 +121,16 @@ public:
     engine::Ref<engine::Object> monedas_random_go_8;
     engine::Ref<engine::Object> monedas_random_go_9;
     engine::Ref<engine::Object> monedas_random_go_10;
-    Componente monedas_random_script; // Monedas_random
-    Componente monedas_random_script_2;
-    Componente monedas_random_script_3;
-    Componente monedas_random_script_4;
-    Componente monedas_random_script_5;
-    Componente monedas_random_script_6;
-    Componente monedas_random_script_7;
-    Componente monedas_random_script_8;
-    Componente monedas_random_script_9;
-    Componente monedas_random_script_10;
+    engine::Ref<Monedas_random> monedas_random_script;
+    engine::Ref<Monedas_random> monedas_random_script_2;
+    engine::Ref<Monedas_random> monedas_random_script_3;
+    engine::Ref<Monedas_random> monedas_random_script_4;
+    engine::Ref<Monedas_random> monedas_random_script_5;
+    engine::Ref<Monedas_random> monedas_random_script_6;
+    engine::Ref<Monedas_random> monedas_random_script_7;
+    engine::Ref<Monedas_random> monedas_random_script_8;
+    engine::Ref<Monedas_random> monedas_random_script_9;
+    engine::Ref<Monedas_random> monedas_random_script_10;
     int monedas_1 = 1;
     int monedas_2 = 1;
     int monedas_3 = 1;
@@ -141,9 +148,9 @@ public:
     bool capa_en_uso = false;
     bool movimiento_capa = false;
     engine::Ref<engine::Object> Enemigo_1;
-    Componente Enemigo_1_script; // Enemigo
+    engine::Ref<Enemigo> Enemigo_1_script;
     engine::Ref<engine::Object> piedra_movil_1;
-    Componente piedra_movil_1_script; // Piedra_movil
+    engine::Ref<Piedra_movil> piedra_movil_1_script;
 
     // ---- named spawn slots: enemy groups
     engine::Ref<engine::Object> enemigo_go_1;
@@ -156,16 +163,16 @@ public:
     engine::Ref<engine::Object> enemigo_go_8;
     engine::Ref<engine::Object> enemigo_go_9;
     engine::Ref<engine::Object> enemigo_go_10;
-    Componente motor_enemigo_script_1; // Motor_enemigo
-    Componente motor_enemigo_script_2;
-    Componente motor_enemigo_script_3;
-    Componente motor_enemigo_script_4;
-    Componente motor_enemigo_script_5;
-    Componente motor_enemigo_script_6;
-    Componente motor_enemigo_script_7;
-    Componente motor_enemigo_script_8;
-    Componente motor_enemigo_script_9;
-    Componente motor_enemigo_script_10;
+    engine::Ref<Motor_enemigo> motor_enemigo_script_1;
+    engine::Ref<Motor_enemigo> motor_enemigo_script_2;
+    engine::Ref<Motor_enemigo> motor_enemigo_script_3;
+    engine::Ref<Motor_enemigo> motor_enemigo_script_4;
+    engine::Ref<Motor_enemigo> motor_enemigo_script_5;
+    engine::Ref<Motor_enemigo> motor_enemigo_script_6;
+    engine::Ref<Motor_enemigo> motor_enemigo_script_7;
+    engine::Ref<Motor_enemigo> motor_enemigo_script_8;
+    engine::Ref<Motor_enemigo> motor_enemigo_script_9;
+    engine::Ref<Motor_enemigo> motor_enemigo_script_10;
     int enemigo_e_1 = 1;
     int enemigo_e_2 = 1;
     int enemigo_e_3 = 1;
@@ -191,16 +198,16 @@ public:
     engine::Ref<engine::Object> rocas_go_8;
     engine::Ref<engine::Object> rocas_go_9;
     engine::Ref<engine::Object> rocas_go_10;
-    Componente motor_rocas_script_1; // Motor_rocas_est
-    Componente motor_rocas_script_2;
-    Componente motor_rocas_script_3;
-    Componente motor_rocas_script_4;
-    Componente motor_rocas_script_5;
-    Componente motor_rocas_script_6;
-    Componente motor_rocas_script_7;
-    Componente motor_rocas_script_8;
-    Componente motor_rocas_script_9;
-    Componente motor_rocas_script_10;
+    engine::Ref<Motor_rocas_est> motor_rocas_script_1;
+    engine::Ref<Motor_rocas_est> motor_rocas_script_2;
+    engine::Ref<Motor_rocas_est> motor_rocas_script_3;
+    engine::Ref<Motor_rocas_est> motor_rocas_script_4;
+    engine::Ref<Motor_rocas_est> motor_rocas_script_5;
+    engine::Ref<Motor_rocas_est> motor_rocas_script_6;
+    engine::Ref<Motor_rocas_est> motor_rocas_script_7;
+    engine::Ref<Motor_rocas_est> motor_rocas_script_8;
+    engine::Ref<Motor_rocas_est> motor_rocas_script_9;
+    engine::Ref<Motor_rocas_est> motor_rocas_script_10;
     int rocas_r_1 = 1;
     int rocas_r_2 = 1;
     int rocas_r_3 = 1;
@@ -224,16 +231,16 @@ public:
     engine::Ref<engine::Object> random_go_8;
     engine::Ref<engine::Object> random_go_9;
     engine::Ref<engine::Object> random_go_10;
-    Componente motor_random_script_1; // Motor_random
-    Componente motor_random_script_2;
-    Componente motor_random_script_3;
-    Componente motor_random_script_4;
-    Componente motor_random_script_5;
-    Componente motor_random_script_6;
-    Componente motor_random_script_7;
-    Componente motor_random_script_8;
-    Componente motor_random_script_9;
-    Componente motor_random_script_10;
+    engine::Ref<Motor_random> motor_random_script_1;
+    engine::Ref<Motor_random> motor_random_script_2;
+    engine::Ref<Motor_random> motor_random_script_3;
+    engine::Ref<Motor_random> motor_random_script_4;
+    engine::Ref<Motor_random> motor_random_script_5;
+    engine::Ref<Motor_random> motor_random_script_6;
+    engine::Ref<Motor_random> motor_random_script_7;
+    engine::Ref<Motor_random> motor_random_script_8;
+    engine::Ref<Motor_random> motor_random_script_9;
+    engine::Ref<Motor_random> motor_random_script_10;
     int random_x_1 = 1;
     int random_x_2 = 1;
     int random_x_3 = 1;
@@ -277,8 +284,8 @@ public:
     bool regalo_por_abrir = false;
     engine::Ref<engine::Object> regalo_abrir_go;
     engine::Ref<engine::Object> super_regalo_abrir_go;
-    Componente Regalo_script;        // Regalos
-    Componente regalos_super_script; // Regalos_super
+    engine::Ref<Regalos> Regalo_script;
+    engine::Ref<Regalos_super> regalos_super_script;
     engine::Ref<engine::AudioSource> caja_normal;
     engine::Ref<engine::AudioSource> caja_super;
     engine::Ref<engine::Text> n_regalos;
@@ -298,7 +305,7 @@ public:
     int regalos_normales = 0; // 1: normal gifts pending
     int regalos_super = 0;    // 1: super gifts pending
     engine::Ref<engine::Object> abeja_go;
-    Componente abeja_script; // Abeja
+    engine::Ref<Abeja> abeja_script;
     bool final_de_la_partida = false;
     bool pause_2 = false;   // losing focus does not pause
     float tiempo_ads = 480; // seconds of live play left before the next interstitial
@@ -311,11 +318,11 @@ public:
     engine::Ref<engine::Object> btn_m_1;
     engine::Ref<engine::Object> btn_m_2;
     engine::Ref<engine::Object> pelota_playa;
-    Componente pelota_playa_script; // pelota_playa
+    engine::Ref<::pelota_playa> pelota_playa_script; // the class, not the field above
     engine::Ref<engine::Object> estrellas_f_1;
     engine::Ref<engine::Object> estrellas_f_2;
-    Componente carne_script; // Carne
-    int cambio_cielo = 0;    // sky-step arming: 0 armed, 1 disarmed
+    engine::Ref<Carne> carne_script;
+    int cambio_cielo = 0; // sky-step arming: 0 armed, 1 disarmed
     engine::Ref<Ads_intersticial> ads_intersticial_script;
 
     // ---- engine calls
@@ -368,6 +375,7 @@ public:
     void Cargar_cosas_regalos();
     void Accion_duplicar_video();
     void Tiempo_ads_interticial();
+    void Salir_de_pausa(); // the pause panel's home and restart buttons, before their fade
 
     // ---- named spawn slots
     void Invocar_numero_random_1();
@@ -402,6 +410,11 @@ private:
     void mostrar_panel_misiones(bool con_color);
     void sonido_click();
     void coger_moneda(engine::Object& moneda, int valor);
+    void coger_carne();
+    void coger_regalo(bool super);
+    void pasar_marcador(engine::Object& marcador, int zona);
+    void despertar_peligro(engine::Object& disparador);
+    bool toque_repetido(const engine::Object& o);
 
     engine::Sequence Oso_Inmunidad();
     engine::Sequence Moverse_revivir();
@@ -411,6 +424,12 @@ private:
     engine::Sequence Super_capa_oso();
     engine::Sequence Capa_especial_oso();
     engine::Sequence Capa_Inmunidad();
+    enum class Capa { normal, super, especial };
+    engine::Sequence vuelo(Capa capa);
     engine::Sequence parpadeo(bool tras_capa);
-    std::string_view tag_tras_capa() const;
+    std::string_view tag_tras_capa();
+
+    engine::Ref<engine::Object> ultimo_marcador; // the zone marker passed last
+    uint64_t ultimo_recogido = 0;                // object and frame of the last pickup taken
+    uint64_t frame_recogido = 0;
 };

@@ -155,4 +155,49 @@ public:
 
     void on_create() override;
     void on_start() override;
+    void on_frame() override;
+
+    // Colour setters: each sets one button's animator integer to `color_btn`.
+    void Color_btn_menu();
+    void Color_btn_play();
+    void Color_btn_option();
+    void Color_btn_stats();
+    void Color_btn_credit();
+    void Color_btn_info_store();
+    void Cargar_anim_info(); // the information buttons, stopping quietly at a missing one
+
+    // First-launch picker: the five flags and the save button.
+    void Seleccionar_idioma_1();
+    void Seleccionar_idioma_2();
+    void Seleccionar_idioma_3();
+    void Seleccionar_idioma_4();
+    void Seleccionar_idioma_5();
+    void Cambiar_idioma_texto_inicio();
+    void btn_guardar();
+
+    // Options screen: the ten colour buttons and the five language buttons.
+    void Btn_negro();
+    void Btn_azul();
+    void Btn_rojo();
+    void Btn_azul_gris();
+    void Btn_cafe();
+    void Btn_verde();
+    void Btn_amarillo();
+    void Btn_morado_c();
+    void Btn_morado_o();
+    void Btn_plata();
+    void Btn_ingles();
+    void Btn_espanol();
+    void Btn_frances();
+    void Btn_italiano();
+    void Btn_portugues();
+    void Cambio_de_idioma();
+
+    void btn_guardar_false(); // developer reset: the picker shows again
+
+private:
+    void click();
+    void Seleccionar_idioma(int n);
+    void Elegir_color(int n);
+    void Elegir_idioma(int n);
 };

@@ -50,6 +50,7 @@ struct Probe : Behaviour<Probe> {
 };
 ENGINE_INSPECT(Probe, count, speed, label_text, flag, taps, key_frames, rewards, swipe_moves, swipe_dy,
                label, panel, button, anim);
+ENGINE_INSPECT(Slider, value);
 ENGINE_ACTIONS(Probe, Add, Reset, Show_panel, Watch_video);
 
 void build_probe(World& w) {
@@ -79,6 +80,11 @@ void build_probe(World& w) {
     Object& locked = w.create("Bloqueado", &canvas);
     locked.set_local_position({100, 100});
     locked.add<Button>().interactable = false;
+
+    Object& slider = w.create("Volumen", &canvas);
+    slider.set_local_position({640, 300});
+    auto& sl = slider.add<Slider>();
+    sl.on_change.push_back({probe.ref(), "Probe.Add"});
 
     Object& panel = w.create("Panel", &canvas);
     panel.set_active(false);

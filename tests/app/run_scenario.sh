@@ -7,7 +7,7 @@
 #   # stderr: TEXT   text that must appear on stderr
 # A file next to the script with the same name and .out holds the exact standard output wanted.
 set -u
-prog=$1
+prog=$(realpath "$1")
 script=$(realpath "$2")
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT

@@ -100,7 +100,12 @@ protected:
                        &Oso::P_misiones_random_go,
                        &Oso::P_fondo_misiones_go,
                        &Oso::oso_interno_go,
-                       &Oso::btn_pause})
+                       &Oso::btn_pause,
+                       &Oso::btn_m_1,
+                       &Oso::btn_m_2,
+                       &Oso::barras_power_up,
+                       &Oso::img_score,
+                       &Oso::img_monedas})
             oso->*m = w.create("panel");
         for (auto m : {&Oso::txt_mision_btn_1,
                        &Oso::txt_mision_btn_2,
@@ -136,6 +141,8 @@ protected:
               &Oso::btn_play_m_p_anim, &Oso::btn_play_m_r_p_anim})
             oso->*m = w.create("anim").add<engine::Animator>();
         pu->img_dineero_total = w.create("wallet_icon");
+        pu->bomba_go = w.create("bomb_button");
+        pu->fondo_super_power_up = w.create("super_row");
         pu->txt_monedas_totales = w.create("wallet_text").add<engine::Text>();
     }
 

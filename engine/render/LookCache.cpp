@@ -1,0 +1,406 @@
+#include "engine/render/LookCache.h"
+
+#include "engine/render/Looks.h"
+#include "engine/render/TextCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+constexpr int kSeedSteps = 8;
+// Larger than this a picture is not kept (it would not fit a texture everywhere).
+constexpr int kMaxSide = 4096;
+constexpr long kMaxPixels = 4096L * 1024;
+// A look that moves is kept only up to this many pixels: past it, drawing each pose offscreen
+// and copying it costs more than drawing its shapes on the target.
+constexpr long kMovingMaxPixels = 320L * 320;
+// The offscreen surface is freed after drawing anything larger, so a one-off backdrop does not
+// hold megabytes for the rest of the run.
+constexpr long kKeepScratchPixels = 640L * 640;
+
+// Room around the box for the parts a look draws past it (a shadow, a glint, speed lines).
+int margin_for(int w, int h) {
+    return std::clamp(std::min(w, h) / 2, 2, 64);
+}
+
+Uint8 to_byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// Drawing over a clear surface leaves colours multiplied by their alpha; the texture wants them
+// straight, as SDL blends. `opaque` makes every pixel fully so. Returns whether every pixel is.
+bool unpremultiply(SDL_Surface* s, const SDL_Rect& r, bool opaque_all = false) {
+    static const std::array<Uint32, 256> inverse = [] {
+        std::array<Uint32, 256> t{};
+        for (Uint32 a = 1; a < 256; ++a)
+            t[a] = (255u * 65536u + a / 2) / a;
+        return t;
+    }();
+    bool opaque = true;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + r.x;
+        for (int x = 0; x < r.w; ++x) {
+            const Uint32 v = row[x];
+            const Uint32 a = v >> 24;
+            if (a == 255) continue;
+            opaque = false;
+            if (a == 0) {
+                row[x] = 0;
+                continue;
+            }
+            const Uint32 k = inverse[a];
+            auto straight = [&](Uint32 c) { return std::min<Uint32>(255, (c * k + 32768) >> 16); };
+            row[x] = (opaque_all ? 255u : a) << 24 | straight((v >> 16) & 0xff) << 16 |
+                     straight((v >> 8) & 0xff) << 8 | straight(v & 0xff);
+        }
+    }
+    return opaque || opaque_all;
+}
+
+// Whether every pixel of `r` is opaque, or as good as: blending in eight bits can leave a shape
+// over an opaque one a step or two short of 255.
+constexpr Uint32 kOpaqueEnough = 248;
+bool covered(const SDL_Surface* s, const SDL_Rect& r) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch) +
+            r.x;
+        for (int x = 0; x < r.w; ++x)
+            if ((row[x] >> 24) < kOpaqueEnough) return false;
+    }
+    return true;
+}
+
+template <class T> void append(std::string& key, const T& v) {
+    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+} // namespace
+
+struct LookCache::Profile {
+    unsigned id = 0; // the registration it belongs to
+    LookReads reads;
+};
+
+// One software renderer on one surface, with its own text cache and painter. Pictures are drawn
+// at the top left; what a picture touched is cleared again after it is read, so the surface is
+// always clear when the next one starts.
+struct LookCache::Scratch {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<TextCache> text;
+    std::unique_ptr<Painter> painter;
+
+    Scratch(int w, int h, Fonts& fonts) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface) return;
+        SDL_FillRect(surface, nullptr, 0);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        if (!renderer) return;
+        text = std::make_unique<TextCache>(renderer, fonts, 64);
+        painter = std::make_unique<Painter>(renderer, text.get());
+    }
+    ~Scratch() {
+        painter.reset();
+        text.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    bool ok() const { return painter != nullptr; }
+    bool fits(int w, int h) const { return ok() && surface->w >= w && surface->h >= h; }
+};
+
+LookCache::LookCache(SDL_Renderer* target, Fonts& fonts, size_t budget_bytes)
+    : target_(target), fonts_(fonts), budget_(budget_bytes) {}
+
+LookCache::~LookCache() {
+    clear();
+}
+
+void LookCache::clear() {
+    for (auto& [key, pic] : pictures_)
+        if (pic.texture) SDL_DestroyTexture(pic.texture);
+    pictures_.clear();
+    lru_.clear();
+    bytes_ = 0;
+}
+
+LookCache::Profile& LookCache::profile_of(const LookEntry& entry) {
+    auto& slot = profiles_[&entry];
+    if (!slot || slot->id != entry.id) {
+        slot = std::make_unique<Profile>();
+        slot->id = entry.id;
+    }
+    return *slot;
+}
+
+// The key holds exactly what the picture depends on, in a fixed layout: the registration, the
+// name (with its variant), the size, the dimmed flag, which inputs the look reads, then those
+// inputs' values. A look that learns to read more gets longer keys, never one of the old ones.
+void LookCache::make_key(const LookEntry& entry, const Profile& prof, std::string_view name, int w,
+                         int h, const LookContext& ctx, long long pose, int seed_step,
+                         Uint8 alpha) {
+    key_.clear();
+    append(key_, entry.id);
+    append(key_, w);
+    append(key_, h);
+    key_.push_back(static_cast<char>(alpha));
+    const LookReads& r = prof.reads;
+    const char flags = static_cast<char>((ctx.dimmed ? 1 : 0) | (r.time ? 2 : 0) |
+                                         (r.seed ? 4 : 0) | (r.all_params ? 8 : 0));
+    key_.push_back(flags);
+    if (r.time) append(key_, pose);
+    if (r.time || r.seed) key_.push_back(static_cast<char>(seed_step));
+    const auto* params = ctx.animator ? &ctx.animator->params() : nullptr;
+    auto value = [&](const Animator::Value& v) {
+        key_.push_back(static_cast<char>(v.index()));
+        std::visit([&](auto x) { append(key_, x); }, v);
+    };
+    if (r.all_params) {
+        if (params)
+            for (const auto& [k, v] : *params) {
+                key_.append(k).push_back('\0');
+                value(v);
+            }
+    } else {
+        append(key_, r.params.size());
+        for (const auto& k : r.params) {
+            const Animator::Value* v = nullptr;
+            if (params)
+                if (auto it = params->find(k); it != params->end()) v = &it->second;
+            if (v)
+                value(*v);
+            else
+                key_.push_back('\x7f'); // not set
+        }
+    }
+    key_.push_back('\0');
+    key_.append(name);
+}
+
+bool LookCache::draw(Painter& p, std::string_view name, const Box& box, const LookContext& ctx) {
+    std::string_view variant;
+    const LookEntry* entry = find_look_entry(name, &variant);
+    if (!entry) return false;
+    const Transform& t = p.transform;
+    const float sx = std::hypot(t.a, t.b), sy = std::hypot(t.c, t.d);
+    const int w = static_cast<int>(std::lround(box.w * sx));
+    const int h = static_cast<int>(std::lround(box.h * sy));
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide || long{w} * h > kMaxPixels) {
+        ++stats_.direct;
+        return false;
+    }
+    // A see-through sprite is kept with its alpha in the picture: each of its shapes blends on
+    // its own, as when drawn directly. A large one is drawn directly rather than kept for every
+    // step of a fade.
+    const Uint8 tint_alpha = to_byte(p.tint.a);
+    if (tint_alpha == 0) return true;
+    const Uint8 alpha = entry->options.one_layer ? 255 : tint_alpha; // kept in the picture
+    Profile& prof = profile_of(*entry);
+    const float pps = entry->options.poses_per_second;
+    if ((prof.reads.time && (pps <= 0 || long{w} * h > kMovingMaxPixels)) ||
+        (alpha < 255 && long{w} * h > kMovingMaxPixels)) {
+        ++stats_.direct;
+        return false;
+    }
+
+    // The look sees its inputs as kept: the seed at the middle of its step, the time at the start
+    // of its pose. Copies with different seeds change pose on different frames, which spreads the
+    // drawing of new poses over the frames.
+    LookContext q = ctx;
+    q.name = name;
+    q.variant = variant;
+    q.note_reads_in(nullptr);
+    const int step = std::clamp(static_cast<int>(ctx.seed.value() * kSeedSteps), 0, kSeedSteps - 1);
+    q.seed = (static_cast<float>(step) + 0.5f) / kSeedSteps;
+    double time = ctx.time.value();
+    if (const double period = entry->options.period; period > 0)
+        time -= std::floor(time / period) * period;
+    long long pose = 0;
+    if (pps > 0 && std::isfinite(time)) {
+        const double phase = static_cast<double>(step) / kSeedSteps;
+        pose = static_cast<long long>(std::floor(time * pps + phase));
+        q.time = (static_cast<double>(pose) - phase) / pps;
+    }
+
+    make_key(*entry, prof, name, w, h, q, pose, step, alpha);
+    auto it = pictures_.find(key_);
+    if (it == pictures_.end()) {
+        Picture pic = render(*entry, prof, box, w, h, q, alpha);
+        ++stats_.drawn;
+        if (prof.reads.time && (pps <= 0 || long{w} * h > kMovingMaxPixels)) {
+            // It moves after all, and is too large to keep pose by pose.
+            if (pic.texture) SDL_DestroyTexture(pic.texture);
+            ++stats_.direct;
+            return false;
+        }
+        make_key(*entry, prof, name, w, h, q, pose, step, alpha); // with what it read this time
+        keep(pic);
+        it = pictures_.find(key_);
+    } else {
+        touch(it->second);
+    }
+    copy(p, it->second, box, w, h, alpha == 255 ? tint_alpha : Uint8{255});
+    ++stats_.copied;
+    if (entry->options.overlay) {
+        LookContext live = ctx;
+        live.name = name;
+        live.variant = variant;
+        live.note_reads_in(nullptr);
+        entry->options.overlay(p, box, live);
+    }
+    return true;
+}
+
+LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, const Box& box, int w,
+                                     int h, const LookContext& ctx, Uint8 alpha) {
+    const int m = margin_for(w, h);
+    const int rw = w + 2 * m, rh = h + 2 * m;
+    if (!scratch_ || !scratch_->fits(rw, rh)) {
+        int sw = rw, sh = rh;
+        if (scratch_ && scratch_->ok()) { // grow in steps, not by every new size
+            sw = std::max(rw, std::min(kMaxSide + 128, scratch_->surface->w * 3 / 2));
+            sh = std::max(rh, std::min(kMaxSide + 128, scratch_->surface->h * 3 / 2));
+        }
+        scratch_.reset(); // its textures go before a new renderer comes
+        scratch_ = std::make_unique<Scratch>(sw, sh, fonts_);
+    }
+    Picture pic;
+    if (!scratch_->ok()) return pic;
+    Painter& sp = *scratch_->painter;
+    sp.transform = Transform::place(
+        box, {static_cast<float>(m) + static_cast<float>(w) / 2, static_cast<float>(m) + static_cast<float>(h) / 2},
+        {static_cast<float>(w), static_cast<float>(h)}, 0, false);
+    sp.tint = {1, 1, 1, static_cast<float>(alpha) / 255.0f};
+    sp.reset_bounds();
+    LookReads reads;
+    LookContext q = ctx;
+    q.note_reads_in(&reads);
+    entry.draw(sp, box, q);
+    sp.flush();
+    SDL_RenderFlush(scratch_->renderer);
+
+    LookReads& known = prof.reads;
+    known.time = known.time || reads.time;
+    known.seed = known.seed || reads.seed;
+    known.all_params = known.all_params || reads.all_params;
+    for (const auto& k : reads.params)
+        known.param(k);
+
+    // Keep only what was drawn (a pixel of soft edge around the shapes' corners). A look that
+    // covers its whole box (a sky, a ground strip, a panel) is kept as the box alone, without
+    // the faint edge its shapes fade out with beyond it: an opaque picture copies many times
+    // faster than one that must be blended.
+    const Box b = sp.drawn_bounds();
+    const int x0 = std::max(0, static_cast<int>(std::floor(b.x)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(b.y)) - 1);
+    const int x1 = std::min(rw, static_cast<int>(std::ceil(b.x + b.w)) + 1);
+    const int y1 = std::min(rh, static_cast<int>(std::ceil(b.y + b.h)) + 1);
+    if (b.w <= 0 || b.h <= 0 || x1 <= x0 || y1 <= y0) return pic;
+    SDL_Surface* s = scratch_->surface;
+    const SDL_Rect inside{m, m, w, h};
+    const bool covers = covered(s, inside);
+    const SDL_Rect r = covers ? inside : SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    pic.opaque = unpremultiply(s, r, covers);
+    pic.texture =
+        SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
+    if (pic.texture) {
+        const auto* first = static_cast<const Uint8*>(s->pixels) + r.y * s->pitch + r.x * 4;
+        SDL_UpdateTexture(pic.texture, nullptr, first, s->pitch);
+        SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+        pic.x = static_cast<float>(r.x - m);
+        pic.y = static_cast<float>(r.y - m);
+        pic.w = r.w;
+        pic.h = r.h;
+    }
+    // Clear what this picture touched (it lies inside the bounds) for the next one.
+    SDL_Rect touched{x0, y0, x1 - x0, y1 - y0};
+    SDL_FillRect(s, &touched, 0);
+    SDL_FillRect(s, &r, 0);
+    if (long{rw} * rh > kKeepScratchPixels) scratch_.reset();
+    return pic;
+}
+
+void LookCache::keep(Picture pic) {
+    const size_t size = static_cast<size_t>(pic.w) * static_cast<size_t>(pic.h) * 4;
+    if (auto old = pictures_.find(key_); old != pictures_.end()) {
+        lru_.erase(old->second.lru);
+        drop(old);
+    }
+    evict_to(budget_ > size ? budget_ - size : 0);
+    pic.last_used = frame_;
+    auto [it, added] = pictures_.emplace(key_, pic);
+    (void)added;
+    lru_.push_front(&it->first);
+    it->second.lru = lru_.begin();
+    bytes_ += size;
+}
+
+void LookCache::drop(std::unordered_map<std::string, Picture>::iterator it) {
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    bytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;
+    pictures_.erase(it);
+}
+
+void LookCache::touch(Picture& pic) {
+    pic.last_used = frame_;
+    lru_.splice(lru_.begin(), lru_, pic.lru);
+}
+
+void LookCache::end_frame() {
+    ++frame_;
+    while (!lru_.empty()) {
+        auto it = pictures_.find(*lru_.back());
+        if (it != pictures_.end() && it->second.last_used + kIdleFrames >= frame_) break;
+        lru_.pop_back();
+        if (it != pictures_.end()) drop(it);
+    }
+}
+
+void LookCache::evict_to(size_t bytes) {
+    while (bytes_ > bytes && !lru_.empty()) {
+        auto it = pictures_.find(*lru_.back());
+        lru_.pop_back();
+        if (it != pictures_.end()) drop(it);
+    }
+}
+
+// Copies a picture where the painter's frame puts the box: the picture's centre through the
+// transform, its size scaled from picture pixels to target pixels, turned and mirrored as the
+// frame is (Transform::place builds every frame from a turn, a mirror and two scales).
+void LookCache::copy(Painter& p, const Picture& pic, const Box& box, int w, int h,
+                     Uint8 alpha) const {
+    if (!pic.texture) return;
+    const Transform& t = p.transform;
+    const float sx = std::hypot(t.a, t.b), sy = std::hypot(t.c, t.d);
+    if (sx <= 0 || sy <= 0) return;
+    const float ux = box.w / static_cast<float>(w), uy = box.h / static_cast<float>(h);
+    const Vec2 centre_in_frame{box.x + (pic.x + static_cast<float>(pic.w) / 2) * ux,
+                               box.y + box.h - (pic.y + static_cast<float>(pic.h) / 2) * uy};
+    const Vec2 c = t.apply(centre_in_frame);
+    const float dw = static_cast<float>(pic.w) * ux * sx, dh = static_cast<float>(pic.h) * uy * sy;
+    const float cs = -t.d / sy, sn = -t.c / sy;
+    const double degrees = -std::atan2(sn, cs) * 180.0 / 3.14159265358979323846;
+    const bool mirrored = t.a * cs - t.b * sn < 0;
+
+    p.flush(); // what was batched before this picture goes under it
+    const Color tint = p.tint;
+    SDL_SetTextureColorMod(pic.texture, to_byte(tint.r), to_byte(tint.g), to_byte(tint.b));
+    SDL_SetTextureAlphaMod(pic.texture, alpha);
+    SDL_SetTextureBlendMode(pic.texture,
+                            pic.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_FRect dst{c.x - dw / 2, c.y - dh / 2, dw, dh};
+    if (std::fabs(degrees) < 0.01 && !mirrored)
+        SDL_RenderCopyF(target_, pic.texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(target_, pic.texture, nullptr, &dst, degrees, nullptr,
+                          mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+// Keeps each look's picture in a texture, so that a frame copies pictures instead of drawing
+// every shape of every sprite again.
+//
+// A picture is drawn once, offscreen with SDL's software renderer, at the pixel size the look
+// has on the target, and kept under what the look read while it drew (LookContext notes the
+// reads): the look and its variant, that size, whether it was dimmed, the animator parameters it
+// asked for and, only for the looks that read them, its time rounded down to the look's poses
+// per second and its seed rounded to one of eight steps. Turning, mirroring and the sprite's
+// colour are applied as the picture is copied, so a spinning or tinted sprite draws nothing new;
+// a see-through one keeps its alpha in the picture (every shape blends on its own, as drawn
+// directly), so a fade draws each of its steps once. Pictures are kept up to a memory budget, the least recently used
+// leaving first.
+//
+// Drawn directly instead, every frame, as before: a look that moves and is large (drawing it
+// again at every pose would cost more than drawing its shapes), a look whose poses per second
+// are 0, unknown looks (the placeholder) and sizes past what a texture holds.
+#include "engine/render/Painter.h"
+
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Fonts;
+class TextCache;
+struct LookContext;
+struct LookEntry;
+struct LookReads;
+
+class LookCache {
+public:
+    static constexpr size_t kDefaultBudget = size_t{40} << 20; // bytes of kept pictures
+    static constexpr unsigned long kIdleFrames = 180;            // unused this long: let go
+
+    struct Stats {
+        size_t drawn = 0;  // pictures drawn into the cache
+        size_t copied = 0; // pictures copied to the target
+        size_t direct = 0; // looks left to draw directly
+    };
+
+    // Pictures become textures of `target`; text inside looks uses `fonts`.
+    LookCache(SDL_Renderer* target, Fonts& fonts, size_t budget_bytes = kDefaultBudget);
+    ~LookCache();
+    LookCache(const LookCache&) = delete;
+    LookCache& operator=(const LookCache&) = delete;
+
+    // Draws look `name` into `box` of `p`'s frame, with p's transform and tint, from its kept
+    // picture (drawing the picture first when there is none), then the look's overlay. False
+    // when the look is to be drawn directly instead; nothing was drawn then.
+    bool draw(Painter& p, std::string_view name, const Box& box, const LookContext& ctx);
+
+    // Ends a frame: pictures no frame has used for a few seconds (poses long past, sprites gone)
+    // are let go, so memory follows what is on screen rather than filling the budget.
+    void end_frame();
+
+    const Stats& stats() const { return stats_; }
+    size_t bytes() const { return bytes_; }   // pixels kept, 4 bytes each
+    size_t pictures() const { return pictures_.size(); }
+    size_t budget() const { return budget_; }
+    void clear();
+
+private:
+    struct Picture {
+        SDL_Texture* texture = nullptr; // nullptr: the look drew nothing at this size
+        float x = 0, y = 0;             // texture's top-left from the box's, picture pixels
+        int w = 0, h = 0;
+        bool opaque = false;
+        unsigned long last_used = 0; // frame number
+        std::list<const std::string*>::iterator lru;
+    };
+    struct Profile;  // what a look has read so far
+    struct Scratch;  // the offscreen surface pictures are drawn on
+
+    Profile& profile_of(const LookEntry& entry);
+    void make_key(const LookEntry& entry, const Profile& prof, std::string_view name, int w, int h,
+                  const LookContext& ctx, long long pose, int seed_step, unsigned char alpha);
+    Picture render(const LookEntry& entry, Profile& prof, const Box& box, int w, int h,
+                   const LookContext& ctx, unsigned char alpha);
+    void keep(Picture pic);
+    void touch(Picture& pic);
+    void drop(std::unordered_map<std::string, Picture>::iterator it); // its LRU entry goes apart
+    void evict_to(size_t bytes);
+    void copy(Painter& p, const Picture& pic, const Box& box, int w, int h,
+              unsigned char alpha) const;
+
+    SDL_Renderer* target_;
+    Fonts& fonts_;
+    size_t budget_;
+    size_t bytes_ = 0;
+    std::unordered_map<std::string, Picture> pictures_;
+    std::list<const std::string*> lru_; // keys of pictures_, most recent first
+    std::unordered_map<const LookEntry*, std::unique_ptr<Profile>> profiles_;
+    std::unique_ptr<Scratch> scratch_;
+    std::string key_; // reused for every lookup
+    Stats stats_;
+    unsigned long frame_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// The floating meat: it drifts in from the right every few minutes, and the bear that takes it
+// gets half a skill bar; the bear parks it again.
+#include "engine/core/Object.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+
+class Oso;
+
+class Carne final : public engine::Behaviour<Carne> {
+public:
+    float tiempo_total = 0;             // seconds until the next appearance (runs while parked)
+    float altura_random = 0;            // height of the current appearance
+    float tiempo_total_reaparecer = 12; // seconds the current appearance may still last
+    bool carne_estado = false;          // out on screen
+    bool reaparecer_estado = false;     // the window countdown runs
+    float maxspeed = 6;
+    float speed = 1;
+    engine::Ref<engine::ColliderBase> colider;
+    engine::Ref<engine::RigidBody> rd2d;
+    engine::Ref<Oso> Oso_script;
+
+    static constexpr engine::Vec2 posicion_parqueo{-11, 0};
+
+    void on_start() override;
+    void on_frame() override;
+    void on_physics() override;
+
+    // Park and stop: taken by the bear, or its window ran out.
+    void Cambiar_posicion();
+};

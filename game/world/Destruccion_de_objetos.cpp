@@ -1,0 +1,28 @@
+#include "game/world/Destruccion_de_objetos.h"
+
+#include "engine/core/Inspect.h"
+#include "engine/core/World.h"
+
+#include <string_view>
+
+namespace {
+constexpr std::string_view tag_miel = "miel";
+constexpr std::string_view tag_regalo = "Regalo";
+constexpr std::string_view tag_regalo_super = "Regalo_super";
+// A crumbling platform falls through everything and comes back by itself a few seconds later;
+// the volume under a zone must not take it meanwhile.
+constexpr std::string_view tag_plataforma = "Plataforma";
+} // namespace
+
+void Destruccion_de_objetos::on_trigger_begin(engine::Object& other) {
+    const std::string_view t = other.tag();
+    if (t == tag_miel || t == tag_regalo || t == tag_regalo_super || t == tag_plataforma) return;
+    engine::destroy(other);
+}
+
+void Destruccion_de_objetos::on_collision_begin(engine::Object& other) {
+    if (other.tag() == tag_miel || other.tag() == tag_plataforma) return;
+    engine::destroy(other);
+}
+
+ENGINE_INSPECT(Destruccion_de_objetos);

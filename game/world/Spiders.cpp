@@ -1,0 +1,28 @@
+#include "game/world/Spiders.h"
+
+#include "engine/core/Inspect.h"
+#include "game/powerups/Power_ups.h"
+#include "game/settings/Efectos_audio.h"
+#include "game/world/Peligros_comun.h"
+
+void Spiders::on_start() {
+    const mundo::Encontrados e = mundo::buscar_oso_y_audio();
+    power_up_iman = e.oso_go;
+    power_up_script = e.power_up_script;
+    audiofx_go = e.audiofx_go;
+    audiofx_script = e.audiofx_script;
+}
+
+void Spiders::on_frame() {
+    posicion = object();
+}
+
+void Spiders::on_trigger_begin(engine::Object& other) {
+    const mundo::Medio medio = mundo::medio_de(other.tag());
+    if (medio == mundo::Medio::ninguno) return;
+    mundo::destruir(object(), other, medio, {}, *power_up_script, audiofx_script,
+                    {destruccion_bomba, escudo_piedra_movil, capa_piedra_movil});
+}
+
+ENGINE_INSPECT(Spiders, power_up_script, power_up_iman, audiofx_go, audiofx_script,
+               destruccion_bomba, escudo_piedra_movil, capa_piedra_movil, posicion);

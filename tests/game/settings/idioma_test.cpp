@@ -1,0 +1,314 @@
+// The settings component's language and colour rules, and the options screen's highlights.
+#include "game/settings/Control_sonido.h"
+#include "game/settings/Idioma.h"
+#include "game/settings/Menu_opciones.h"
+#include "game/store/Store.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+constexpr double frame_dt = 1.0 / 60;
+
+class IdiomaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.make_current();
+        log_sink().set_echo(false);
+        static_cast<NullAudio&>(w.audio()).set_clip_length("click", 1);
+    }
+    void TearDown() override { log_sink().set_echo(true); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            w.frame(frame_dt);
+    }
+    Animator& boton(World& world, const char* nombre) {
+        return world.create(nombre).add<Animator>();
+    }
+
+    // A menu scene: the settings component with the picker, the options labels, the click, the
+    // four menu buttons it finds by name, and whatever `extra` adds.
+    void cargar(std::function<void(World&)> extra = {}, const char* settings_name = "Idioma") {
+        register_scene("idioma_test", [this, extra, settings_name](World& world) {
+            cs = &world.create("Control_sonido").add<Control_sonido>();
+            idioma = &world.create(settings_name).add<Idioma>();
+            idioma->control_sonido_script = *cs;
+            click = &world.create("click").add<AudioSource>();
+            click->clip = "click";
+            idioma->efecto_click = *click;
+            idioma->panel_idioma_inicio = world.create("panel_idioma_inicio").ref();
+            idioma->flecha = world.create("flecha").ref();
+            Object& fondo = world.create("fondo_idioma_inicio");
+            idioma->fondo_idioma_inicio = fondo.ref();
+            idioma->fondo_idioma_inicio_anim = fondo.add<Animator>();
+            idioma->boton_guardar_idioma = world.create("boton_guardar_idioma").ref();
+            texto_menu = &world.create("texto_menu").add<Text>();
+            texto_menu->text = "scene hint";
+            idioma->texto_menu = *texto_menu;
+            texto_guardar = &world.create("texto_btn_guardar").add<Text>();
+            idioma->texto_btn_guardar = *texto_guardar;
+            txt_idioma = &world.create("txt_idioma").add<Text>();
+            txt_idioma->text = "scene language";
+            idioma->txt_idioma = *txt_idioma;
+            txt_color = &world.create("txt_color_boton").add<Text>();
+            idioma->txt_color_boton = *txt_color;
+            home = &boton(world, "btn_home");
+            play = &boton(world, "btn_play");
+            options = &boton(world, "btn_options");
+            stats = &boton(world, "btn_stats");
+            credit = &boton(world, "btn_credit");
+            idioma->btn_credit_anim = *credit;
+            if (extra) extra(world);
+        });
+        w.load_scene_now("idioma_test");
+        frames(1);
+    }
+
+    Prefs& prefs() { return w.prefs(); }
+
+    World w;
+    Control_sonido* cs = nullptr;
+    Idioma* idioma = nullptr;
+    AudioSource* click = nullptr;
+    Text* texto_menu = nullptr;
+    Text* texto_guardar = nullptr;
+    Text* txt_idioma = nullptr;
+    Text* txt_color = nullptr;
+    Animator* home = nullptr;
+    Animator* play = nullptr;
+    Animator* options = nullptr;
+    Animator* stats = nullptr;
+    Animator* credit = nullptr;
+};
+
+TEST_F(IdiomaTest, StartColoursTheMenuButtonsFoundByNameAndLabelsTheOptions) {
+    prefs().set_int("primera_vez_idioma", 1);
+    prefs().set_int("color_btn", 6);
+    prefs().set_int("idioma_n", 4);
+    cargar();
+    EXPECT_EQ(home->get_int("btn_home"), 6);
+    EXPECT_EQ(play->get_int("btn_play"), 6);
+    EXPECT_EQ(options->get_int("btn_option"), 6); // the parameter has no s
+    EXPECT_EQ(stats->get_int("btn_stats"), 6);
+    EXPECT_EQ(credit->get_int("btn_credit"), 6);
+    EXPECT_EQ(txt_idioma->text, "lingua");
+    EXPECT_EQ(txt_color->text, "Colore pulsante");
+    EXPECT_FALSE(idioma->pantalla_store_1);
+}
+
+TEST_F(IdiomaTest, AMissingButtonSkipsOnlyItsOwnBlock) {
+    prefs().set_int("primera_vez_idioma", 1);
+    prefs().set_int("color_btn", 2);
+    prefs().set_int("idioma_n", 2);
+    cargar([](World& world) {
+        world.find("btn_home")->set_active(false); // not found by name
+        world.find("btn_play")->set_name("otro");
+    });
+    EXPECT_FALSE(home->params().contains("btn_home"));
+    EXPECT_FALSE(play->params().contains("btn_play"));
+    EXPECT_EQ(credit->get_int("btn_credit"), 2);
+    EXPECT_EQ(options->get_int("btn_option"), 2);
+    EXPECT_EQ(stats->get_int("btn_stats"), 2);
+    EXPECT_EQ(txt_idioma->text, "Idioma");
+}
+
+TEST_F(IdiomaTest, ColourButtonsStoreTheirNumberAndRecolourOnlyHomeAndCredits) {
+    prefs().set_int("primera_vez_idioma", 1);
+    cargar();
+    const std::pair<void (Idioma::*)(), int> filas[] = {
+        {&Idioma::Btn_negro, 0},     {&Idioma::Btn_azul, 1},     {&Idioma::Btn_rojo, 2},
+        {&Idioma::Btn_azul_gris, 3}, {&Idioma::Btn_cafe, 4},     {&Idioma::Btn_verde, 5},
+        {&Idioma::Btn_amarillo, 6},  {&Idioma::Btn_morado_c, 7}, {&Idioma::Btn_morado_o, 8},
+        {&Idioma::Btn_plata, 9}};
+    for (auto [boton, numero] : filas) {
+        SCOPED_TRACE(numero);
+        click->set_volume(1);
+        (idioma->*boton)();
+        EXPECT_EQ(idioma->color_btn, numero);
+        EXPECT_EQ(prefs().get_int("color_btn"), numero);
+        EXPECT_EQ(home->get_int("btn_home"), numero);
+        EXPECT_EQ(credit->get_int("btn_credit"), numero);
+        EXPECT_EQ(play->get_int("btn_play"), 0); // until a screen next starts
+        EXPECT_TRUE(click->is_playing());
+        EXPECT_FLOAT_EQ(click->volume, cs->volumen_efectos);
+    }
+}
+
+TEST_F(IdiomaTest, LanguageButtonsStoreTheNumberAndRelabelTheOptions) {
+    prefs().set_int("primera_vez_idioma", 1);
+    cargar();
+    struct Fila {
+        void (Idioma::*boton)();
+        int numero;
+        const char* idioma;
+        const char* color;
+    };
+    const Fila filas[] = {
+        {&Idioma::Btn_ingles, 1, "language", "Button color"},
+        {&Idioma::Btn_espanol, 2, "Idioma", "Color de los botones"},
+        {&Idioma::Btn_frances, 3, "langage", "Couleur du bouton"},
+        {&Idioma::Btn_italiano, 4, "lingua", "Colore pulsante"},
+        {&Idioma::Btn_portugues, 5, "linguagem", "Cor do bot\u00e3o"},
+    };
+    for (const Fila& f : filas) {
+        SCOPED_TRACE(f.numero);
+        (idioma->*f.boton)();
+        EXPECT_EQ(idioma->idioma_n, f.numero);
+        EXPECT_EQ(prefs().get_int("idioma_n"), f.numero);
+        EXPECT_EQ(txt_idioma->text, f.idioma);
+        EXPECT_EQ(txt_color->text, f.color);
+    }
+    // Any other number leaves the labels as they are.
+    idioma->idioma_n = 9;
+    idioma->Cambio_de_idioma();
+    EXPECT_EQ(txt_idioma->text, "linguagem");
+}
+
+TEST_F(IdiomaTest, NoLanguageYetKeepsTheSceneTexts) {
+    cargar();
+    EXPECT_EQ(idioma->idioma_n, 0);
+    EXPECT_EQ(txt_idioma->text, "scene language");
+    EXPECT_EQ(texto_menu->text, "scene hint");
+}
+
+TEST_F(IdiomaTest, PickerChoiceIsStoredAtOnceButOnlySaveEndsTheFirstLaunch) {
+    cargar();
+    ASSERT_TRUE(idioma->panel_idioma_inicio->active_self());
+    idioma->Seleccionar_idioma_3();
+    EXPECT_EQ(prefs().get_int("idioma_n"), 3);
+    EXPECT_EQ(idioma->fondo_idioma_inicio_anim->get_int("fondo"), 3);
+    EXPECT_TRUE(idioma->flecha->active_self());
+    EXPECT_TRUE(idioma->fondo_idioma_inicio->active_self());
+    EXPECT_TRUE(idioma->boton_guardar_idioma->active_self());
+    EXPECT_EQ(texto_menu->text,
+              "Vous pouvez changer la langue quand vous le souhaitez dans le menu des options");
+    EXPECT_EQ(texto_guardar->text, "Sauvegarder");
+    idioma->Seleccionar_idioma_5(); // may change the choice before saving
+    EXPECT_EQ(texto_guardar->text, "Salve");
+    EXPECT_FALSE(prefs().has_key("primera_vez_idioma"));
+
+    // Not saved: the next creation shows the picker again, with no highlight, and the default
+    // volumes come back.
+    prefs().set_float("volumen_musica", 0.1f);
+    cargar();
+    EXPECT_TRUE(idioma->panel_idioma_inicio->active_self());
+    EXPECT_FALSE(idioma->fondo_idioma_inicio->active_self());
+    EXPECT_FLOAT_EQ(cs->volumen_musica, 0.5f);
+    EXPECT_EQ(idioma->idioma_n, 5);
+
+    idioma->btn_guardar();
+    EXPECT_FALSE(idioma->panel_idioma_inicio->active_self());
+    EXPECT_FALSE(idioma->flecha->active_self());
+    EXPECT_EQ(prefs().get_int("primera_vez_idioma"), 1);
+    prefs().set_float("volumen_musica", 0.1f);
+    cargar();
+    EXPECT_FALSE(idioma->panel_idioma_inicio->active_self());
+    EXPECT_FLOAT_EQ(cs->volumen_musica, 0.1f);
+
+    idioma->btn_guardar_false();
+    EXPECT_EQ(prefs().get_int("primera_vez_idioma"), 0);
+}
+
+TEST_F(IdiomaTest, PickerTextsInEveryLanguage) {
+    cargar();
+    const std::pair<void (Idioma::*)(), const char*> filas[] = {
+        {&Idioma::Seleccionar_idioma_1, "Save"},
+        {&Idioma::Seleccionar_idioma_2, "Guardar"},
+        {&Idioma::Seleccionar_idioma_3, "Sauvegarder"},
+        {&Idioma::Seleccionar_idioma_4, "Salva"},
+        {&Idioma::Seleccionar_idioma_5, "Salve"}};
+    for (auto [elegir, guardar] : filas) {
+        (idioma->*elegir)();
+        EXPECT_EQ(texto_guardar->text, guardar);
+        EXPECT_NE(texto_menu->text, "scene hint");
+    }
+    EXPECT_EQ(texto_menu->text,
+              "Voc\u00ea pode alterar o idioma sempre que quiser no menu de op\u00e7\u00f5es");
+}
+
+class StoreButtonsTest : public IdiomaTest {
+protected:
+    Animator* info_primero = nullptr;
+    Animator* info_ultimo = nullptr;
+};
+
+TEST_F(StoreButtonsTest, InformationButtonsFollowTheColourEveryFrameUpToAMissingOne) {
+    prefs().set_int("primera_vez_idioma", 1);
+    prefs().set_int("color_btn", 3);
+    cargar([this](World& world) {
+        world.create("Store").add<Store>();
+        info_primero = &world.create("btn_info_esc").add<Animator>();
+        idioma->btn_info_esc_anim = *info_primero;
+        info_ultimo = &world.create("btn_info_caja_1").add<Animator>();
+        idioma->btn_info_caja_1_anim = *info_ultimo;
+    });
+    EXPECT_TRUE(idioma->pantalla_store_1);
+    EXPECT_EQ(info_primero->get_int("btn_info"), 3);
+    // The next one in order is not set: the pass stops there, quietly, every frame.
+    EXPECT_FALSE(info_ultimo->params().contains("btn_info"));
+    idioma->color_btn = 8; // another component changes it
+    frames(1);
+    EXPECT_EQ(info_primero->get_int("btn_info"), 8);
+}
+
+class MenuOpcionesTest : public IdiomaTest {
+protected:
+    void cargar_opciones() {
+        cargar(
+            [this](World& world) {
+                menu = &world.create("Menu_opciones").add<Menu_opciones>();
+                color = &world.create("fondo_seleccion_color").add<Animator>();
+                bandera = &world.create("fondo_seleccion_bandera").add<Animator>();
+                menu->p_credits = world.create("p_credits").ref();
+                menu->efecto_click = *click;
+                menu->control_sonido_script = *cs;
+            },
+            "Idiomas");
+    }
+    Menu_opciones* menu = nullptr;
+    Animator* color = nullptr;
+    Animator* bandera = nullptr;
+};
+
+TEST_F(MenuOpcionesTest, HighlightsFollowTheSettingsFromTheFirstFrame) {
+    prefs().set_int("primera_vez_idioma", 1);
+    prefs().set_int("color_btn", 7);
+    cargar_opciones();
+    EXPECT_EQ(color->get_int("color_btn"), 7);
+    EXPECT_EQ(bandera->get_int("n_bandera"), 0); // no language chosen yet
+    EXPECT_FALSE(menu->p_credits->active_self());
+
+    idioma->Btn_verde();
+    idioma->Btn_italiano();
+    EXPECT_EQ(color->get_int("color_btn"), 7); // moves on the next frame
+    frames(1);
+    EXPECT_EQ(color->get_int("color_btn"), 5);
+    EXPECT_EQ(bandera->get_int("n_bandera"), 4);
+}
+
+TEST_F(MenuOpcionesTest, CreditsOpenAndCloseWithAClick) {
+    prefs().set_int("primera_vez_idioma", 1);
+    prefs().set_float("volumen_efectos", 0.4f);
+    cargar_opciones();
+    menu->btn_credit();
+    EXPECT_TRUE(menu->p_credits->active_self());
+    EXPECT_TRUE(click->is_playing());
+    EXPECT_FLOAT_EQ(click->volume, 0.4f);
+    menu->btn_ok();
+    EXPECT_FALSE(menu->p_credits->active_self());
+}
+
+} // namespace
