@@ -83,20 +83,21 @@ std::unique_ptr<engine::Window> open_window(benchmark::State& state) {
 
 // Frame CPU times in milliseconds, and what they sum to.
 struct Frames {
-    std::vector<double> cpu;
+    std::vector<double> cpu, draw;
     size_t pictures_drawn = 0;
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
 
-    double pct(double q) {
-        std::sort(cpu.begin(), cpu.end());
-        return cpu[std::min(cpu.size() - 1, static_cast<size_t>(q * static_cast<double>(cpu.size())))];
+    static double pct(std::vector<double>& v, double q) {
+        std::sort(v.begin(), v.end());
+        return v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
     }
     void report(benchmark::State& state, engine::Window& win, engine::World& w) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.counters["fps"] = static_cast<double>(cpu.size()) / seconds;
-        state.counters["cpu_p50_ms"] = pct(0.5);
-        state.counters["cpu_p99_ms"] = pct(0.99);
+        state.counters["cpu_p50_ms"] = pct(cpu, 0.5);
+        state.counters["cpu_p99_ms"] = pct(cpu, 0.99);
+        state.counters["draw_p50_ms"] = pct(draw, 0.5);
         state.counters["objects"] = static_cast<double>(w.object_count());
         state.counters["drawn_per_frame"] =
             static_cast<double>(pictures_drawn) / static_cast<double>(cpu.size());
@@ -115,6 +116,7 @@ double frame(engine::Window& win, engine::World& w, Frames* frames = nullptr) {
     win.present(w);
     if (frames) {
         frames->cpu.push_back(win.stats().cpu_ms);
+        frames->draw.push_back(win.stats().draw_ms);
         frames->pictures_drawn += win.renderer().looks().stats().drawn - drawn;
     }
     return win.stats().cpu_ms;

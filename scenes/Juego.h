@@ -58,7 +58,10 @@ struct Tuning {
     float cuerpo_oso_y = 0.05f;          // the body box's centre above the bear's position
     engine::Vec2 pie_oso{0.5f, 0.2f};    // the foot sensor's box, the lowest part of the bear
     float pie_oso_y = -0.5f;             // the foot's centre below the bear's position
-    float speed = 4;                     // units/s the bear drifts back to its follow point
+    // Units/s the bear drifts back to its follow point: faster than the top world speed (11), so a
+    // bear riding a platform (its child while standing on it) stays in place instead of being
+    // carried off screen with the scrolling zone.
+    float speed = 14;
     float Swipe_min_y = 80;              // pixels a downward swipe must cover to roll
     float radio_iman = 2.5f;             // reach of the magnet field around the bear
     float radio_duplicador = 3;          // wider than the magnet: coins are doubled first

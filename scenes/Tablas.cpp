@@ -100,7 +100,7 @@ struct Etapa {
 constexpr std::array<Etapa, 4> etapas_enemigos{{
     {1, 2, 0.0f, 0.3f, 0.3f, 0.0f},
     {2, 3, 0.4f, 0.4f, 0.5f, 0.2f},
-    {2, 3, 0.6f, 0.5f, 0.6f, 0.4f},
+    {3, 3, 0.6f, 0.5f, 0.6f, 0.4f},
     {3, 3, 0.8f, 0.6f, 0.7f, 0.5f},
 }};
 // Rock sets: pairs and triples of stones, and the big mountain rock.

@@ -372,8 +372,8 @@ void LookCache::evict_to(size_t bytes) {
 }
 
 // Copies a picture where the painter's frame puts the box: the picture's centre through the
-// transform, its size scaled from picture pixels to target pixels, turned and mirrored as the
-// frame is (Transform::place builds every frame from a turn, a mirror and two scales).
+// transform, turned and mirrored as the frame is (Transform::place builds every frame from a
+// turn, a mirror and two scales).
 void LookCache::copy(Painter& p, const Picture& pic, const Box& box, int w, int h,
                      Uint8 alpha) const {
     if (!pic.texture) return;
@@ -384,7 +384,9 @@ void LookCache::copy(Painter& p, const Picture& pic, const Box& box, int w, int 
     const Vec2 centre_in_frame{box.x + (pic.x + static_cast<float>(pic.w) / 2) * ux,
                                box.y + box.h - (pic.y + static_cast<float>(pic.h) / 2) * uy};
     const Vec2 c = t.apply(centre_in_frame);
-    const float dw = static_cast<float>(pic.w) * ux * sx, dh = static_cast<float>(pic.h) * uy * sy;
+    // The picture was drawn at this size rounded to whole pixels: copied pixel for pixel, it
+    // needs no filtering (on the CPU a scaled copy costs several times a plain one).
+    const float dw = static_cast<float>(pic.w), dh = static_cast<float>(pic.h);
     const float cs = -t.d / sy, sn = -t.c / sy;
     const double degrees = -std::atan2(sn, cs) * 180.0 / 3.14159265358979323846;
     const bool mirrored = t.a * cs - t.b * sn < 0;

@@ -61,9 +61,17 @@ struct Placed {
     float rotation;
 };
 
+// A frame placed on the design target, moved into the view (the letterboxed part of a window
+// drawn into directly).
+Transform place(const Letterbox& view, const Box& box, Vec2 center, Vec2 size, float degrees,
+                bool mirror_x) {
+    return Transform::place(box, Vec2{view.x, view.y} + center * view.scale, size * view.scale,
+                            degrees, mirror_x);
+}
+
 // Draws `look` centred on `pl` with the painter's tint set to `tint`.
-void draw_placed(Painter& p, std::string_view look, const Placed& pl, bool flip_x, Color tint,
-                 const LookContext& ctx) {
+void draw_placed(Painter& p, const Letterbox& view, std::string_view look, const Placed& pl,
+                 bool flip_x, Color tint, const LookContext& ctx) {
     const Vec2 size{std::fabs(pl.size.x), std::fabs(pl.size.y)};
     // Bad numbers from the game (NaN, infinities) draw nothing rather than garbage.
     if (!std::isfinite(pl.center.x) || !std::isfinite(pl.center.y) || !std::isfinite(size.x) ||
@@ -74,14 +82,15 @@ void draw_placed(Painter& p, std::string_view look, const Placed& pl, bool flip_
     const Box box{0, 0, size.x, size.y};
     float rot = pl.rotation;
     if (pl.size.y < 0) rot += 180; // upside down: a turned, mirrored picture
-    p.transform = Transform::place(box, pl.center, size, rot, pl.size.y < 0 ? !mirror : mirror);
+    p.transform = place(view, box, pl.center, size, rot, pl.size.y < 0 ? !mirror : mirror);
     p.tint = tint;
     p.look(look, box, ctx);
 }
 
 // Particles are not simulated: each one's place follows from its index and age, so drawing is
 // stateless and a screenshot shows the same effect as the window.
-void draw_particle_effect(Painter& p, const World& w, const Object& o, const Particles& fx,
+void draw_particle_effect(Painter& p, const Letterbox& view, const World& w, const Object& o,
+                          const Particles& fx,
                           const std::function<Vec2(Vec2)>& to_px, float units_to_px) {
     if (!fx.is_playing() || !fx.enabled || fx.rate <= 0 || fx.lifetime <= 0) return;
     const double now = w.time(), t0 = fx.started_at();
@@ -108,7 +117,7 @@ void draw_particle_effect(Painter& p, const World& w, const Object& o, const Par
         const Color tint = with_alpha(fx.color, fx.color.a * (1 - u * u));
         ctx.seed = hash01(static_cast<uint64_t>(i), 11);
         ctx.time = now - born;
-        draw_placed(p, fx.look,
+        draw_placed(p, view, fx.look,
                     {to_px(origin + d), {size, size}, ang * 57.3f * (falls ? 1.0f : 0.0f)}, false,
                     tint, ctx);
     }
@@ -126,20 +135,35 @@ Renderer::Renderer(SDL_Renderer* renderer, const std::string& font_setting)
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(World& w) {
+void Renderer::draw(World& w, const Letterbox& view) {
     World* previous = World::current_or_null();
     w.make_current(); // widget rectangles and actions read the current world
-    painter_->set_clip(nullptr);
+    view_ = view;
+    clip(nullptr);
     draw_world(w);
     draw_canvases(w);
     painter_->transform =
-        Transform::place({0, 0, w.screen_size().x, w.screen_size().y},
-                         {w.screen_size().x / 2, w.screen_size().y / 2}, w.screen_size(), 0, false);
+        place(view_, {0, 0, w.screen_size().x, w.screen_size().y},
+              {w.screen_size().x / 2, w.screen_size().y / 2}, w.screen_size(), 0, false);
     painter_->tint = {1, 1, 1, 1};
     draw_adverts(*painter_, w);
     painter_->flush();
+    clip(nullptr);
     looks_->end_frame();
     if (previous) previous->make_current();
+}
+
+bool Renderer::whole_target() const {
+    return view_.x == 0 && view_.y == 0 && view_.scale == 1;
+}
+
+// Clips to `r` (design target pixels, y down) inside the view; nullptr: to the view alone.
+void Renderer::clip(const Box* r) {
+    if (whole_target() && !r) return painter_->set_clip(nullptr);
+    const Box design = r ? *r : Box{0, 0, view_.design.x, view_.design.y};
+    const Box out{view_.x + design.x * view_.scale, view_.y + design.y * view_.scale,
+                  design.w * view_.scale, design.h * view_.scale};
+    painter_->set_clip(&out);
 }
 
 void Renderer::draw_world(World& w) {
@@ -149,7 +173,12 @@ void Renderer::draw_world(World& w) {
     SDL_SetRenderDrawColor(sdl_, static_cast<Uint8>(clamp(bg.r, 0, 1) * 255),
                            static_cast<Uint8>(clamp(bg.g, 0, 1) * 255),
                            static_cast<Uint8>(clamp(bg.b, 0, 1) * 255), 255);
-    SDL_RenderClear(sdl_);
+    if (whole_target()) {
+        SDL_RenderClear(sdl_);
+    } else {
+        const SDL_FRect r{view_.x, view_.y, view_.w, view_.h};
+        SDL_RenderFillRectF(sdl_, &r);
+    }
     sprites_drawn_ = 0;
     if (!cam) return;
 
@@ -189,11 +218,11 @@ void Renderer::draw_world(World& w) {
                 to_px(it.object->position()),
                 {it.sprite->size.x * sc.x * units_to_px, it.sprite->size.y * sc.y * units_to_px},
                 world_rotation(*it.object)};
-            draw_placed(*painter_, it.sprite->look, pl, it.sprite->flip_x, it.sprite->color,
-                        context_for(w, *it.object));
+            draw_placed(*painter_, view_, it.sprite->look, pl, it.sprite->flip_x,
+                        it.sprite->color, context_for(w, *it.object));
             ++sprites_drawn_;
         } else {
-            draw_particle_effect(*painter_, w, *it.object, *it.fx, to_px, units_to_px);
+            draw_particle_effect(*painter_, view_, w, *it.object, *it.fx, to_px, units_to_px);
         }
     }
     painter_->flush();
@@ -213,7 +242,7 @@ void Renderer::draw_canvases(World& w) {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [order, o] : roots)
         draw_widget_tree(w, *o);
-    painter_->set_clip(nullptr);
+    clip(nullptr);
     painter_->flush();
 }
 
@@ -240,12 +269,12 @@ void Renderer::draw_widget(World& w, Object& o) {
             const bool clipped = fill < 1;
             if (clipped) {
                 const Rect r = img->rect();
-                const Box clip{r.min.x, screen_h - r.max.y, (r.max.x - r.min.x) * fill,
-                               r.max.y - r.min.y};
-                p.set_clip(&clip);
+                const Box box{r.min.x, screen_h - r.max.y, (r.max.x - r.min.x) * fill,
+                              r.max.y - r.min.y};
+                clip(&box);
             }
-            draw_placed(p, img->look, placed(img->size), false, img->color, ctx);
-            if (clipped) p.set_clip(nullptr);
+            draw_placed(p, view_, img->look, placed(img->size), false, img->color, ctx);
+            if (clipped) clip(nullptr);
         }
     }
     if (auto* b = o.find_component<Button>(); b && b->enabled) {
@@ -260,35 +289,35 @@ void Renderer::draw_widget(World& w, Object& o) {
             tint = shade(tint, 0.78f);
             size = size * 0.95f;
         }
-        draw_placed(p, b->look, placed(size), false, tint, bctx);
+        draw_placed(p, view_, b->look, placed(size), false, tint, bctx);
     }
     if (auto* s = o.find_component<Slider>(); s && s->enabled) {
         const Placed pl = placed(s->size);
         const Color dim = s->interactable ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.6f, 0.6f};
-        draw_placed(p, "slider_track", pl, false, dim, ctx);
+        draw_placed(p, view_, "slider_track", pl, false, dim, ctx);
         const float f = s->fill_fraction();
         const Vec2 sz{std::fabs(pl.size.x), std::fabs(pl.size.y)};
         if (f > 0) {
             const Box track{0, 0, sz.x, sz.y};
-            p.transform = Transform::place(track, pl.center, sz, rot, false);
+            p.transform = place(view_, track, pl.center, sz, rot, false);
             p.tint = dim;
             p.round_rect({0, 0, std::max(sz.x * f, sz.y), sz.y}, sz.y / 2, s->fill_color);
         }
         const float hs = sz.y * 1.5f;
         const Vec2 handle{pl.center.x - sz.x / 2 + sz.x * f, pl.center.y};
-        draw_placed(p, "slider_handle", {handle, {hs, hs}, 0}, false, dim, ctx);
+        draw_placed(p, view_, "slider_handle", {handle, {hs, hs}, 0}, false, dim, ctx);
     }
     if (auto* s = o.find_component<Sprite>(); s && s->enabled && s->visible)
-        draw_placed(p, s->look, placed(s->size), s->flip_x, s->color, ctx);
+        draw_placed(p, view_, s->look, placed(s->size), s->flip_x, s->color, ctx);
     if (auto* fx = o.find_component<Particles>()) {
         auto to_px = [&](Vec2 pos) { return to_target(pos, screen_h); };
-        draw_particle_effect(p, w, o, *fx, to_px, 1);
+        draw_particle_effect(p, view_, w, o, *fx, to_px, 1);
     }
     if (auto* t = o.find_component<Text>(); t && t->enabled && t->visible && !t->text.empty()) {
         const Placed pl = placed(t->size);
         const Vec2 sz{std::fabs(pl.size.x), std::fabs(pl.size.y)};
         const Box box{0, 0, sz.x, sz.y};
-        p.transform = Transform::place(box, pl.center, sz, rot, false);
+        p.transform = place(view_, box, pl.center, sz, rot, false);
         p.tint = {1, 1, 1, 1};
         const float fs = t->font_size * std::fabs(sc.y);
         const int align = t->align == Align::Left ? -1 : t->align == Align::Right ? 1 : 0;
@@ -306,7 +335,7 @@ void Renderer::draw_widget(World& w, Object& o) {
 
 void Renderer::draw_overlay(const FrameStats& s) {
     Painter& p = *painter_;
-    p.transform = Transform::place({0, 0, 1280, 720}, {640, 360}, {1280, 720}, 0, false);
+    p.transform = place(view_, {0, 0, 1280, 720}, {640, 360}, {1280, 720}, 0, false);
     p.tint = {1, 1, 1, 1};
     p.round_rect({8, 720 - 8 - 64, 250, 64}, 8, rgb(0x000000, 0.6f));
     char line1[96], line2[96];

@@ -9,6 +9,7 @@
 //   3. the simulated adverts (banners, the full-screen card);
 //   4. optionally the frame overlay.
 // The same code serves the window and the offscreen screenshot.
+#include "engine/render/Letterbox.h"
 #include "engine/render/LookCache.h"
 #include "engine/render/Painter.h"
 #include "engine/render/TextCache.h"
@@ -31,6 +32,7 @@ struct FrameStats {
     double fps = 0;
     double frame_ms = 0; // real time between presented frames
     double cpu_ms = 0;   // time spent in the game's frame and drawing
+    double draw_ms = 0;  // of which drawing
     size_t objects = 0;
 };
 
@@ -41,8 +43,11 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    void draw(World& w);
-    void draw_overlay(const FrameStats& s);
+    // Draws into the renderer's current target: by default a design-size picture; with a view,
+    // straight into the part of a larger target (a window) that the letterbox gives the game,
+    // scaled there shape by shape, so no picture of the whole frame is made and copied.
+    void draw(World& w, const Letterbox& view = {});
+    void draw_overlay(const FrameStats& s); // in the view of the last draw
 
     Fonts& fonts() { return *fonts_; }
     TextCache& text() { return *text_; }
@@ -55,6 +60,8 @@ private:
     void draw_canvases(World& w);
     void draw_widget_tree(World& w, Object& o);
     void draw_widget(World& w, Object& o);
+    bool whole_target() const;
+    void clip(const Box* design_rect);
 
     SDL_Renderer* sdl_;
     std::unique_ptr<Fonts> fonts_;
@@ -62,6 +69,7 @@ private:
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<LookCache> looks_; // textures of sdl_: goes first
     size_t sprites_drawn_ = 0;
+    Letterbox view_;
     // Kept between frames so that drawing a frame allocates nothing once warm.
     struct Item {
         int order;

@@ -12,6 +12,7 @@
 #include <SDL_syswm.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -189,17 +190,23 @@ std::unique_ptr<Window> Window::open(const Settings& settings, std::string* erro
         if (win->sdl_->renderer) break;
     }
     if (!win->sdl_->renderer) return fail("cannot make a renderer");
-    SDL_RendererInfo info;
+    SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(win->sdl_->renderer.get(), &info) == 0) {
         // SDL's software renderer says it has vsync but never waits: the loop holds the pace.
         win->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
                       (info.flags & SDL_RENDERER_SOFTWARE) == 0;
         win->renderer_name_ = info.name ? info.name : "";
     }
-    win->sdl_->target.reset(SDL_CreateTexture(win->sdl_->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_TARGET, kDesignWidth,
-                                              kDesignHeight));
-    if (!win->sdl_->target) return fail("cannot make the drawing target");
+    // A GPU draws the design-size picture and scales it into the window for nothing; on the CPU
+    // the frame is drawn into the window directly.
+    win->direct_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!win->direct_) {
+        win->sdl_->target.reset(SDL_CreateTexture(win->sdl_->renderer.get(),
+                                                  SDL_PIXELFORMAT_ARGB8888,
+                                                  SDL_TEXTUREACCESS_TARGET, kDesignWidth,
+                                                  kDesignHeight));
+        if (!win->sdl_->target) return fail("cannot make the drawing target");
+    }
     win->renderer_ = std::make_unique<Renderer>(win->sdl_->renderer.get(), settings.font_path);
     if (!win->renderer_->fonts().ok()) log(win->renderer_->fonts().error());
     win->last_tick_ = win->pump_started_ = win->last_present_ = Clock::now();
@@ -284,7 +291,7 @@ bool Window::handle_event(World& world, const void* raw) {
             set_fullscreen(!fullscreen());
             if (alt) return true; // Alt+Enter is the window's, not the game's Return
         }
-        if (k == SDLK_F12) take_screenshot();
+        if (k == SDLK_F12) take_screenshot(world);
         if (k == SDLK_F3) toggle_overlay();
         if (auto name = sdl_key_name(k); !name.empty()) in.press_key(name);
         return true;
@@ -347,31 +354,50 @@ bool Window::handle_event(World& world, const void* raw) {
     }
 }
 
-void Window::present(World& world) {
-    SDL_Renderer* r = sdl_->renderer.get();
-    const auto T0 = Clock::now();
-    SDL_SetRenderTarget(r, sdl_->target.get());
-    renderer_->draw(world);
-    if (overlay_) renderer_->draw_overlay(stats_);
-    renderer_->painter().flush();
-    const auto T1 = Clock::now();
-    SDL_RenderFlush(r);
-    const auto T2 = Clock::now();
-    SDL_SetRenderTarget(r, nullptr);
+// The black bars around the letterboxed picture, as whole pixels.
+static void fill_bars(SDL_Renderer* r, const Letterbox& lb, int ow, int oh) {
+    const int x0 = static_cast<int>(std::floor(lb.x)), y0 = static_cast<int>(std::floor(lb.y));
+    const int x1 = static_cast<int>(std::ceil(lb.x + lb.w)),
+              y1 = static_cast<int>(std::ceil(lb.y + lb.h));
+    const SDL_Rect bars[4] = {{0, 0, ow, y0},
+                              {0, y1, ow, oh - y1},
+                              {0, y0, x0, y1 - y0},
+                              {x1, y0, ow - x1, y1 - y0}};
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    for (const SDL_Rect& b : bars)
+        if (b.w > 0 && b.h > 0) SDL_RenderFillRect(r, &b);
+}
 
+void Window::present(World& world) {
+    const auto draw_started = Clock::now();
+    SDL_Renderer* r = sdl_->renderer.get();
     // Letterbox into the drawable, which is larger than the window on high-DPI screens.
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(r, &ow, &oh);
     const Letterbox lb = Letterbox::fit({static_cast<float>(ow), static_cast<float>(oh)});
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
-    const SDL_FRect dst{lb.x, lb.y, lb.w, lb.h};
-    SDL_RenderCopyF(r, sdl_->target.get(), nullptr, &dst);
+    if (direct_) {
+        // Drawn on the CPU: straight into the window at its own scale. A design-size picture
+        // scaled into the window would cost a full-screen filtered copy every frame.
+        SDL_SetRenderTarget(r, nullptr);
+        fill_bars(r, lb, ow, oh);
+        renderer_->draw(world, lb);
+        if (overlay_) renderer_->draw_overlay(stats_);
+        renderer_->painter().flush();
+    } else {
+        SDL_SetRenderTarget(r, sdl_->target.get());
+        renderer_->draw(world);
+        if (overlay_) renderer_->draw_overlay(stats_);
+        renderer_->painter().flush();
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        const SDL_FRect dst{lb.x, lb.y, lb.w, lb.h};
+        SDL_RenderCopyF(r, sdl_->target.get(), nullptr, &dst);
+    }
     SDL_RenderFlush(r); // the drawing SDL queued happens now, inside the time measured
     const auto before_flip = Clock::now();
-    { static double a=0,b=0,c=0,d=0; static int n=0; auto ms=[](auto x, auto y){return std::chrono::duration<double,std::milli>(y-x).count();};
-      a+=ms(pump_started_,T0); b+=ms(T0,T1); c+=ms(T1,T2); d+=ms(T2,before_flip); if(++n%300==0){fprintf(stderr,"frame %.2f queue %.2f raster %.2f letterbox %.2f\n",a/n,b/n,c/n,d/n);} }
     stats_.cpu_ms = std::chrono::duration<double, std::milli>(before_flip - pump_started_).count();
+    stats_.draw_ms = std::chrono::duration<double, std::milli>(before_flip - draw_started).count();
     SDL_RenderPresent(r);
     drawn_ = true;
 
@@ -393,16 +419,29 @@ void Window::present(World& world) {
     }
 }
 
-bool Window::capture(const std::string& png_path, std::string* error) {
+bool Window::capture(World& world, const std::string& png_path, std::string* error) {
     if (!check_dir_of(png_path, error)) return false;
     SDL_Renderer* r = sdl_->renderer.get();
-    SDL_SetRenderTarget(r, sdl_->target.get());
+    SdlPtr<SDL_Texture> own;
+    SDL_Texture* target = sdl_->target.get();
+    if (!target) { // drawn directly into the window: a design-size picture for this one
+        own.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    kDesignWidth, kDesignHeight));
+        target = own.get();
+    }
+    if (!target) {
+        if (error) *error = std::string("cannot make a picture to save: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderTarget(r, target);
+    renderer_->draw(world);
+    renderer_->painter().flush();
     const bool ok = save_target(r, kDesignWidth, kDesignHeight, png_path, error);
     SDL_SetRenderTarget(r, nullptr);
     return ok;
 }
 
-void Window::take_screenshot() {
+void Window::take_screenshot(World& world) {
     char stamp[32];
     const std::time_t now = std::time(nullptr);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
@@ -413,7 +452,7 @@ void Window::take_screenshot() {
     for (int i = 2; std::filesystem::exists(file); ++i)
         file = dir / ("screenshot-" + std::string(stamp) + "-" + std::to_string(i) + ".png");
     std::string err;
-    if (capture(file.string(), &err)) {
+    if (capture(world, file.string(), &err)) {
         last_screenshot_ = file.string();
         log("screenshot saved: " + last_screenshot_);
     } else {

@@ -51,8 +51,9 @@ public:
     // Real seconds since the previous call (1/60 the first time), at most 0.1 s, for World::frame.
     double frame_time();
 
-    // Saves the last drawn frame (design resolution) as a PNG.
-    bool capture(const std::string& png_path, std::string* error);
+    // Saves the world's frame at the design resolution as a PNG (drawn again for it: called
+    // after present, it is the frame just shown).
+    bool capture(World& world, const std::string& png_path, std::string* error);
     void set_screenshot_dir(std::string dir) { screenshot_dir_ = std::move(dir); }
     const std::string& last_screenshot() const { return last_screenshot_; }
 
@@ -61,6 +62,7 @@ public:
     void toggle_overlay() { overlay_ = !overlay_; }
     bool overlay() const { return overlay_; }
     bool vsync() const { return vsync_; }
+    bool draws_directly() const { return direct_; }
     const std::string& renderer_name() const { return renderer_name_; }
     const FrameStats& stats() const { return stats_; }
     Letterbox letterbox() const; // in window points, for mapping positions
@@ -71,7 +73,7 @@ private:
     Window() = default;
     struct SdlHandles;
     bool handle_event(World& world, const void* sdl_event);
-    void take_screenshot();
+    void take_screenshot(World& world);
 
     std::unique_ptr<SdlHandles> sdl_;
     std::unique_ptr<Renderer> renderer_;
@@ -81,6 +83,7 @@ private:
     bool has_focus_ = true;
     bool overlay_ = false;
     bool vsync_ = false;
+    bool direct_ = false; // drawn straight into the window, no design-size picture
     bool drawn_ = false;
     std::string renderer_name_;
     std::string screenshot_dir_;

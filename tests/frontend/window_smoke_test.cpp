@@ -124,7 +124,7 @@ std::unique_ptr<engine::Window> WindowSmoke::window_;
 TEST_F(WindowSmoke, DrawsTheSceneWhereItSays) {
     frames(120);
     std::string err;
-    ASSERT_TRUE(window_->capture(SMOKE_PNG, &err)) << err;
+    ASSERT_TRUE(window_->capture(*world_, SMOKE_PNG, &err)) << err;
     SDL_Surface* raw = IMG_Load(SMOKE_PNG);
     ASSERT_NE(raw, nullptr) << IMG_GetError();
     SDL_Surface* img = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
