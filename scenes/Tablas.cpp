@@ -626,43 +626,60 @@ struct Tablas {
     std::vector<engine::Ref<Object>> random, rocas, monedas;
 };
 
+// What a number holds, written out: numbers that hold the same share one template (about a third
+// of the numbers repeat another one of their table or family).
+std::string firma(const Contenido& c) {
+    std::string f;
+    auto n = [&](float x) { f += std::to_string(std::lround(x * 1000)) + ","; };
+    for (const Obstaculo& o : c.obstaculos) {
+        f += "p" + std::to_string(static_cast<int>(o.p)) + ":";
+        n(o.x);
+        n(o.y);
+    }
+    for (const Moneda_puesta& m : c.monedas) {
+        f += std::string(m.valor) + ":";
+        n(m.pos.x);
+        n(m.pos.y);
+    }
+    for (Vec2 a : c.areas_dobles) {
+        f += "a:";
+        n(a.x);
+        n(a.y);
+    }
+    return f;
+}
+
 Tablas generar(engine::World& w, const Oso& oso) {
     const Generador g(w, salto_del_oso(oso));
     Tablas t;
     bool faltan = false;
+    std::map<std::string, Object*> hechas;
+    // Number k of a table under `nombre`: its template (made the first time its content comes
+    // up), also registered for the runner's `spawn` under the number's own name.
     auto hacer = [&](const std::string& nombre, const Contenido& c) -> Object& {
-        Object& tmpl = construir(w, nombre, c, &faltan);
-        for (const Obstaculo& o : c.obstaculos) {
-            const Medida& m = g.medida(o.p);
-            poner_peligro(w, o.p, tmpl, {o.x - m.cx, o.y});
+        Object*& tmpl = hechas[firma(c)];
+        if (!tmpl) {
+            tmpl = &construir(w, nombre, c, &faltan);
+            for (const Obstaculo& o : c.obstaculos) {
+                const Medida& m = g.medida(o.p);
+                poner_peligro(w, o.p, *tmpl, {o.x - m.cx, o.y});
+            }
         }
-        return tmpl;
+        w.register_spawn(nombre, *tmpl);
+        return *tmpl;
     };
     for (const Reparto& r : repartos) {
         auto& tabla = t.enemigos[static_cast<size_t>(r.familia)];
-        for (int k = 1; k <= Motor_enemigo::plantillas; ++k) {
-            const std::string nombre = "Emeigos_" + std::to_string(k) +
-                                       (r.familia == Familia::bosque ? "" : std::string("_") + r.nombre);
-            Object& tmpl = hacer(nombre, g.enemigos(k, r));
-            tabla.emplace_back(tmpl);
-            w.register_spawn(nombre, tmpl);
-        }
+        const std::string sufijo = r.familia == Familia::bosque ? "" : std::string("_") + r.nombre;
+        for (int k = 1; k <= Motor_enemigo::plantillas; ++k)
+            tabla.emplace_back(hacer("Emeigos_" + std::to_string(k) + sufijo, g.enemigos(k, r)));
     }
-    for (int k = 1; k <= Motor_random::plantillas; ++k) {
-        Object& tmpl = hacer("Random_" + std::to_string(k), g.random(k));
-        t.random.emplace_back(tmpl);
-        w.register_spawn(tmpl.name(), tmpl);
-    }
-    for (int k = 1; k <= Motor_rocas_est::plantillas; ++k) {
-        Object& tmpl = hacer("M_roca_" + std::to_string(k), g.rocas(k));
-        t.rocas.emplace_back(tmpl);
-        w.register_spawn(tmpl.name(), tmpl);
-    }
-    for (int k = 1; k <= Monedas_random::plantillas; ++k) {
-        Object& tmpl = hacer("Modelo_" + std::to_string(k), g.monedas(k));
-        t.monedas.emplace_back(tmpl);
-        w.register_spawn(tmpl.name(), tmpl);
-    }
+    for (int k = 1; k <= Motor_random::plantillas; ++k)
+        t.random.emplace_back(hacer("Random_" + std::to_string(k), g.random(k)));
+    for (int k = 1; k <= Motor_rocas_est::plantillas; ++k)
+        t.rocas.emplace_back(hacer("M_roca_" + std::to_string(k), g.rocas(k)));
+    for (int k = 1; k <= Monedas_random::plantillas; ++k)
+        t.monedas.emplace_back(hacer("Modelo_" + std::to_string(k), g.monedas(k)));
     if (faltan)
         engine::log("spawn tables: the coin templates or the value area are not registered; the "
                     "tables hold no coins");

@@ -68,7 +68,7 @@ constexpr float velocidad_plataforma = 1.5f;
 // The clean-up volume under a zone, and the beach's sea behind the sand.
 constexpr float bajo_suelo = 1.5f;
 constexpr float alto_limpieza = 1;
-constexpr float mar_sobre_suelo = 1.1f;
+constexpr float mar_sobre_suelo = 0.75f;
 
 // The opening zone: flat, a little left of the screen, with its marker where the bear meets it
 // three seconds in, and its coins once the run has got going (the first stretch stays empty:
@@ -373,6 +373,9 @@ void construir_zona(engine::World& w, Object& zona, const Zona& z, Nombres& nomb
     }
     c.tramo(x, largo);
     c.fondos(largo);
+    // The beach's sea behind the sand, over the backdrop's own: its waves take the sky's phase.
+    if (z.aspecto == playa)
+        construir_agua(w, zona, {largo / 2, tuning.suelo_y + mar_sobre_suelo}, largo + 0.2f);
 
     // What stands on it.
     int plataformas = indice;

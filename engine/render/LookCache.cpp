@@ -117,7 +117,17 @@ struct LookCache::Scratch {
 };
 
 LookCache::LookCache(SDL_Renderer* target, Fonts& fonts, size_t budget_bytes)
-    : target_(target), fonts_(fonts), budget_(budget_bytes) {}
+    : target_(target), fonts_(fonts), budget_(budget_bytes) {
+    // SDL's software renderer copies a picture with a plain memory copy only when its format is
+    // the window's; an X window is usually 32-bit RGB without alpha, which has the same bytes as
+    // an opaque ARGB picture. Pictures with alpha stay ARGB (blending needs it).
+    opaque_format_ = SDL_PIXELFORMAT_ARGB8888;
+    SDL_RendererInfo info{};
+    SDL_Window* window = SDL_RenderGetWindow(target);
+    if (window && SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+        SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888)
+        opaque_format_ = SDL_PIXELFORMAT_RGB888;
+}
 
 LookCache::~LookCache() {
     clear();
@@ -308,8 +318,8 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
     const bool covers = covered(s, inside);
     const SDL_Rect r = covers ? inside : SDL_Rect{x0, y0, x1 - x0, y1 - y0};
     pic.opaque = unpremultiply(s, r, covers);
-    pic.texture =
-        SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, r.w, r.h);
+    pic.texture = SDL_CreateTexture(target_, pic.opaque ? opaque_format_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
+                                    SDL_TEXTUREACCESS_STATIC, r.w, r.h);
     if (pic.texture) {
         const auto* first = static_cast<const Uint8*>(s->pixels) + r.y * s->pitch + r.x * 4;
         SDL_UpdateTexture(pic.texture, nullptr, first, s->pitch);

@@ -102,6 +102,7 @@ private:
     std::string key_; // reused for every lookup
     Stats stats_;
     unsigned long frame_ = 0;
+    unsigned opaque_format_ = 0; // SDL pixel format of opaque pictures
 };
 
 } // namespace engine
