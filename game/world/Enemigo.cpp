@@ -1,54 +1,24 @@
 #include "game/world/Enemigo.h"
 
 #include "engine/core/Inspect.h"
-#include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
 #include "game/powerups/Power_ups.h"
 #include "game/settings/Efectos_audio.h"
-#include "game/world/Aspectos.h"
-#include "game/world/Peligros_comun.h"
+#include "game/world/Rodantes.h"
 
 namespace {
-// The bomb is left to remove itself on the golem's tag.
-constexpr mundo::Regla regla{.quita_bomba = false, .piedra = false, .puntos = true};
+// The bomb is left to remove itself on the hazard's own tag.
+constexpr mundo::Rodante rodante{
+    .nombre = "Golem",
+    .regla = {.quita_bomba = false, .piedra = false, .puntos = true},
+    .variantes = mundo::variantes_golem,
+    .aspecto = mundo::aspecto_golem,
+};
 } // namespace
 
-void Enemigo::on_start() {
-    object().set_name(mundo::nombre_unico("Golem", object()));
-    rd2d = object().find_component<engine::RigidBody>();
-    anim = object().find_component<engine::Animator>();
-    const mundo::Encontrados e = mundo::buscar_oso_y_audio();
-    oso_go = e.oso_go;
-    power_up_script = e.power_up_script;
-    enemigo_estado = false;
-    enemigo_anim = false;
-    audiofx_go = e.audiofx_go;
-    audiofx_script = e.audiofx_script;
-    posicion = object();
-}
-
-void Enemigo::on_physics() {
-    if (enemigo_estado) mundo::empujar(*rd2d, speed, maxspeed);
-}
-
-// Dressed once, for the zone the bear last passed; until the bear has passed a marker it asks
-// again every frame.
-void Enemigo::on_frame() {
-    if (enemigo_anim) return;
-    n_animacion = engine::prefs().get_int("animacion_enemigo");
-    const int variante = mundo::sortear_variante(mundo::variantes_golem(n_animacion));
-    if (variante == mundo::sin_variante) return;
-    anim_enemigo = variante;
-    enemigo_anim = true;
-    anim->set_int("zona_enemigo", mundo::aspecto_golem(anim_enemigo));
-}
-
-void Enemigo::on_collision_begin(engine::Object& other) {
-    const mundo::Medio medio = mundo::medio_de(other.tag());
-    if (medio == mundo::Medio::ninguno) return;
-    mundo::destruir(object(), other, medio, regla, *power_up_script, audiofx_script,
-                    {destruccion_bomba, escudo_piedra_movil, capa_piedra_movil});
-}
+void Enemigo::on_start() { mundo::arrancar(*this, rodante); }
+void Enemigo::on_physics() { mundo::avanzar(*this); }
+void Enemigo::on_frame() { mundo::vestir(*this, rodante); }
+void Enemigo::on_collision_begin(engine::Object& other) { mundo::chocar(*this, rodante, other); }
 
 ENGINE_INSPECT(Enemigo, oso_go, power_up_script, enemigo_estado, maxspeed, speed, rd2d,
                destruccion_bomba, escudo_piedra_movil, capa_piedra_movil, posicion, audiofx_go,
