@@ -19,15 +19,11 @@
 #include "engine/render/Sprite.h"
 #include "game/powerups/Moneda.h"
 #include "game/run/Oso.h"
-#include "game/world/Abeja.h"
 #include "game/world/Bandas.h"
-#include "game/world/Enemigo.h"
 #include "game/world/Monedas_random.h"
 #include "game/world/Motor_enemigo.h"
 #include "game/world/Motor_random.h"
 #include "game/world/Motor_rocas_est.h"
-#include "game/world/Piedra_movil.h"
-#include "game/world/pelota_playa.h"
 #include "scenes/Juego.h"
 #include "scenes/Mundo.h"
 
@@ -136,24 +132,48 @@ struct Reparto {
     bool aranas; // spiders hang over the forest paths
 };
 const std::array<Reparto, 6> repartos{{
-    {Familia::bosque, "bosque", {Peligro::piedra, Peligro::tronco, Peligro::spider},
-     Peligro::telarana, {Peligro::golem, Peligro::abeja}, true},
-    {Familia::montana, "montana", {Peligro::piedra, Peligro::tronco, Peligro::piedra},
-     Peligro::roca_montana, {Peligro::piedra_movil, Peligro::golem}, false},
-    {Familia::desierto, "desierto", {Peligro::cactus, Peligro::piedra, Peligro::cactus},
-     Peligro::cactus, {Peligro::piedra_movil, Peligro::abeja}, false},
-    {Familia::nieve, "nieve", {Peligro::hielo, Peligro::piedra, Peligro::hielo},
-     Peligro::roca_montana, {Peligro::golem, Peligro::piedra_movil}, false},
-    {Familia::volcan, "volcan", {Peligro::fuego, Peligro::piedra, Peligro::fuego},
-     Peligro::roca_montana, {Peligro::golem, Peligro::piedra_movil}, false},
-    {Familia::playa, "playa", {Peligro::tronco, Peligro::piedra, Peligro::tronco},
-     Peligro::roca_montana, {Peligro::pelota, Peligro::golem}, false},
+    {Familia::bosque,
+     "bosque",
+     {Peligro::piedra, Peligro::tronco, Peligro::spider},
+     Peligro::telarana,
+     {Peligro::golem, Peligro::abeja},
+     true},
+    {Familia::montana,
+     "montana",
+     {Peligro::piedra, Peligro::tronco, Peligro::piedra},
+     Peligro::roca_montana,
+     {Peligro::piedra_movil, Peligro::golem},
+     false},
+    {Familia::desierto,
+     "desierto",
+     {Peligro::cactus, Peligro::piedra, Peligro::cactus},
+     Peligro::cactus,
+     {Peligro::piedra_movil, Peligro::abeja},
+     false},
+    {Familia::nieve,
+     "nieve",
+     {Peligro::hielo, Peligro::piedra, Peligro::hielo},
+     Peligro::roca_montana,
+     {Peligro::golem, Peligro::piedra_movil},
+     false},
+    {Familia::volcan,
+     "volcan",
+     {Peligro::fuego, Peligro::piedra, Peligro::fuego},
+     Peligro::roca_montana,
+     {Peligro::golem, Peligro::piedra_movil},
+     false},
+    {Familia::playa,
+     "playa",
+     {Peligro::tronco, Peligro::piedra, Peligro::tronco},
+     Peligro::roca_montana,
+     {Peligro::pelota, Peligro::golem},
+     false},
 }};
 
 constexpr std::array<Peligro, 12> todos{
-    Peligro::piedra,  Peligro::golem,  Peligro::spider, Peligro::telarana,
-    Peligro::tronco,  Peligro::fuego,  Peligro::hielo,  Peligro::cactus,
-    Peligro::abeja,   Peligro::piedra_movil, Peligro::pelota, Peligro::roca_montana,
+    Peligro::piedra, Peligro::golem,        Peligro::spider, Peligro::telarana,
+    Peligro::tronco, Peligro::fuego,        Peligro::hielo,  Peligro::cactus,
+    Peligro::abeja,  Peligro::piedra_movil, Peligro::pelota, Peligro::roca_montana,
 };
 
 // ---- the jump
@@ -223,16 +243,16 @@ struct Banda_de {
 };
 
 Banda_de banda_de(const mundo::Tabla_bandas& t, int k) {
-    auto en = [&](mundo::Rango r) {
-        return k >= r.desde && k <= r.hasta;
-    };
+    auto en = [&](mundo::Rango r) { return k >= r.desde && k <= r.hasta; };
     auto parte = [&](mundo::Rango r) {
-        return r.hasta > r.desde ? static_cast<float>(k - r.desde) / static_cast<float>(r.hasta - r.desde)
-                                 : 0.0f;
+        return r.hasta > r.desde
+                   ? static_cast<float>(k - r.desde) / static_cast<float>(r.hasta - r.desde)
+                   : 0.0f;
     };
     // The last band holding the number decides (the coin bands overlap).
     for (int i = t.n_medias - 1; i >= 0; --i)
-        if (en(t.medias[static_cast<size_t>(i)].numeros)) return {i + 1, parte(t.medias[static_cast<size_t>(i)].numeros)};
+        if (en(t.medias[static_cast<size_t>(i)].numeros))
+            return {i + 1, parte(t.medias[static_cast<size_t>(i)].numeros)};
     return {0, parte(t.primera)};
 }
 
@@ -251,7 +271,6 @@ struct Medida {
     float abajo;  // its bottom, from the origin
     float arriba; // its top
     float pie;    // the lowest drawn point, from the origin: what stands on the ground
-    bool movil;
 };
 
 // What hurts on a hazard: its solid colliders, or its triggers when it has none (the wake-up
@@ -264,10 +283,12 @@ Medida medir(const Object& o) {
             if (!col || col->is_trigger != (pasada == 1)) continue;
             Vec2 mitad;
             Vec2 centro = col->offset;
-            if (auto* b = dynamic_cast<const engine::BoxCollider*>(col)) mitad = b->size * 0.5f;
+            if (auto* b = dynamic_cast<const engine::BoxCollider*>(col))
+                mitad = b->size * 0.5f;
             else if (auto* r = dynamic_cast<const engine::CircleCollider*>(col))
                 mitad = {r->radius, r->radius};
-            else continue;
+            else
+                continue;
             x0 = std::min(x0, centro.x - mitad.x);
             x1 = std::max(x1, centro.x + mitad.x);
             y0 = std::min(y0, centro.y - mitad.y);
@@ -276,9 +297,7 @@ Medida medir(const Object& o) {
     }
     float pie = y0;
     if (auto* s = o.find_component<engine::Sprite>()) pie = std::min(pie, -s->size.y / 2);
-    const bool movil = o.find_component<Enemigo>() || o.find_component<Abeja>() ||
-                       o.find_component<Piedra_movil>() || o.find_component<pelota_playa>();
-    return {(x0 + x1) / 2, x1 - x0, y0, y1, pie, movil};
+    return {(x0 + x1) / 2, x1 - x0, y0, y1, pie};
 }
 
 // ---- what a number holds, before it is built
@@ -292,7 +311,6 @@ struct Obstaculo {
 struct Racimo {
     std::vector<Obstaculo> obstaculos;
     float x0 = 0, x1 = 0; // what hurts, along the path
-    float alto = 0;       // its top above the ground
 };
 
 struct Moneda_puesta {
@@ -308,15 +326,17 @@ struct Contenido {
 
 class Generador {
 public:
-    Generador(engine::World& w, const Salto& s) : w_(w), s_(s) {
+    // Measures each kind of hazard on a copy the hazards' builder makes in a template of its own.
+    Generador(engine::World& w, const Salto& s) : s_(s) {
         Object& banco = w.create_template("medidas_peligros");
-        for (Peligro p : todos) medidas_[p] = medir(poner_peligro(w, p, banco, {}));
+        for (Peligro p : todos)
+            medidas_[p] = medir(poner_peligro(w, p, banco, {}));
     }
 
     const Medida& medida(Peligro p) const { return medidas_.at(p); }
 
-    // A hazard standing on the ground (or, for a bee, flying at its height; for a spider, hanging
-    // just clear of it) with what hurts centred at x.
+    // A hazard standing on the ground (a spider dangling down to it; a bee flying at its height)
+    // with what hurts centred at x.
     Obstaculo en(Peligro p, float x) const {
         const Medida& m = medida(p);
         float y = -m.pie;
@@ -328,10 +348,8 @@ public:
         return {Peligro::spider, x, alto_colgado - m.abajo};
     }
 
-    // Extent of an obstacle's danger along the path and its top above the ground.
-    float izquierda(const Obstaculo& o) const { return o.x - medida(o.p).ancho / 2; }
+    // Where an obstacle's danger ends along the path.
     float derecha(const Obstaculo& o) const { return o.x + medida(o.p).ancho / 2; }
-    float tope(const Obstaculo& o) const { return o.y + medida(o.p).arriba; }
 
     // A cluster of hazards side by side, its left edge at x0, with the room between them as
     // wide as `soltura` (0..1) asks within what one jump at speed v clears. Drops hazards from
@@ -345,9 +363,11 @@ public:
             }
             const int huecos = static_cast<int>(ps.size()) - 1;
             const float cabe = s_.ancho_max(alto, v) - ancho;
-            const float hueco_max = huecos ? std::min(hueco_par_max, cabe / static_cast<float>(huecos)) : 0;
+            const float hueco_max =
+                huecos ? std::min(hueco_par_max, cabe / static_cast<float>(huecos)) : 0;
             if (cabe >= 0 && (huecos == 0 || hueco_max >= hueco_par_min)) {
-                const float hueco = huecos ? hueco_par_min + (hueco_max - hueco_par_min) * soltura : 0;
+                const float hueco =
+                    huecos ? hueco_par_min + (hueco_max - hueco_par_min) * soltura : 0;
                 Racimo r;
                 float x = x0;
                 for (Peligro p : ps) {
@@ -357,7 +377,6 @@ public:
                 }
                 r.x0 = x0;
                 r.x1 = x - hueco;
-                r.alto = alto;
                 return r;
             }
             ps.pop_back();
@@ -368,8 +387,6 @@ public:
     bool cabe(Peligro p, float v) const {
         return medida(p).ancho <= s_.ancho_max(en(p, 0).y + medida(p).arriba, v);
     }
-
-    const Salto& salto() const { return s_; }
 
     // ---- the four tables
 
@@ -414,16 +431,19 @@ public:
                     // spider hanging between them when the gap is made wide enough for it.
                     float paso = s_.paso(velocidad_tope);
                     const bool colgante = aranas && azar(k, 40 + i, fam) < e.colgantes * rampa;
-                    if (colgante) paso = std::max(paso, 2 * (s_.alcance(velocidad_tope) + colgante_medio()));
+                    if (colgante)
+                        paso = std::max(paso, 2 * (s_.alcance(velocidad_tope) + colgante_medio()));
                     if (suelto) paso += soltura_max * azar(k, 50 + i, fam);
                     const float d = centro_prev + paso - centro;
-                    for (Obstaculo& o : rc.obstaculos) o.x += d;
+                    for (Obstaculo& o : rc.obstaculos)
+                        o.x += d;
                     rc.x0 += d;
                     rc.x1 += d;
                     if (colgante) c.obstaculos.push_back(colgado(centro_prev + paso / 2));
                 }
                 centro_prev = (rc.x0 + rc.x1) / 2;
-                for (const Obstaculo& o : rc.obstaculos) c.obstaculos.push_back(o);
+                for (const Obstaculo& o : rc.obstaculos)
+                    c.obstaculos.push_back(o);
                 x = rc.x1;
             }
             if (largo(c) <= tablas::largo_enemigos) return c;
@@ -451,12 +471,14 @@ public:
             Racimo rc = racimo(ps, margen_inicial, azar(k, 90 + i) * 0.5f, v);
             if (i > 0) {
                 const float d = centro_prev + s_.paso(velocidad_tope) - (rc.x0 + rc.x1) / 2;
-                for (Obstaculo& o : rc.obstaculos) o.x += d;
+                for (Obstaculo& o : rc.obstaculos)
+                    o.x += d;
                 rc.x0 += d;
                 rc.x1 += d;
             }
             centro_prev = (rc.x0 + rc.x1) / 2;
-            for (const Obstaculo& o : rc.obstaculos) c.obstaculos.push_back(o);
+            for (const Obstaculo& o : rc.obstaculos)
+                c.obstaculos.push_back(o);
         }
         return c;
     }
@@ -471,13 +493,19 @@ public:
         const int forma = k % 4;
         if (b.banda == 0) {
             switch (forma) {
-            case 0: torre(c, 3, 2.0f, valor); break;
-            case 1: arco(c, tablas::largo_random / 2, 6.5f, 6, valor, tablas::largo_random); break;
+            case 0:
+                torre(c, 3, 2.0f, valor);
+                break;
+            case 1:
+                arco(c, tablas::largo_random / 2, 6.5f, 6, valor, tablas::largo_random);
+                break;
             case 2: // silver for the coins in the doubling area
                 fila(c, 0.5f, 6, alto_moneda, valor);
                 c.areas_dobles.push_back({3.2f, 1.5f});
                 break;
-            default: fila(c, 0.5f, 6, alto_moneda + 1.4f, valor); break;
+            default:
+                fila(c, 0.5f, 6, alto_moneda + 1.4f, valor);
+                break;
             }
             return c;
         }
@@ -489,9 +517,9 @@ public:
         Racimo rc = racimo(ps, 0, azar(k, 102), v);
         const float centro = tablas::largo_random / 2;
         const float d = centro - (rc.x0 + rc.x1) / 2;
-        for (Obstaculo& o : rc.obstaculos) c.obstaculos.push_back({o.p, o.x + d, o.y});
+        for (Obstaculo& o : rc.obstaculos)
+            c.obstaculos.push_back({o.p, o.x + d, o.y});
         arco(c, centro, v, 5 + b.banda, valor, tablas::largo_random - 0.6f);
-        if (forma == 2) c.areas_dobles.push_back({centro, 2.5f});
         return c;
     }
 
@@ -508,36 +536,48 @@ public:
         switch ((k - 1) % 6) {
         case 0: // a row at the bear's height
             for (int i = 0; i < n; ++i)
-                c.monedas.push_back({valor(i), {0.3f + largo * static_cast<float>(i) / static_cast<float>(n - 1), alto_moneda}});
+                c.monedas.push_back(
+                    {valor(i),
+                     {0.3f + largo * static_cast<float>(i) / static_cast<float>(n - 1),
+                      alto_moneda}});
             break;
         case 1: // the arc of a jump at the band's speed
             arco(c, 0.3f + largo / 2, v, n, "", largo);
-            for (size_t i = 0; i < c.monedas.size(); ++i) c.monedas[i].valor = valor(static_cast<int>(i));
+            for (size_t i = 0; i < c.monedas.size(); ++i)
+                c.monedas[i].valor = valor(static_cast<int>(i));
             break;
         case 2: // a wave
             for (int i = 0; i < n; ++i) {
                 const float u = static_cast<float>(i) / static_cast<float>(n - 1);
-                c.monedas.push_back({valor(i), {0.3f + largo * u, alto_moneda + 0.8f * (1 - std::cos(6.2832f * u))}});
+                c.monedas.push_back(
+                    {valor(i),
+                     {0.3f + largo * u, alto_moneda + 0.8f * (1 - std::cos(6.2832f * u))}});
             }
             break;
         case 3: // stairs up
             for (int i = 0; i < n; ++i) {
                 const float u = static_cast<float>(i) / static_cast<float>(n - 1);
-                c.monedas.push_back({valor(i), {0.3f + largo * u, alto_moneda + (moneda_mas_alta - alto_moneda) * u}});
+                c.monedas.push_back(
+                    {valor(i),
+                     {0.3f + largo * u, alto_moneda + (moneda_mas_alta - alto_moneda) * u}});
             }
             break;
         case 4: // two rows, the upper one for those who jump
             for (int i = 0; i < n; ++i) {
                 const bool arriba = i % 2 == 1;
-                const float u = static_cast<float>(i / 2) / static_cast<float>(std::max(1, (n - 1) / 2));
-                c.monedas.push_back({valor(i), {0.3f + largo * u, arriba ? alto_moneda + 1.5f : alto_moneda}});
+                const float u =
+                    static_cast<float>(i / 2) / static_cast<float>(std::max(1, (n - 1) / 2));
+                c.monedas.push_back(
+                    {valor(i), {0.3f + largo * u, arriba ? alto_moneda + 1.5f : alto_moneda}});
             }
             break;
         default: { // a diamond
             const float cx = largo / 2 + 0.3f;
             for (int i = 0; i < n; ++i) {
                 const float ang = 6.2832f * static_cast<float>(i) / static_cast<float>(n);
-                c.monedas.push_back({valor(i), {cx + 1.6f * std::cos(ang), alto_moneda + 0.9f + 0.9f * std::sin(ang)}});
+                c.monedas.push_back(
+                    {valor(i),
+                     {cx + 1.6f * std::cos(ang), alto_moneda + 0.9f + 0.9f * std::sin(ang)}});
             }
             break;
         }
@@ -546,13 +586,12 @@ public:
     }
 
 private:
-    float colgante_medio() const {
-        return medida(Peligro::spider).ancho / 2 + s_.cuerpo / 2;
-    }
+    float colgante_medio() const { return medida(Peligro::spider).ancho / 2 + s_.cuerpo / 2; }
 
     float largo(const Contenido& c) const {
         float x = 0;
-        for (const Obstaculo& o : c.obstaculos) x = std::max(x, derecha(o));
+        for (const Obstaculo& o : c.obstaculos)
+            x = std::max(x, derecha(o));
         return x;
     }
 
@@ -576,7 +615,6 @@ private:
         }
     }
 
-    engine::World& w_;
     Salto s_;
     std::map<Peligro, Medida> medidas_;
 };
@@ -606,13 +644,12 @@ template <class... T> Object* copia(engine::World& w, const char* spawn, Object&
 }
 
 Object* moneda(engine::World& w, const char* valor, Object& padre, Vec2 pos) {
-    return copia<engine::Sprite, engine::CircleCollider, engine::BoxCollider, engine::Animator, Moneda>(
-        w, valor, padre, pos);
+    return copia<engine::Sprite, engine::CircleCollider, engine::BoxCollider, engine::Animator,
+                 Moneda>(w, valor, padre, pos);
 }
 
 // A number's template: its coins and value areas (its hazards come from the hazards' builder).
-Object& construir(engine::World& w, const std::string& nombre, const Contenido& c,
-                  bool* faltan) {
+Object& construir(engine::World& w, const std::string& nombre, const Contenido& c, bool* faltan) {
     Object& t = w.create_template(nombre);
     for (const Moneda_puesta& m : c.monedas)
         if (!moneda(w, m.valor, t, m.pos)) *faltan = true;
@@ -689,15 +726,16 @@ Tablas generar(engine::World& w, const Oso& oso) {
 // The family of the zone that holds a spawn point: its zone's marker says.
 Familia familia_de(const Object& punto) {
     const Object* zona = &punto;
-    while (zona->parent() && zona->tag() != "Zona" && zona->name() != "Zona0") zona = zona->parent();
+    while (zona->parent() && zona->tag() != "Zona" && zona->name() != "Zona0")
+        zona = zona->parent();
     for (const Object* h : zona->children())
         if (h->name() == "marcador") return tablas::familia_de_marcador(h->tag());
     return Familia::bosque;
 }
 
-template <class M>
-void llenar(M& m, const std::vector<engine::Ref<Object>>& tabla, Oso& oso) {
-    for (int k = 1; k <= M::plantillas; ++k) m.plantilla(k) = tabla[static_cast<size_t>(k - 1)];
+template <class M> void llenar(M& m, const std::vector<engine::Ref<Object>>& tabla, Oso& oso) {
+    for (int k = 1; k <= M::plantillas; ++k)
+        m.plantilla(k) = tabla[static_cast<size_t>(k - 1)];
     m.oso_script = oso;
 }
 

@@ -42,7 +42,7 @@ constexpr float entrada = 22;     // a zone's calm start, with its marker at the
 constexpr float cierre = 6;       // after a zone's last element
 constexpr float largo_pieza = 14; // ground pieces are at most this long
 constexpr float anchos_fondo[] = {12.5f, 16.5f, 10.5f, 14.5f}; // backdrop tiles, in turn
-constexpr float alto_trigger = 14; // spawn points' triggers span every height the bear reaches
+constexpr float alto_trigger = 14;  // spawn points' triggers span every height the bear reaches
 constexpr float inicio_monedas = 4; // a zone's first coins come just after its marker
 
 // Pits: the floor lies `hondo` below the ground, the ramp up the far bank rises over `rampa`; the
@@ -107,9 +107,9 @@ struct Zona {
     Plantilla campo; // the conveyor's field for a gated template
 };
 
-// Lengths stay below 170 units, about fifteen seconds at the top speed: long enough that the sky
-// and the zone's look do not flicker, short enough that the level-0 pool (the three spring
-// templates) recycles its first zone within the first minute.
+// The recipes make zones of 160 to 200 units, fifteen to eighteen seconds at the top speed: long
+// enough that the sky and the zone's look do not flicker past, short enough that a level-0 run
+// (the three spring templates) has left its first zone behind within the first minute.
 const Zona zonas[] = {
     // Always in the pool.
     {"bosque_1", primavera, "Bosque", "EXRGE", nullptr},
@@ -160,11 +160,16 @@ struct Elemento {
 
 float largo_de(char tipo, int& huecos) {
     switch (tipo) {
-    case 'E': return tablas::largo_enemigos;
-    case 'R': return tablas::largo_rocas;
-    case 'X': return tablas::largo_random;
-    case 'G': return anchos_hueco[huecos++ % std::size(anchos_hueco)];
-    default: return largo_plataformas;
+    case 'E':
+        return tablas::largo_enemigos;
+    case 'R':
+        return tablas::largo_rocas;
+    case 'X':
+        return tablas::largo_random;
+    case 'G':
+        return anchos_hueco[huecos++ % std::size(anchos_hueco)];
+    default:
+        return largo_plataformas;
     }
 }
 
@@ -240,7 +245,8 @@ struct Constructor {
         if (largo <= 0) return;
         const int n = std::max(1, static_cast<int>(std::ceil(largo / largo_pieza)));
         const float ancho = largo / static_cast<float>(n);
-        for (int i = 0; i < n; ++i) pieza(x0 + ancho * static_cast<float>(i), ancho);
+        for (int i = 0; i < n; ++i)
+            pieza(x0 + ancho * static_cast<float>(i), ancho);
     }
 
     // A pit from x0 to x1: a lowered, darker floor that counts as a piece; a ramp up the far
@@ -257,9 +263,8 @@ struct Constructor {
         s.color = fondo_hueco;
         // In the piece's own units: its top edge is the pit's floor.
         const float suelo = t.grosor_suelo / 2;
-        p.add<engine::EdgeCollider>(std::vector<Vec2>{{-ancho / 2, suelo},
-                                                      {ancho / 2 - rampa, suelo},
-                                                      {ancho / 2, suelo + hondo}});
+        p.add<engine::EdgeCollider>(std::vector<Vec2>{
+            {-ancho / 2, suelo}, {ancho / 2 - rampa, suelo}, {ancho / 2, suelo + hondo}});
 
         Object& sombra = hijo("sombra", {x0 + ancho / 2, t.suelo_y - hondo / 2});
         auto& ss = sombra.add<engine::Sprite>();
@@ -268,8 +273,8 @@ struct Constructor {
         ss.color = sombra_hueco;
         ss.order = orden_sombra;
 
-        Object& mortal = hijo("hueco_mortal",
-                              {x0 + (ancho - rampa) / 2, t.suelo_y - hondo + alto_mortal / 2});
+        Object& mortal =
+            hijo("hueco_mortal", {x0 + (ancho - rampa) / 2, t.suelo_y - hondo + alto_mortal / 2});
         mortal.set_tag("Hielo"); // a fatal trigger that nothing breaks
         mortal.add<engine::BoxCollider>(Vec2{ancho - rampa, alto_mortal}).is_trigger = true;
 
@@ -277,7 +282,8 @@ struct Constructor {
         const float alto_agua = hondo - hundido_agua;
         switch (aspecto) {
         case montana:
-        case desierto: break;
+        case desierto:
+            break;
         case playa: {
             Object& mar = construir_agua(w, zona, {x0 + ancho / 2, superficie}, ancho);
             mar.component<engine::Sprite>().order = orden_agua_hueco;
@@ -289,9 +295,10 @@ struct Constructor {
             sa.look = "water";
             sa.size = {ancho, alto_agua};
             sa.order = orden_agua_hueco;
-            sa.color = aspecto == volcan ? lava : aspecto == nieve ? agua_helada
-                       : aspecto == oscuro                        ? agua_oscura
-                                                                  : engine::Color{};
+            sa.color = aspecto == volcan   ? lava
+                       : aspecto == nieve  ? agua_helada
+                       : aspecto == oscuro ? agua_oscura
+                                           : engine::Color{};
             break;
         }
         }
@@ -335,9 +342,10 @@ struct Constructor {
             break;
         default: // three crumbling stones in a row
             for (int i = 0; i < 3; ++i)
-                poner_plataforma(w, Plataforma::temporal, zona,
-                                 a + Vec2{3.6f * static_cast<float>(i), 0.3f * static_cast<float>(i)},
-                                 ancho_plataforma * 0.8f, aspecto);
+                poner_plataforma(
+                    w, Plataforma::temporal, zona,
+                    a + Vec2{3.6f * static_cast<float>(i), 0.3f * static_cast<float>(i)},
+                    ancho_plataforma * 0.8f, aspecto);
             punto<Monedas_random>(nombres.moneda(), x0, alto_escalon + 0.5f);
             break;
         }
@@ -352,8 +360,7 @@ struct Constructor {
             true;
         poner_fin_de_zona(w, zona, {0.1f, t.suelo_y + 0.1f + t.alto_marcador / 2},
                           {t.ancho_marcador, t.alto_marcador});
-        poner_limpieza(w, zona,
-                       {largo / 2, t.suelo_y - t.grosor_suelo - bajo_suelo},
+        poner_limpieza(w, zona, {largo / 2, t.suelo_y - t.grosor_suelo - bajo_suelo},
                        {largo, alto_limpieza});
     }
 };
@@ -383,11 +390,20 @@ void construir_zona(engine::World& w, Object& zona, const Zona& z, Nombres& nomb
     for (const Elemento& e : elementos) {
         c.monedas_en(libre, e.x);
         switch (e.tipo) {
-        case 'E': c.punto<Motor_enemigo>(nombres.enemigo(), e.x); break;
-        case 'R': c.punto<Motor_rocas_est>(nombres.roca(), e.x); break;
-        case 'X': c.punto<Motor_random>(nombres.objeto(), e.x); break;
-        case 'P': c.plataformas(e.x, plataformas++); break;
-        default: break;
+        case 'E':
+            c.punto<Motor_enemigo>(nombres.enemigo(), e.x);
+            break;
+        case 'R':
+            c.punto<Motor_rocas_est>(nombres.roca(), e.x);
+            break;
+        case 'X':
+            c.punto<Motor_random>(nombres.objeto(), e.x);
+            break;
+        case 'P':
+            c.plataformas(e.x, plataformas++);
+            break;
+        default:
+            break;
         }
         libre = e.x + e.largo;
     }

@@ -1,5 +1,6 @@
 #include "engine/render/LookCache.h"
 
+#include "engine/render/Blend.h"
 #include "engine/render/Looks.h"
 #include "engine/render/TextCache.h"
 
@@ -9,6 +10,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -31,36 +34,6 @@ int margin_for(int w, int h) {
 
 Uint8 to_byte(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
-
-// Drawing over a clear surface leaves colours multiplied by their alpha; the texture wants them
-// straight, as SDL blends. `opaque` makes every pixel fully so. Returns whether every pixel is.
-bool unpremultiply(SDL_Surface* s, const SDL_Rect& r, bool opaque_all = false) {
-    static const std::array<Uint32, 256> inverse = [] {
-        std::array<Uint32, 256> t{};
-        for (Uint32 a = 1; a < 256; ++a)
-            t[a] = (255u * 65536u + a / 2) / a;
-        return t;
-    }();
-    bool opaque = true;
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + r.x;
-        for (int x = 0; x < r.w; ++x) {
-            const Uint32 v = row[x];
-            const Uint32 a = v >> 24;
-            if (a == 255) continue;
-            opaque = false;
-            if (a == 0) {
-                row[x] = 0;
-                continue;
-            }
-            const Uint32 k = inverse[a];
-            auto straight = [&](Uint32 c) { return std::min<Uint32>(255, (c * k + 32768) >> 16); };
-            row[x] = (opaque_all ? 255u : a) << 24 | straight((v >> 16) & 0xff) << 16 |
-                     straight((v >> 8) & 0xff) << 8 | straight(v & 0xff);
-        }
-    }
-    return opaque || opaque_all;
 }
 
 // Whether every pixel of `r` is opaque, or as good as: blending in eight bits can leave a shape
@@ -124,8 +97,9 @@ LookCache::LookCache(SDL_Renderer* target, Fonts& fonts, size_t budget_bytes)
     opaque_format_ = SDL_PIXELFORMAT_ARGB8888;
     SDL_RendererInfo info{};
     SDL_Window* window = SDL_RenderGetWindow(target);
-    if (window && SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
-        SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888)
+    cpu_ = window && SDL_GetRendererInfo(target, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (cpu_ && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888)
         opaque_format_ = SDL_PIXELFORMAT_RGB888;
 }
 
@@ -317,17 +291,35 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
     const SDL_Rect inside{m, m, w, h};
     const bool covers = covered(s, inside);
     const SDL_Rect r = covers ? inside : SDL_Rect{x0, y0, x1 - x0, y1 - y0};
-    pic.opaque = unpremultiply(s, r, covers);
-    pic.texture = SDL_CreateTexture(target_, pic.opaque ? opaque_format_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
-                                    SDL_TEXTUREACCESS_STATIC, r.w, r.h);
-    if (pic.texture) {
-        const auto* first = static_cast<const Uint8*>(s->pixels) + r.y * s->pitch + r.x * 4;
-        SDL_UpdateTexture(pic.texture, nullptr, first, s->pitch);
-        SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
-        pic.x = static_cast<float>(r.x - m);
-        pic.y = static_cast<float>(r.y - m);
-        pic.w = r.w;
-        pic.h = r.h;
+    auto row = [&](int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + r.x;
+    };
+    pic.x = static_cast<float>(r.x - m);
+    pic.y = static_cast<float>(r.y - m);
+    pic.w = r.w;
+    pic.h = r.h;
+    pic.opaque = true;
+    if (cpu_) { // kept premultiplied, as the cache's own copy blends
+        pic.pixels.resize(static_cast<size_t>(r.w) * static_cast<size_t>(r.h));
+        for (int y = 0; y < r.h; ++y) {
+            uint32_t* line = row(r.y + y);
+            if (covers) unpremultiply_row(line, r.w, true); // opaque: the same either way
+            for (int x = 0; x < r.w && pic.opaque; ++x)
+                pic.opaque = (line[x] >> 24) == 255;
+            std::copy(line, line + r.w, pic.pixels.begin() + static_cast<long>(y) * r.w);
+        }
+    } else {
+        for (int y = 0; y < r.h; ++y)
+            pic.opaque = unpremultiply_row(row(r.y + y), r.w, covers) && pic.opaque;
+        pic.texture = SDL_CreateTexture(
+            target_, pic.opaque ? opaque_format_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
+            SDL_TEXTUREACCESS_STATIC, r.w, r.h);
+        if (pic.texture) {
+            SDL_UpdateTexture(pic.texture, nullptr, row(r.y), s->pitch);
+            SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
+        } else {
+            pic.w = pic.h = 0;
+        }
     }
     // Clear what this picture touched (it lies inside the bounds) for the next one.
     SDL_Rect touched{x0, y0, x1 - x0, y1 - y0};
@@ -338,14 +330,14 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
 }
 
 void LookCache::keep(Picture pic) {
-    const size_t size = static_cast<size_t>(pic.w) * static_cast<size_t>(pic.h) * 4;
+    const size_t size = pic.bytes();
     if (auto old = pictures_.find(key_); old != pictures_.end()) {
         lru_.erase(old->second.lru);
         drop(old);
     }
     evict_to(budget_ > size ? budget_ - size : 0);
     pic.last_used = frame_;
-    auto [it, added] = pictures_.emplace(key_, pic);
+    auto [it, added] = pictures_.emplace(key_, std::move(pic));
     (void)added;
     lru_.push_front(&it->first);
     it->second.lru = lru_.begin();
@@ -354,7 +346,7 @@ void LookCache::keep(Picture pic) {
 
 void LookCache::drop(std::unordered_map<std::string, Picture>::iterator it) {
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    bytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;
+    bytes_ -= it->second.bytes();
     pictures_.erase(it);
 }
 
@@ -381,12 +373,37 @@ void LookCache::evict_to(size_t bytes) {
     }
 }
 
+// The window's surface, when the cache copies pictures onto it itself: SDL draws in software
+// straight into the window, in a 32-bit format with blue in the low byte.
+SDL_Surface* LookCache::window_surface() const {
+    static const bool off = getenv("NO_CPU_COPY") != nullptr;
+    if (off || !cpu_ || SDL_GetRenderTarget(target_)) return nullptr;
+    SDL_Surface* s = SDL_GetWindowSurface(SDL_RenderGetWindow(target_));
+    if (!s || s->format->BytesPerPixel != 4 || s->format->Rmask != 0xff0000 ||
+        s->format->Gmask != 0xff00 || s->format->Bmask != 0xff)
+        return nullptr;
+    return s;
+}
+
+// A texture for the picture: its own, or, for one kept as pixels, made now with straight colours.
+SDL_Texture* LookCache::texture_of(Picture& pic) {
+    if (pic.texture || pic.pixels.empty()) return pic.texture;
+    std::vector<uint32_t> straight = pic.pixels;
+    for (int y = 0; y < pic.h; ++y)
+        unpremultiply_row(straight.data() + static_cast<long>(y) * pic.w, pic.w);
+    pic.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    pic.w, pic.h);
+    if (!pic.texture) return nullptr;
+    SDL_UpdateTexture(pic.texture, nullptr, straight.data(), pic.w * 4);
+    bytes_ += static_cast<size_t>(pic.w) * static_cast<size_t>(pic.h) * 4;
+    return pic.texture;
+}
+
 // Copies a picture where the painter's frame puts the box: the picture's centre through the
 // transform, turned and mirrored as the frame is (Transform::place builds every frame from a
 // turn, a mirror and two scales).
-void LookCache::copy(Painter& p, const Picture& pic, const Box& box, int w, int h,
-                     Uint8 alpha) const {
-    if (!pic.texture) return;
+void LookCache::copy(Painter& p, Picture& pic, const Box& box, int w, int h, Uint8 alpha) {
+    if (pic.w == 0) return;
     const Transform& t = p.transform;
     const float sx = std::hypot(t.a, t.b), sy = std::hypot(t.c, t.d);
     if (sx <= 0 || sy <= 0) return;
@@ -400,18 +417,47 @@ void LookCache::copy(Painter& p, const Picture& pic, const Box& box, int w, int 
     const float cs = -t.d / sy, sn = -t.c / sy;
     const double degrees = -std::atan2(sn, cs) * 180.0 / 3.14159265358979323846;
     const bool mirrored = t.a * cs - t.b * sn < 0;
+    const bool upright = std::fabs(degrees) < 0.01 && !mirrored;
+    const Color tint = p.tint;
+    const Tint8 t8{to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), alpha};
 
     p.flush(); // what was batched before this picture goes under it
-    const Color tint = p.tint;
-    SDL_SetTextureColorMod(pic.texture, to_byte(tint.r), to_byte(tint.g), to_byte(tint.b));
-    SDL_SetTextureAlphaMod(pic.texture, alpha);
-    SDL_SetTextureBlendMode(pic.texture,
+    if (SDL_Surface* s = upright && !pic.pixels.empty() ? window_surface() : nullptr) {
+        SDL_RenderFlush(target_); // and what SDL queued
+        { static long n=0; if (++n % 50000 == 0) fprintf(stderr, "cpu copies %ld\n", n); }
+        SDL_Rect area{0, 0, s->w, s->h};
+        if (SDL_RenderIsClipEnabled(target_)) {
+            SDL_Rect clip;
+            SDL_RenderGetClipRect(target_, &clip);
+            SDL_IntersectRect(&area, &clip, &area);
+        }
+        const SDL_Rect at{static_cast<int>(std::floor(c.x - dw / 2 + 0.5f)),
+                          static_cast<int>(std::floor(c.y - dh / 2 + 0.5f)), pic.w, pic.h};
+        SDL_Rect out;
+        if (!SDL_IntersectRect(&at, &area, &out)) return;
+        for (int y = out.y; y < out.y + out.h; ++y) {
+            auto* dst = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) +
+                        out.x;
+            const uint32_t* src = pic.pixels.data() + static_cast<long>(y - at.y) * pic.w +
+                                  (out.x - at.x);
+            if (pic.opaque && t8.white())
+                std::copy(src, src + out.w, dst);
+            else
+                blend_row(dst, src, out.w, t8);
+        }
+        return;
+    }
+    SDL_Texture* tex = texture_of(pic);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, t8.r, t8.g, t8.b);
+    SDL_SetTextureAlphaMod(tex, alpha);
+    SDL_SetTextureBlendMode(tex,
                             pic.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect dst{c.x - dw / 2, c.y - dh / 2, dw, dh};
-    if (std::fabs(degrees) < 0.01 && !mirrored)
-        SDL_RenderCopyF(target_, pic.texture, nullptr, &dst);
+    if (upright)
+        SDL_RenderCopyF(target_, tex, nullptr, &dst);
     else
-        SDL_RenderCopyExF(target_, pic.texture, nullptr, &dst, degrees, nullptr,
+        SDL_RenderCopyExF(target_, tex, nullptr, &dst, degrees, nullptr,
                           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 

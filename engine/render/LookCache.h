@@ -17,11 +17,13 @@
 // are 0, unknown looks (the placeholder) and sizes past what a texture holds.
 #include "engine/render/Painter.h"
 
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -69,12 +71,20 @@ public:
 
 private:
     struct Picture {
-        SDL_Texture* texture = nullptr; // nullptr: the look drew nothing at this size
-        float x = 0, y = 0;             // texture's top-left from the box's, picture pixels
-        int w = 0, h = 0;
+        // Drawn by a GPU: a texture with straight colours. Drawn by SDL in software: the
+        // premultiplied pixels, copied by the cache itself (a texture is made from them only to
+        // turn or mirror the picture).
+        SDL_Texture* texture = nullptr;
+        std::vector<uint32_t> pixels;
+        float x = 0, y = 0; // top-left from the box's, picture pixels
+        int w = 0, h = 0;   // 0: the look drew nothing at this size
         bool opaque = false;
         unsigned long last_used = 0; // frame number
         std::list<const std::string*>::iterator lru;
+        size_t bytes() const {
+            const size_t one = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+            return (texture ? one : 0) + pixels.size() * 4;
+        }
     };
     struct Profile;  // what a look has read so far
     struct Scratch;  // the offscreen surface pictures are drawn on
@@ -88,8 +98,9 @@ private:
     void touch(Picture& pic);
     void drop(std::unordered_map<std::string, Picture>::iterator it); // its LRU entry goes apart
     void evict_to(size_t bytes);
-    void copy(Painter& p, const Picture& pic, const Box& box, int w, int h,
-              unsigned char alpha) const;
+    void copy(Painter& p, Picture& pic, const Box& box, int w, int h, unsigned char alpha);
+    SDL_Texture* texture_of(Picture& pic);
+    SDL_Surface* window_surface() const;
 
     SDL_Renderer* target_;
     Fonts& fonts_;
@@ -102,7 +113,8 @@ private:
     std::string key_; // reused for every lookup
     Stats stats_;
     unsigned long frame_ = 0;
-    unsigned opaque_format_ = 0; // SDL pixel format of opaque pictures
+    unsigned opaque_format_ = 0; // SDL pixel format of opaque textures
+    bool cpu_ = false;           // the target is SDL's software renderer on a window
 };
 
 } // namespace engine

@@ -221,6 +221,7 @@ void register_engine_looks() {
     for (auto& [name, fn] : t) {
         LookOptions o;
         o.one_layer = one_layer.contains(name);
+        if (name == "sparkle") o.period = 1; // a quarter turn of a four-pointed star
         table()[name] = LookEntry{std::move(fn), std::move(o), next_look_id()};
     }
 }

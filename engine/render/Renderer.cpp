@@ -12,7 +12,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -141,14 +140,8 @@ void Renderer::draw(World& w, const Letterbox& view) {
     w.make_current(); // widget rectangles and actions read the current world
     view_ = view;
     clip(nullptr);
-    auto T0 = std::chrono::steady_clock::now();
     draw_world(w);
-    SDL_RenderFlush(sdl_);
-    auto T1 = std::chrono::steady_clock::now();
     draw_canvases(w);
-    SDL_RenderFlush(sdl_);
-    auto T2 = std::chrono::steady_clock::now();
-    { static double a=0,b=0; static long n=0; a+=std::chrono::duration<double,std::milli>(T1-T0).count(); b+=std::chrono::duration<double,std::milli>(T2-T1).count(); if(++n%300==0) fprintf(stderr,"world %.2f canvases %.2f\n", a/n, b/n); }
     painter_->transform =
         place(view_, {0, 0, w.screen_size().x, w.screen_size().y},
               {w.screen_size().x / 2, w.screen_size().y / 2}, w.screen_size(), 0, false);

@@ -409,7 +409,7 @@ void Window::present(World& world) {
     const auto now = Clock::now();
     stats_.frame_ms = std::chrono::duration<double, std::milli>(now - last_present_).count();
     last_present_ = now;
-    stats_.objects = world.object_count();
+    if (overlay_) stats_.objects = world.object_count(); // a count over every object: when shown
     const double t = std::chrono::duration<double>(now.time_since_epoch()).count();
     ++fps_frames_;
     if (t - fps_window_start_ >= 0.5) {

@@ -25,8 +25,13 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr int kZones = 11;
 constexpr int kColourings = 13;
-// A coin turns (and its glint passes) once in this many seconds, so one turn of pictures serves.
-constexpr float kCoinTurn = kPi / 2.5f;
+// Moving looks repeat themselves after these many seconds (their speeds are whole multiples of
+// one cycle), so the window keeps one cycle of pictures and draws nothing new after it.
+constexpr float kCoinTurn = kPi / 2.5f;      // a coin turns and its glint passes
+constexpr float kBearCycle = 2 * kPi / 7;    // two strides, two rolls, one cape wave
+constexpr float kBeeCycle = 2 * kPi / 6;     // one bob, twelve wing beats
+constexpr float kSpiderCycle = 2 * kPi / (5.0f / 3); // one sway, three wiggles
+constexpr float kShieldCycle = 2 * kPi / 5;  // one pulse; the super stars move one place
 
 // ---------------------------------------------------------------- small helpers
 
@@ -194,7 +199,7 @@ void bear_head(Painter& p, Vec2 c, float r, bool dazed, float t) {
         p.line(eye + Vec2{-k, -k}, eye + Vec2{k, k}, r * 0.08f, kInk);
         p.line(eye + Vec2{-k, k}, eye + Vec2{k, -k}, r * 0.08f, kInk);
         for (int i = 0; i < 3; ++i) { // little stars circling
-            const float a = t * 4 + static_cast<float>(i) * 2.1f;
+            const float a = t * (2 * kPi / kBearCycle) + static_cast<float>(i) * 2.1f;
             p.star(c + Vec2{std::cos(a) * r * 1.1f, r * 1.35f + std::sin(a) * r * 0.25f}, r * 0.22f,
                    r * 0.09f, 5, rgb(0xffe14a));
         }
@@ -222,7 +227,7 @@ void draw_bear(Painter& p, const Box& b, const LookContext& c) {
         // A ball of fur spinning forwards, ears and a glimpse of the face going round.
         const float r = s * 0.42f;
         const Vec2 o = ctr + Vec2{0, -s * 0.06f};
-        const float spin = -t * 720;
+        const float spin = -t * (720 / kBearCycle);
         p.circle(o, r, kFur);
         p.ring(o, r * 0.62f, r * 0.1f, kFurDark);
         for (int i = 0; i < 3; ++i) {
@@ -264,7 +269,7 @@ void draw_bear(Painter& p, const Box& b, const LookContext& c) {
     // Back legs and arm (behind the body): darker.
     const float lw = r * 0.42f, ll = r * 0.75f;
     if (pose == Pose::Fly) { // the cloak streams back from the shoulders
-        const float wt = t * 9;
+        const float wt = t * (2 * kPi / kBearCycle);
         std::vector<Vec2> cape{at({r * 0.7f, r * 0.55f})};
         for (int i = 0; i <= 6; ++i) {
             const float u = static_cast<float>(i) / 6;
@@ -437,7 +442,7 @@ void draw_bee(Painter& p, const Box& b, const LookContext& c) {
     const Vec2 o = b.center() + Vec2{0, std::sin(ft(c) * 6 + c.seed * 9) * s * 0.04f};
     const float rx = s * 0.36f, ry = s * 0.26f;
     // Wings first (behind), beating fast.
-    const float flap = 0.35f + 0.65f * std::fabs(std::sin(ft(c) * 38 + c.seed * 20));
+    const float flap = 0.35f + 0.65f * std::fabs(std::sin(ft(c) * 36 + c.seed * 20));
     p.ellipse(o + Vec2{s * 0.05f, ry + s * 0.1f * flap}, s * 0.14f, s * 0.22f * flap,
               rgb(0xe8f6ff, 0.75f), -15);
     p.ellipse(o + Vec2{-s * 0.12f, ry + s * 0.08f * flap}, s * 0.11f, s * 0.17f * flap,
@@ -465,7 +470,7 @@ void draw_bee(Painter& p, const Box& b, const LookContext& c) {
 
 void draw_spider(Painter& p, const Box& b, const LookContext& c) {
     const float s = side(b);
-    const float sway = std::sin(ft(c) * 1.6f + c.seed * 7) * s * 0.03f;
+    const float sway = std::sin(ft(c) * (5.0f / 3) + c.seed * 7) * s * 0.03f;
     const Vec2 o = b.center() + Vec2{sway, -s * 0.05f};
     p.line({b.center().x, b.y + b.h}, o + Vec2{0, s * 0.2f}, std::max(1.5f, s * 0.012f),
            rgb(0xf0f0f0, 0.8f));
@@ -800,7 +805,7 @@ void draw_shield(Painter& p, const Box& b, const LookContext& c, bool super) {
     p.circle(o + rotate({r * 0.55f, 0}, 135), r * 0.05f, rgb(0xffffff, 0.8f));
     if (super)
         for (int i = 0; i < 5; ++i) {
-            const float a = ft(c) * 60 + static_cast<float>(i) * 72;
+            const float a = ft(c) * (72 / kShieldCycle) + static_cast<float>(i) * 72;
             p.star(o + rotate({r * pulse, 0}, a), r * 0.12f, r * 0.05f, 5, rgb(0xfff3a0), a);
         }
 }
@@ -1327,37 +1332,38 @@ void register_game_looks() {
     using engine::register_look;
     // Poses per second where the default twelve would lose the motion: the run cycle, the bee's
     // wings (twelve beats a second), flames and a lit fuse.
-    register_look("bear", draw_bear, LookOptions{.poses_per_second = 24});
+    register_look("bear", draw_bear, LookOptions{.poses_per_second = 24, .period = kBearCycle});
     register_look("coin", draw_coin, LookOptions{.period = kCoinTurn});
     register_look("honey", draw_honey);
     register_look("meat", draw_meat);
     register_look("gift", draw_gift);
     register_look("gift_super", draw_gift);
-    register_look("bee", draw_bee, LookOptions{.poses_per_second = 30});
-    register_look("spider", draw_spider);
+    register_look("bee", draw_bee, LookOptions{.poses_per_second = 30, .period = kBeeCycle});
+    register_look("spider", draw_spider, LookOptions{.period = kSpiderCycle});
     register_look("web", draw_web);
     register_look("log", draw_log);
     register_look("stone", draw_stone);
     register_look("stone_debris", draw_stone_debris);
     register_look("rolling_stone", draw_rolling_stone);
-    register_look("golem", draw_golem);
+    register_look("golem", draw_golem, LookOptions{.period = 2 * kPi}); // steps 4, glows 3
     register_look("fire", draw_fire, LookOptions{.poses_per_second = 15});
-    register_look("ice", draw_ice);
+    register_look("ice", draw_ice, LookOptions{.period = 1 / 0.6});
     register_look("cactus", draw_cactus);
-    register_look("beach_ball", draw_beach_ball);
-    register_look("bomb", draw_bomb, LookOptions{.poses_per_second = 15});
+    register_look("beach_ball", draw_beach_ball, LookOptions{.period = 4}); // a quarter turn a second
+    register_look("bomb", draw_bomb, LookOptions{.poses_per_second = 15, .period = 2 * kPi / 30});
     register_look("platform", draw_platform);
-    register_look("shield", [](Painter& p, const Box& b, const LookContext& c) {
-        draw_shield(p, b, c, false);
-    });
-    register_look("super_shield", [](Painter& p, const Box& b, const LookContext& c) {
-        draw_shield(p, b, c, true);
-    });
-    register_look("cloak", draw_cloak);
-    register_look("magnet_field", draw_magnet_field);
+    register_look(
+        "shield", [](Painter& p, const Box& b, const LookContext& c) { draw_shield(p, b, c, false); },
+        LookOptions{.period = kShieldCycle});
+    register_look(
+        "super_shield",
+        [](Painter& p, const Box& b, const LookContext& c) { draw_shield(p, b, c, true); },
+        LookOptions{.period = kShieldCycle});
+    register_look("cloak", draw_cloak, LookOptions{.period = 2 * kPi / 9});
+    register_look("magnet_field", draw_magnet_field, LookOptions{.period = 1 / 0.8});
     register_look("magnet", draw_magnet);
     register_look("wind", draw_wind);
-    register_look("heart", draw_heart);
+    register_look("heart", draw_heart, LookOptions{.period = 2 * kPi / 4});
     register_look("ground", draw_ground);
     register_look("backdrop", draw_backdrop, LookOptions{.overlay = draw_backdrop_live});
     register_look("tree_crown", draw_tree_crown);

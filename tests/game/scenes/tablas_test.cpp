@@ -45,8 +45,8 @@ constexpr float holgura = 0.08f;
 constexpr float velocidad_tope = 11;
 constexpr float paso_x = 0.02f; // the grid the runs are worked out on
 
-const std::set<std::string> tags_peligro{"piedra",  "Enemigo", "Spider", "Spiderweb",
-                                         "Tronco",  "Fuego",   "Hielo",  "Captus"};
+const std::set<std::string> tags_peligro{"piedra", "Enemigo", "Spider", "Spiderweb",
+                                         "Tronco", "Fuego",   "Hielo",  "Captus"};
 
 // What hurts, in the coordinates of a placed group: along the path from its spawn point, and
 // height above the ground (the spawn point stands on it).
@@ -61,15 +61,21 @@ std::optional<Caja> caja(const Object& o, Vec2 origen) {
         auto* col = dynamic_cast<const engine::ColliderBase*>(c.get());
         if (!col) continue;
         Vec2 mitad;
-        if (auto* b = dynamic_cast<const engine::BoxCollider*>(col)) mitad = b->size * 0.5f;
-        else if (auto* r = dynamic_cast<const engine::CircleCollider*>(col)) mitad = {r->radius, r->radius};
-        else continue;
+        if (auto* b = dynamic_cast<const engine::BoxCollider*>(col))
+            mitad = b->size * 0.5f;
+        else if (auto* r = dynamic_cast<const engine::CircleCollider*>(col))
+            mitad = {r->radius, r->radius};
+        else
+            continue;
         const Vec2 centro = origen + col->offset;
         std::optional<Caja>& en = col->is_trigger ? trigger : solida;
-        const Caja k{centro.x - mitad.x, centro.x + mitad.x, centro.y - mitad.y, centro.y + mitad.y};
-        if (!en) en = k;
-        else en = Caja{std::min(en->x0, k.x0), std::max(en->x1, k.x1), std::min(en->y0, k.y0),
-                       std::max(en->y1, k.y1)};
+        const Caja k{centro.x - mitad.x, centro.x + mitad.x, centro.y - mitad.y,
+                     centro.y + mitad.y};
+        if (!en)
+            en = k;
+        else
+            en = Caja{std::min(en->x0, k.x0), std::max(en->x1, k.x1), std::min(en->y0, k.y0),
+                      std::max(en->y1, k.y1)};
     }
     // A body that hurts has its trigger only for the shields (or to wake it): the body counts.
     std::optional<Caja> k = solida ? solida : trigger;
@@ -107,7 +113,7 @@ std::vector<Moneda_vista> monedas_de(const Object& grupo) {
 
 struct Oso_medidas {
     float v0, g;
-    float pie_ancho, pie_alto;     // the foot box, its bottom is the bear's lowest point
+    float pie_ancho, pie_alto;                // the foot box, its bottom is the bear's lowest point
     float cuerpo_ancho, cuerpo_y0, cuerpo_y1; // the body box, above the foot's bottom
     float aire() const { return 2 * v0 / g; }
 };
@@ -180,7 +186,8 @@ bool se_pasa(const std::vector<Caja>& peligros, const Oso_medidas& o, float v) {
         return true;
     };
     std::vector<char> libre(static_cast<size_t>(n), 0);
-    for (int i = 0; i < n; ++i) libre[static_cast<size_t>(i)] = vuelo_libre(i);
+    for (int i = 0; i < n; ++i)
+        libre[static_cast<size_t>(i)] = vuelo_libre(i);
     auto seguro = [&](int i) { // every take-off within the margin clears, and lands on free ground
         for (int j = i - m; j <= i + m; ++j) {
             if (j < 0 || j >= n || !libre[static_cast<size_t>(j)]) return false;
@@ -273,7 +280,8 @@ protected:
         w->frame(1.0 / 60);
         oso = &w->find("Oso")->component<Oso>();
         motor = &w->find("Motor_zonas")->component<Motor_zonas>();
-        for (const auto& z : motor->contenedor_zonas_array) zonas.push_back(z.get());
+        for (const auto& z : motor->contenedor_zonas_array)
+            zonas.push_back(z.get());
         zona0 = w->find("Zona0");
     }
     static void TearDownTestSuite() {
@@ -287,7 +295,8 @@ protected:
     // Every object below `o`, itself included.
     static void cada(Object& o, const std::function<void(Object&)>& f) {
         f(o);
-        for (Object* h : o.children()) cada(*h, f);
+        for (Object* h : o.children())
+            cada(*h, f);
     }
     static std::vector<Object*> todas_las_zonas() {
         std::vector<Object*> out = zonas;
@@ -361,18 +370,20 @@ TEST_F(TablasTest, TheTwentyNamedSpawnPointsExist) {
         const char* nombre;
         std::function<bool(const Object&)> tipo;
     };
-    auto es = []<class M>(M*) { return [](const Object& o) { return o.find_component<M>() != nullptr; }; };
+    auto es = []<class M>(M*) {
+        return [](const Object& o) { return o.find_component<M>() != nullptr; };
+    };
     const auto enemigo = es(static_cast<Motor_enemigo*>(nullptr));
     const auto random = es(static_cast<Motor_random*>(nullptr));
     const auto rocas = es(static_cast<Motor_rocas_est*>(nullptr));
     const auto monedas = es(static_cast<Monedas_random*>(nullptr));
     const Ranura ranuras[] = {
-        {"objeto_r_1", random},  {"monedas_1", monedas},   {"monedas_2", monedas},
-        {"enemigo_n1", enemigo}, {"rocas_n_3", rocas},     {"objeto_r_3", random},
-        {"enemigo_n3", enemigo}, {"monedas_3", monedas},   {"objeto_r_5", random},
-        {"objeto_r_6", random},  {"enemigo_n5", enemigo},  {"rocas_n_5", rocas},
-        {"monedas_7", monedas},  {"objeto_r_7", random},   {"enemigo_n7", enemigo},
-        {"rocas_n_7", rocas},    {"objeto_r_9", random},   {"rocas_n_9", rocas},
+        {"objeto_r_1", random},  {"monedas_1", monedas},  {"monedas_2", monedas},
+        {"enemigo_n1", enemigo}, {"rocas_n_3", rocas},    {"objeto_r_3", random},
+        {"enemigo_n3", enemigo}, {"monedas_3", monedas},  {"objeto_r_5", random},
+        {"objeto_r_6", random},  {"enemigo_n5", enemigo}, {"rocas_n_5", rocas},
+        {"monedas_7", monedas},  {"objeto_r_7", random},  {"enemigo_n7", enemigo},
+        {"rocas_n_7", rocas},    {"objeto_r_9", random},  {"rocas_n_9", rocas},
         {"monedas_9", monedas},  {"objeto_r_10", random},
     };
     for (const Ranura& r : ranuras) {
@@ -402,7 +413,8 @@ std::vector<Tabla_vista> tablas_de_peligros(Object& zona, const std::string& nom
         if (auto* m = o.find_component<Motor_enemigo>(); m && out.empty())
             out.push_back({nombre + " enemies", &mundo::bandas_enemigos,
                            [m](int k) { return m->plantilla(k).get(); }});
-        for (Object* h : o.children()) buscar(*h);
+        for (Object* h : o.children())
+            buscar(*h);
     };
     buscar(zona);
     return out;
@@ -418,7 +430,8 @@ TEST_F(TablasTest, HazardTablesGrowHarderBandByBandAndAlwaysLetAGoodPlayerThroug
         Object* marcador = z->child("marcador");
         ASSERT_NE(marcador, nullptr) << z->name();
         if (!marcadores.insert(marcador->tag()).second) continue;
-        for (auto& t : tablas_de_peligros(*z, marcador->tag())) tablas.push_back(t);
+        for (auto& t : tablas_de_peligros(*z, marcador->tag()))
+            tablas.push_back(t);
     }
     Motor_random* random = nullptr;
     Motor_rocas_est* rocas = nullptr;
@@ -429,8 +442,10 @@ TEST_F(TablasTest, HazardTablesGrowHarderBandByBandAndAlwaysLetAGoodPlayerThroug
         });
     ASSERT_NE(random, nullptr);
     ASSERT_NE(rocas, nullptr);
-    tablas.push_back({"random objects", &mundo::bandas_random, [random](int k) { return random->plantilla(k).get(); }});
-    tablas.push_back({"rock sets", &mundo::bandas_rocas, [rocas](int k) { return rocas->plantilla(k).get(); }});
+    tablas.push_back({"random objects", &mundo::bandas_random,
+                      [random](int k) { return random->plantilla(k).get(); }});
+    tablas.push_back(
+        {"rock sets", &mundo::bandas_rocas, [rocas](int k) { return rocas->plantilla(k).get(); }});
 
     for (const Tabla_vista& t : tablas) {
         float media_antes = 0;
@@ -459,7 +474,10 @@ TEST_F(TablasTest, CoinPatternsAreWithinReachAndPayMoreAsTheRunGoesOn) {
     const Oso_medidas o = medidas_del_oso(*oso);
     const float alcance = o.v0 * o.v0 / (2 * o.g) + o.cuerpo_y1; // the head at the top of a jump
     Monedas_random* m = nullptr;
-    for (Object* z : zonas) cada(*z, [&](Object& x) { if (!m) m = x.find_component<Monedas_random>(); });
+    for (Object* z : zonas)
+        cada(*z, [&](Object& x) {
+            if (!m) m = x.find_component<Monedas_random>();
+        });
     ASSERT_NE(m, nullptr);
     float antes = 0;
     for (const Banda& b : bandas(mundo::bandas_monedas)) {
@@ -504,8 +522,9 @@ TEST_F(TablasTest, ZonesKeepHazardsAJumpApartAndPlaceThemOutOfSight) {
             if (auto* s = h->find_component<engine::Sprite>(); s && h->find_component<Pieza>())
                 ancho += s->size.x;
             if (h->name() == "hueco")
-                tramos.push_back({h->position().x - base - h->component<engine::Sprite>().size.x / 2,
-                                  h->position().x - base + h->component<engine::Sprite>().size.x / 2, "pit"});
+                tramos.push_back(
+                    {h->position().x - base - h->component<engine::Sprite>().size.x / 2,
+                     h->position().x - base + h->component<engine::Sprite>().size.x / 2, "pit"});
         }
         cada(*z, [&](Object& p) {
             std::function<Object*(int)> plantilla;
@@ -533,7 +552,8 @@ TEST_F(TablasTest, ZonesKeepHazardsAJumpApartAndPlaceThemOutOfSight) {
             const float px = p.position().x - base;
             tramos.push_back({px + x0, px + x1, p.name()});
         });
-        std::sort(tramos.begin(), tramos.end(), [](const Tramo& a, const Tramo& b) { return a.x0 < b.x0; });
+        std::sort(tramos.begin(), tramos.end(),
+                  [](const Tramo& a, const Tramo& b) { return a.x0 < b.x0; });
         ASSERT_FALSE(tramos.empty()) << z->name();
         for (size_t i = 1; i < tramos.size(); ++i)
             EXPECT_GE(tramos[i].x0 - tramos[i - 1].x1, aterrizaje)

@@ -1,0 +1,106 @@
+#include "engine/render/Blend.h"
+
+#include <algorithm>
+#include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+// x / 255 rounded, exact for every product of two bytes.
+constexpr uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+uint32_t blend_pixel(uint32_t d, uint32_t s, Tint8 t) {
+    const uint32_t a = div255((s >> 24) * t.a);
+    const uint32_t inv = 255 - a;
+    const uint32_t mods[3] = {div255(uint32_t{t.b} * t.a), div255(uint32_t{t.g} * t.a),
+                              div255(uint32_t{t.r} * t.a)};
+    uint32_t out = std::min<uint32_t>(255, a + div255((d >> 24) * inv)) << 24;
+    for (int c = 0; c < 3; ++c) {
+        const uint32_t sc = div255(((s >> (8 * c)) & 0xff) * mods[c]);
+        const uint32_t dc = (d >> (8 * c)) & 0xff;
+        out |= std::min<uint32_t>(255, sc + div255(dc * inv)) << (8 * c);
+    }
+    return out;
+}
+
+#if defined(__SSE2__)
+inline __m128i div255_16(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels widened to 16 bits a channel: blended over two of dst.
+inline __m128i blend_two(__m128i s, __m128i d, __m128i mod, bool tinted) {
+    if (tinted) s = div255_16(_mm_mullo_epi16(s, mod));
+    __m128i a = _mm_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3));
+    a = _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    return _mm_add_epi16(s, div255_16(_mm_mullo_epi16(d, inv)));
+}
+#endif
+
+} // namespace
+
+void blend_row(uint32_t* dst, const uint32_t* src, int n, Tint8 t) {
+    int i = 0;
+#if defined(__SSE2__)
+    const bool tinted = !t.white();
+    const short mb = static_cast<short>(div255(uint32_t{t.b} * t.a)),
+                mg = static_cast<short>(div255(uint32_t{t.g} * t.a)),
+                mr = static_cast<short>(div255(uint32_t{t.r} * t.a)), ma = static_cast<short>(t.a);
+    const __m128i mod = _mm_setr_epi16(mb, mg, mr, ma, mb, mg, mr, ma);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i sa = _mm_and_si128(s, alpha);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sa, zero)) == 0xffff) continue; // all clear
+        if (!tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(sa, alpha)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s); // all opaque
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = blend_two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod,
+                                     tinted);
+        const __m128i hi = blend_two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod,
+                                     tinted);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        if (src[i] >> 24) dst[i] = blend_pixel(dst[i], src[i], t);
+}
+
+bool unpremultiply_row(uint32_t* row, int n, bool opaque) {
+    static const std::array<uint32_t, 256> inverse = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t a = 1; a < 256; ++a)
+            t[a] = (255u * 65536u + a / 2) / a;
+        return t;
+    }();
+    bool all = true;
+    for (int x = 0; x < n; ++x) {
+        const uint32_t v = row[x];
+        const uint32_t a = v >> 24;
+        if (a == 255) continue;
+        all = false;
+        if (a == 0) {
+            row[x] = opaque ? 0xff000000u : 0;
+            continue;
+        }
+        const uint32_t k = inverse[a];
+        auto straight = [&](uint32_t c) { return std::min<uint32_t>(255, (c * k + 32768) >> 16); };
+        row[x] = (opaque ? 255u : a) << 24 | straight((v >> 16) & 0xff) << 16 |
+                 straight((v >> 8) & 0xff) << 8 | straight(v & 0xff);
+    }
+    return all || opaque;
+}
+
+} // namespace engine
