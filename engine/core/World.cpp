@@ -117,6 +117,9 @@ void World::on_attached(Component& c) {
     if (auto it = priorities_.find(type); it != priorities_.end()) c.priority_ = it->second;
     else if (auto g = call_priorities().find(type); g != call_priorities().end()) c.priority_ = g->second;
     else c.priority_ = 0;
+    // Templates get no calls, so the per-frame lists never carry them.
+    if (c.object().template_) return;
+    if (auto* sprite = dynamic_cast<Sprite*>(&c)) sprites_.push_back(sprite);
     auto pos = std::upper_bound(components_.begin(), components_.end(), &c, [](Component* a, Component* b) {
         return a->priority_ != b->priority_ ? a->priority_ < b->priority_ : a->order_ < b->order_;
     });
@@ -223,6 +226,7 @@ Object& World::clone(const Object& original, std::optional<Vec2> world_pos, Obje
 void World::mark_dead(Object& o) {
     if (!o.alive()) return;
     o.life_->alive = false;
+    ++dead_waiting_;
     for (Object* c : o.children_) mark_dead(*c);
 }
 
@@ -514,12 +518,13 @@ void World::check_visibility() {
     Camera* cam = camera();
     if (!cam) return;
     const Rect view = cam->view();
-    for (auto& o : objects_) {
-        if (!o->alive() || o->template_ || !o->active()) continue;
-        Sprite* s = o->find_component<Sprite>();
-        if (!s) continue;
+    const std::vector<Sprite*> sprites = sprites_; // a leaves-view call may add or remove some
+    for (Sprite* s : sprites) {
+        Object* o = &s->object();
+        if (!o->alive() || !o->active()) continue;
+        if (s != o->find_component<Sprite>()) continue; // only an object's first sprite counts
         const bool visible = s->enabled && s->visible && s->bounds().overlaps(view);
-        bool& was = was_visible_[o.get()];
+        bool& was = was_visible_[o];
         if (was && !visible) {
             for (size_t i = 0; i < o->components_.size(); ++i) {
                 Component* c = o->components_[i].get();
@@ -532,13 +537,8 @@ void World::check_visibility() {
 }
 
 void World::remove_dead() {
-    bool any = false;
-    for (auto& o : objects_)
-        if (!o->alive()) {
-            any = true;
-            break;
-        }
-    if (!any) return;
+    if (dead_waiting_ == 0) return;
+    dead_waiting_ = 0;
     for (auto& o : objects_) {
         if (o->alive()) continue;
         physics_->forget(*o);
@@ -547,6 +547,7 @@ void World::remove_dead() {
     }
     auto dead_component = [](Component* c) { return !c->object().alive(); };
     std::erase_if(components_, dead_component);
+    std::erase_if(sprites_, [](Sprite* sp) { return !sp->object().alive(); });
     std::erase_if(pending_create_, dead_component);
     std::erase_if(pending_start_, dead_component);
     for (auto& t : tasks_)
@@ -562,6 +563,8 @@ void World::clear_scene() {
     for (auto& o : objects_) mark_dead(*o);
     if (physics_) physics_->clear();
     components_.clear();
+    sprites_.clear();
+    dead_waiting_ = 0;
     pending_create_.clear();
     pending_start_.clear();
     spawns_.clear();

@@ -30,6 +30,7 @@ class Input;
 class Physics;
 class Prefs;
 class Camera;
+class Sprite;
 struct Settings;
 class AudioBackend;
 namespace ads {
@@ -170,6 +171,8 @@ private:
     std::unordered_map<std::string, int> priorities_;
     std::unordered_map<std::string, Object*> spawns_;
     std::unordered_map<const Object*, bool> was_visible_;
+    std::vector<Sprite*> sprites_;  // scene sprites, for the leaves-view calls
+    size_t dead_waiting_ = 0;       // objects marked dead since the last removal
     uint64_t next_id_ = 1;
     uint64_t next_order_ = 1;
     uint64_t next_task_order_ = 1;
