@@ -80,6 +80,15 @@ constexpr float alto_abeja = 0.65f;
 constexpr float alto_moneda = 0.65f;
 constexpr float paso_moneda = 0.9f;
 constexpr float moneda_mas_alta = 2.6f;
+// The shapes the coins make, above that height: a column's step, a raised row (a jump takes
+// it), a wave's height, the upper of two rows, a diamond's half width and half height.
+constexpr float paso_torre = 0.8f;
+constexpr float fila_alta = 1.4f;
+constexpr float alto_onda = 0.8f;
+constexpr float fila_superior = 1.5f;
+constexpr Vec2 rombo{1.6f, 0.9f};
+constexpr float margen_monedas = 0.3f; // a pattern's coins keep this far inside its room
+constexpr float dos_pi = 6.2832f;
 
 // How the hazards of an enemy group change across its band, from the band's first number to its
 // last: how many clusters, and what share of clusters are pairs, tall hazards, hazards that walk,
@@ -116,11 +125,30 @@ constexpr std::array<Etapa_rocas, 4> etapas_rocas{{
 // A share grows across a band from this part of itself to all of it.
 constexpr float rampa_desde = 0.4f;
 
-// Coin patterns: what they are worth and how many coins, by number.
+// Coin patterns: what they are worth and how many coins, by number, and the speed whose jump an
+// arc of coins follows (the speed its numbers are mostly met at).
 constexpr int monedas_bronce_hasta = 30; // then silver, with a bronze one in three
 constexpr int monedas_plata_hasta = 60;  // then gold, with a silver one in three
 constexpr int monedas_base = 4;
 constexpr int monedas_cada = 14; // one coin more every this many numbers
+constexpr int monedas_max = 11;
+constexpr int arco_lento_hasta = 25;
+constexpr float arco_lento = 6.5f;
+constexpr int arco_medio_hasta = 45;
+constexpr float arco_medio = 9;
+
+// Random objects: coins alone in the first band (a column, an arc, a row in a doubling area, a
+// raised row), then stones with an arc of coins over them; pairs come in the third band and
+// triples in the fourth, more often towards a band's end.
+constexpr int torre_monedas = 3;
+constexpr float torre_x = 2;
+constexpr int fila_monedas = 6;
+constexpr float fila_x = 0.5f;
+constexpr Vec2 area_doble{3.2f, 1.5f}; // centre of the doubling area over the row
+constexpr int arco_monedas = 5;        // and one more a band
+constexpr float pares_random_desde = 0.3f;
+constexpr float pares_random_crecen = 0.4f;
+constexpr float triples_random = 0.5f;
 
 // The hazards of each zone family, by the part they play in a group.
 struct Reparto {
@@ -494,55 +522,61 @@ public:
         if (b.banda == 0) {
             switch (forma) {
             case 0:
-                torre(c, 3, 2.0f, valor);
+                torre(c, torre_monedas, torre_x, valor);
                 break;
             case 1:
-                arco(c, tablas::largo_random / 2, 6.5f, 6, valor, tablas::largo_random);
+                arco(c, tablas::largo_random / 2, arco_lento, fila_monedas, valor,
+                     tablas::largo_random);
                 break;
             case 2: // silver for the coins in the doubling area
-                fila(c, 0.5f, 6, alto_moneda, valor);
-                c.areas_dobles.push_back({3.2f, 1.5f});
+                fila(c, fila_x, fila_monedas, alto_moneda, valor);
+                c.areas_dobles.push_back(area_doble);
                 break;
             default:
-                fila(c, 0.5f, 6, alto_moneda + 1.4f, valor);
+                fila(c, fila_x, fila_monedas, alto_moneda + fila_alta, valor);
                 break;
             }
             return c;
         }
         // One cluster, a pair or more as the bands go on, with an arc of coins over it.
         std::vector<Peligro> ps{Peligro::piedra};
-        if (b.banda >= 2 && azar(k, 100) < 0.3f + 0.4f * b.parte) ps.push_back(Peligro::piedra);
-        if (b.banda >= 3 && azar(k, 101) < 0.5f * b.parte) ps.push_back(Peligro::piedra);
+        if (b.banda >= 2 && azar(k, 100) < pares_random_desde + pares_random_crecen * b.parte)
+            ps.push_back(Peligro::piedra);
+        if (b.banda >= 3 && azar(k, 101) < triples_random * b.parte) ps.push_back(Peligro::piedra);
         if (forma == 3 && cabe(Peligro::roca_montana, v)) ps = {Peligro::roca_montana};
         Racimo rc = racimo(ps, 0, azar(k, 102), v);
         const float centro = tablas::largo_random / 2;
         const float d = centro - (rc.x0 + rc.x1) / 2;
         for (Obstaculo& o : rc.obstaculos)
             c.obstaculos.push_back({o.p, o.x + d, o.y});
-        arco(c, centro, v, 5 + b.banda, valor, tablas::largo_random - 0.6f);
+        arco(c, centro, v, arco_monedas + b.banda, valor,
+             tablas::largo_random - 2 * margen_monedas);
         return c;
     }
 
     Contenido monedas(int k) const {
         Contenido c;
-        const int n = std::min(monedas_base + (k - 1) / monedas_cada, 11);
+        const int n = std::min(monedas_base + (k - 1) / monedas_cada, monedas_max);
         auto valor = [&](int i) {
             if (k <= monedas_bronce_hasta) return "dinero";
             if (k <= monedas_plata_hasta) return i % 3 == 2 ? "dinero" : "dinero_doble";
             return i % 3 == 2 ? "dinero_doble" : "dinero_4";
         };
-        const float v = k <= 25 ? 6.5f : k <= 45 ? 9.0f : velocidad_tope;
-        const float largo = tablas::largo_monedas - 0.6f;
+        const float v = k <= arco_lento_hasta   ? arco_lento
+                        : k <= arco_medio_hasta ? arco_medio
+                                                : velocidad_tope;
+        const float m0 = margen_monedas;
+        const float largo = tablas::largo_monedas - 2 * m0;
         switch ((k - 1) % 6) {
         case 0: // a row at the bear's height
             for (int i = 0; i < n; ++i)
                 c.monedas.push_back(
                     {valor(i),
-                     {0.3f + largo * static_cast<float>(i) / static_cast<float>(n - 1),
+                     {m0 + largo * static_cast<float>(i) / static_cast<float>(n - 1),
                       alto_moneda}});
             break;
         case 1: // the arc of a jump at the band's speed
-            arco(c, 0.3f + largo / 2, v, n, "", largo);
+            arco(c, m0 + largo / 2, v, n, "", largo);
             for (size_t i = 0; i < c.monedas.size(); ++i)
                 c.monedas[i].valor = valor(static_cast<int>(i));
             break;
@@ -551,7 +585,7 @@ public:
                 const float u = static_cast<float>(i) / static_cast<float>(n - 1);
                 c.monedas.push_back(
                     {valor(i),
-                     {0.3f + largo * u, alto_moneda + 0.8f * (1 - std::cos(6.2832f * u))}});
+                     {m0 + largo * u, alto_moneda + alto_onda * (1 - std::cos(dos_pi * u))}});
             }
             break;
         case 3: // stairs up
@@ -559,7 +593,7 @@ public:
                 const float u = static_cast<float>(i) / static_cast<float>(n - 1);
                 c.monedas.push_back(
                     {valor(i),
-                     {0.3f + largo * u, alto_moneda + (moneda_mas_alta - alto_moneda) * u}});
+                     {m0 + largo * u, alto_moneda + (moneda_mas_alta - alto_moneda) * u}});
             }
             break;
         case 4: // two rows, the upper one for those who jump
@@ -568,16 +602,17 @@ public:
                 const float u =
                     static_cast<float>(i / 2) / static_cast<float>(std::max(1, (n - 1) / 2));
                 c.monedas.push_back(
-                    {valor(i), {0.3f + largo * u, arriba ? alto_moneda + 1.5f : alto_moneda}});
+                    {valor(i),
+                     {m0 + largo * u, arriba ? alto_moneda + fila_superior : alto_moneda}});
             }
             break;
         default: { // a diamond
-            const float cx = largo / 2 + 0.3f;
+            const float cx = m0 + largo / 2;
             for (int i = 0; i < n; ++i) {
-                const float ang = 6.2832f * static_cast<float>(i) / static_cast<float>(n);
+                const float ang = dos_pi * static_cast<float>(i) / static_cast<float>(n);
                 c.monedas.push_back(
                     {valor(i),
-                     {cx + 1.6f * std::cos(ang), alto_moneda + 0.9f + 0.9f * std::sin(ang)}});
+                     {cx + rombo.x * std::cos(ang), alto_moneda + rombo.y * (1 + std::sin(ang))}});
             }
             break;
         }
@@ -597,7 +632,7 @@ private:
 
     void torre(Contenido& c, int n, float x, const char* valor) const {
         for (int i = 0; i < n; ++i)
-            c.monedas.push_back({valor, {x, alto_moneda + 0.8f * static_cast<float>(i)}});
+            c.monedas.push_back({valor, {x, alto_moneda + paso_torre * static_cast<float>(i)}});
     }
     void fila(Contenido& c, float x, int n, float y, const char* valor) const {
         for (int i = 0; i < n; ++i)

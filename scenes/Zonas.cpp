@@ -59,11 +59,23 @@ constexpr engine::Color agua_oscura{0.5f, 0.5f, 0.75f, 1};
 constexpr int orden_sombra = -3; // behind the water, which is behind the pieces
 constexpr int orden_agua_hueco = -2;
 
-// Platform sections, relative to the section's start and the ground.
+// Platform sections, relative to the section's start and the ground: two steps (the second
+// higher by a share of the first), a lift going between two heights, or a rising row of
+// crumbling stones; the coins of each wait above it.
 constexpr float largo_plataformas = 10;
 constexpr float ancho_plataforma = 2.6f;
 constexpr float alto_escalon = 1.4f; // a single jump lands on it with room to spare
+constexpr float segundo_escalon = 0.7f;
+constexpr float monedas_escalones = 0.4f;
+constexpr float x_ascensor = 3;
+constexpr float ascensor_bajo = -0.4f; // its two heights, as shares of a step
+constexpr float ascensor_alto = 0.6f;
 constexpr float velocidad_plataforma = 1.5f;
+constexpr float monedas_ascensor = 1.2f;
+constexpr float paso_piedras = 3.6f;
+constexpr float sube_piedras = 0.3f;
+constexpr float ancho_piedras = 0.8f; // as a share of a platform
+constexpr float monedas_piedras = 0.5f;
 
 // The clean-up volume under a zone, and the beach's sea behind the sand.
 constexpr float bajo_suelo = 1.5f;
@@ -329,24 +341,25 @@ struct Constructor {
         switch (turno % 3) {
         case 0: // two steps, the second higher: the first crumbles, the second holds
             poner_plataforma(w, Plataforma::temporal, zona, a, ancho_plataforma, aspecto);
-            poner_plataforma(w, Plataforma::fija, zona,
-                             a + Vec2{largo_plataformas - ancho_plataforma, alto_escalon * 0.7f},
-                             ancho_plataforma, aspecto);
-            punto<Monedas_random>(nombres.moneda(), x0 + 1, alto_escalon + 0.4f);
+            poner_plataforma(
+                w, Plataforma::fija, zona,
+                a + Vec2{largo_plataformas - ancho_plataforma, alto_escalon * segundo_escalon},
+                ancho_plataforma, aspecto);
+            punto<Monedas_random>(nombres.moneda(), x0 + 1, alto_escalon + monedas_escalones);
             break;
         case 1: // a lift going up and down
-            poner_plataforma(w, Plataforma::movil, zona, a + Vec2{3, -alto_escalon * 0.4f},
-                             ancho_plataforma, aspecto, a + Vec2{3, alto_escalon * 0.6f},
+            poner_plataforma(w, Plataforma::movil, zona,
+                             a + Vec2{x_ascensor, alto_escalon * ascensor_bajo}, ancho_plataforma,
+                             aspecto, a + Vec2{x_ascensor, alto_escalon * ascensor_alto},
                              velocidad_plataforma);
-            punto<Monedas_random>(nombres.moneda(), x0 + 0.5f, alto_escalon + 1.2f);
+            punto<Monedas_random>(nombres.moneda(), x0, alto_escalon + monedas_ascensor);
             break;
-        default: // three crumbling stones in a row
+        default: // crumbling stones in a rising row
             for (int i = 0; i < 3; ++i)
-                poner_plataforma(
-                    w, Plataforma::temporal, zona,
-                    a + Vec2{3.6f * static_cast<float>(i), 0.3f * static_cast<float>(i)},
-                    ancho_plataforma * 0.8f, aspecto);
-            punto<Monedas_random>(nombres.moneda(), x0, alto_escalon + 0.5f);
+                poner_plataforma(w, Plataforma::temporal, zona,
+                                 a + Vec2{paso_piedras, sube_piedras} * static_cast<float>(i),
+                                 ancho_plataforma * ancho_piedras, aspecto);
+            punto<Monedas_random>(nombres.moneda(), x0, alto_escalon + monedas_piedras);
             break;
         }
     }

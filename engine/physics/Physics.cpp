@@ -510,10 +510,17 @@ struct Physics::Impl : b2ContactListener {
                 world.deliver_contact(call, *to->object, *other->object);
         };
         for (const Event& e : events) {
-            send(e.call, e.a.object, e.b.object);
-            send(e.call, e.a.body_object, e.b.object);
-            send(e.call, e.b.object, e.a.object);
-            send(e.call, e.b.body_object, e.a.object);
+            // A solid contact names the other side by its body's object (the bear, not its foot),
+            // a trigger contact by the collider's own object.
+            const bool solid = e.call == ContactCall::CollisionBegin ||
+                               e.call == ContactCall::CollisionStay ||
+                               e.call == ContactCall::CollisionEnd;
+            const auto& a_other = solid && e.a.body_object ? e.a.body_object : e.a.object;
+            const auto& b_other = solid && e.b.body_object ? e.b.body_object : e.b.object;
+            send(e.call, e.a.object, b_other);
+            send(e.call, e.a.body_object, b_other);
+            send(e.call, e.b.object, a_other);
+            send(e.call, e.b.body_object, a_other);
         }
     }
 

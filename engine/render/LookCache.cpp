@@ -10,8 +10,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <cstdio>
-#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -376,8 +374,7 @@ void LookCache::evict_to(size_t bytes) {
 // The window's surface, when the cache copies pictures onto it itself: SDL draws in software
 // straight into the window, in a 32-bit format with blue in the low byte.
 SDL_Surface* LookCache::window_surface() const {
-    static const bool off = getenv("NO_CPU_COPY") != nullptr;
-    if (off || !cpu_ || SDL_GetRenderTarget(target_)) return nullptr;
+    if (!cpu_ || SDL_GetRenderTarget(target_)) return nullptr;
     SDL_Surface* s = SDL_GetWindowSurface(SDL_RenderGetWindow(target_));
     if (!s || s->format->BytesPerPixel != 4 || s->format->Rmask != 0xff0000 ||
         s->format->Gmask != 0xff00 || s->format->Bmask != 0xff)
@@ -424,7 +421,6 @@ void LookCache::copy(Painter& p, Picture& pic, const Box& box, int w, int h, Uin
     p.flush(); // what was batched before this picture goes under it
     if (SDL_Surface* s = upright && !pic.pixels.empty() ? window_surface() : nullptr) {
         SDL_RenderFlush(target_); // and what SDL queued
-        { static long n=0; if (++n % 50000 == 0) fprintf(stderr, "cpu copies %ld\n", n); }
         SDL_Rect area{0, 0, s->w, s->h};
         if (SDL_RenderIsClipEnabled(target_)) {
             SDL_Rect clip;

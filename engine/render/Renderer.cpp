@@ -175,9 +175,11 @@ void Renderer::draw_world(World& w) {
                            static_cast<Uint8>(clamp(bg.b, 0, 1) * 255), 255);
     if (whole_target()) {
         SDL_RenderClear(sdl_);
-    } else {
+    } else { // a plain fill: blended, SDL's software fill costs several times more
         const SDL_FRect r{view_.x, view_.y, view_.w, view_.h};
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(sdl_, &r);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     }
     sprites_drawn_ = 0;
     if (!cam) return;

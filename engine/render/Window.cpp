@@ -364,8 +364,12 @@ static void fill_bars(SDL_Renderer* r, const Letterbox& lb, int ow, int oh) {
                               {0, y0, x0, y1 - y0},
                               {x1, y0, ow - x1, y1 - y0}};
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(r, &mode);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     for (const SDL_Rect& b : bars)
         if (b.w > 0 && b.h > 0) SDL_RenderFillRect(r, &b);
+    SDL_SetRenderDrawBlendMode(r, mode);
 }
 
 void Window::present(World& world) {

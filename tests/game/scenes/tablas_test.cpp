@@ -407,17 +407,16 @@ struct Tabla_vista {
     std::function<Object*(int)> plantilla;
 };
 
-std::vector<Tabla_vista> tablas_de_peligros(Object& zona, const std::string& nombre) {
-    std::vector<Tabla_vista> out;
-    std::function<void(Object&)> buscar = [&](Object& o) {
-        if (auto* m = o.find_component<Motor_enemigo>(); m && out.empty())
-            out.push_back({nombre + " enemies", &mundo::bandas_enemigos,
-                           [m](int k) { return m->plantilla(k).get(); }});
-        for (Object* h : o.children())
-            buscar(*h);
-    };
-    buscar(zona);
-    return out;
+// The first spawner of kind M in an object's tree.
+template <class M> M* primero(Object& o) {
+    if (auto* m = o.find_component<M>()) return m;
+    for (Object* h : o.children())
+        if (M* m = primero<M>(*h)) return m;
+    return nullptr;
+}
+
+template <class M> Tabla_vista vista(std::string nombre, const mundo::Tabla_bandas& b, M* m) {
+    return {std::move(nombre), &b, [m](int k) { return m->plantilla(k).get(); }};
 }
 
 TEST_F(TablasTest, HazardTablesGrowHarderBandByBandAndAlwaysLetAGoodPlayerThrough) {
@@ -430,22 +429,16 @@ TEST_F(TablasTest, HazardTablesGrowHarderBandByBandAndAlwaysLetAGoodPlayerThroug
         Object* marcador = z->child("marcador");
         ASSERT_NE(marcador, nullptr) << z->name();
         if (!marcadores.insert(marcador->tag()).second) continue;
-        for (auto& t : tablas_de_peligros(*z, marcador->tag()))
-            tablas.push_back(t);
+        auto* m = primero<Motor_enemigo>(*z);
+        ASSERT_NE(m, nullptr) << z->name();
+        tablas.push_back(vista(marcador->tag() + " enemies", mundo::bandas_enemigos, m));
     }
-    Motor_random* random = nullptr;
-    Motor_rocas_est* rocas = nullptr;
-    for (Object* z : zonas)
-        cada(*z, [&](Object& x) {
-            if (!random) random = x.find_component<Motor_random>();
-            if (!rocas) rocas = x.find_component<Motor_rocas_est>();
-        });
+    auto* random = primero<Motor_random>(*zonas.front());
+    auto* rocas = primero<Motor_rocas_est>(*zonas.front());
     ASSERT_NE(random, nullptr);
     ASSERT_NE(rocas, nullptr);
-    tablas.push_back({"random objects", &mundo::bandas_random,
-                      [random](int k) { return random->plantilla(k).get(); }});
-    tablas.push_back(
-        {"rock sets", &mundo::bandas_rocas, [rocas](int k) { return rocas->plantilla(k).get(); }});
+    tablas.push_back(vista("random objects", mundo::bandas_random, random));
+    tablas.push_back(vista("rock sets", mundo::bandas_rocas, rocas));
 
     for (const Tabla_vista& t : tablas) {
         float media_antes = 0;
@@ -473,11 +466,7 @@ TEST_F(TablasTest, HazardTablesGrowHarderBandByBandAndAlwaysLetAGoodPlayerThroug
 TEST_F(TablasTest, CoinPatternsAreWithinReachAndPayMoreAsTheRunGoesOn) {
     const Oso_medidas o = medidas_del_oso(*oso);
     const float alcance = o.v0 * o.v0 / (2 * o.g) + o.cuerpo_y1; // the head at the top of a jump
-    Monedas_random* m = nullptr;
-    for (Object* z : zonas)
-        cada(*z, [&](Object& x) {
-            if (!m) m = x.find_component<Monedas_random>();
-        });
+    auto* m = primero<Monedas_random>(*zonas.front());
     ASSERT_NE(m, nullptr);
     float antes = 0;
     for (const Banda& b : bandas(mundo::bandas_monedas)) {
