@@ -8,8 +8,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <map>
+#include <mutex>
 #include <set>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -18,37 +22,34 @@ namespace {
 constexpr int kMaxChannels = 64;
 
 struct Clip {
+    bool ready = false;      // the samples are made (under the lock)
     std::vector<Sint16> pcm; // interleaved, the device's channel count; owned here, not by SDL
-    Mix_Chunk* chunk = nullptr;
-    double seconds = 0;
+    std::string error;       // why there are none
+    Mix_Chunk* chunk = nullptr; // made on the game's thread when first played
 };
 
 class SdlAudio final : public AudioBackend {
 public:
-    SdlAudio(int rate, int channels) {
-        for (const auto& info : synth_clips()) {
-            const std::vector<float> mono = synthesize(info.name, rate);
-            Clip c;
-            c.seconds = static_cast<double>(mono.size()) / rate;
-            c.pcm.resize(mono.size() * static_cast<size_t>(channels));
-            for (size_t i = 0; i < mono.size(); ++i) {
-                const auto v =
-                    static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767));
-                for (int ch = 0; ch < channels; ++ch)
-                    c.pcm[i * static_cast<size_t>(channels) + static_cast<size_t>(ch)] = v;
-            }
-            c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
-                                        static_cast<Uint32>(c.pcm.size() * sizeof(Sint16)));
-            if (!c.chunk)
-                log(std::string("sound ") + std::string(info.name) +
-                    " not loaded: " + Mix_GetError());
-            clips_.emplace(std::string(info.name), std::move(c));
-        }
-        channels_ = Mix_AllocateChannels(16);
+    // The sounds are made in the background so the window shows its first frame at once: the
+    // short clips first, in one thread, and each music loop in its own. A sound asked for before
+    // it is made waits for it, so what is heard does not change (only, in the first moments, when
+    // it starts).
+    SdlAudio(int rate, int channels) : rate_(rate), channels_(channels) {
+        for (const auto& info : synth_clips())
+            clips_.try_emplace(std::string(info.name));
+        workers_.emplace_back([this] {
+            for (const auto& info : synth_clips())
+                if (!info.music) make(info.name);
+        });
+        for (const auto& info : synth_clips())
+            if (info.music) workers_.emplace_back([this, name = info.name] { make(name); });
+        mixer_channels_ = Mix_AllocateChannels(16);
         channel_voice_.assign(static_cast<size_t>(kMaxChannels), 0);
     }
 
     ~SdlAudio() override {
+        for (auto& t : workers_)
+            t.join();
         Mix_HaltChannel(-1);
         for (auto& [name, c] : clips_)
             if (c.chunk) Mix_FreeChunk(c.chunk); // the samples are ours, freed with the vector
@@ -58,16 +59,13 @@ public:
 
     int play(const std::string& clip, float volume, bool loop) override {
         const int voice = next_voice_++;
-        auto it = clips_.find(clip);
-        if (it == clips_.end() || !it->second.chunk) {
-            if (warned_.insert(clip).second) log("no sound named '" + clip + "'");
-            return voice;
-        }
-        int ch = Mix_PlayChannel(-1, it->second.chunk, loop ? -1 : 0);
-        if (ch < 0 && channels_ < kMaxChannels) {
+        Mix_Chunk* chunk = chunk_of(clip);
+        if (!chunk) return voice;
+        int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (ch < 0 && mixer_channels_ < kMaxChannels) {
             // Every channel busy: grow the mixer rather than drop the sound.
-            channels_ = Mix_AllocateChannels(std::min(kMaxChannels, channels_ * 2));
-            ch = Mix_PlayChannel(-1, it->second.chunk, loop ? -1 : 0);
+            mixer_channels_ = Mix_AllocateChannels(std::min(kMaxChannels, mixer_channels_ * 2));
+            ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         }
         if (ch < 0 || ch >= kMaxChannels) return voice;
         Mix_Volume(ch, to_mixer(volume));
@@ -86,12 +84,59 @@ public:
         if (const int ch = channel_of(voice); ch >= 0) Mix_Volume(ch, to_mixer(volume));
     }
 
+    // Known before the clip is made: exactly what synthesis will give.
     float clip_length(const std::string& clip) const override {
-        auto it = clips_.find(clip);
-        return it == clips_.end() ? 0.0f : static_cast<float>(it->second.seconds);
+        if (!clips_.contains(clip)) return 0.0f;
+        return static_cast<float>(static_cast<double>(synth_clip_samples(clip, rate_)) / rate_);
     }
 
 private:
+    void make(std::string_view name) {
+        std::vector<Sint16> pcm;
+        std::string error;
+        try {
+            const std::vector<float> mono = synthesize(name, rate_);
+            const auto n = static_cast<size_t>(channels_);
+            pcm.resize(mono.size() * n);
+            for (size_t i = 0; i < mono.size(); ++i) {
+                const auto v =
+                    static_cast<Sint16>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767));
+                std::fill_n(pcm.begin() + static_cast<long>(i * n), n, v);
+            }
+        } catch (const std::exception& e) {
+            pcm.clear();
+            error = e.what();
+        }
+        {
+            std::lock_guard lock(mutex_);
+            Clip& c = clips_.find(std::string(name))->second;
+            c.pcm = std::move(pcm);
+            c.error = std::move(error);
+            c.ready = true;
+        }
+        made_.notify_all();
+    }
+
+    // The clip's chunk once its samples are made (waiting for them); nullptr, said once, when
+    // there is no such sound or it could not be made.
+    Mix_Chunk* chunk_of(const std::string& name) {
+        auto it = clips_.find(name);
+        if (it == clips_.end()) {
+            if (warned_.insert(name).second) log("no sound named '" + name + "'");
+            return nullptr;
+        }
+        Clip& c = it->second;
+        if (c.chunk) return c.chunk;
+        std::unique_lock lock(mutex_);
+        made_.wait(lock, [&] { return c.ready; });
+        if (!c.pcm.empty())
+            c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()),
+                                        static_cast<Uint32>(c.pcm.size() * sizeof(Sint16)));
+        if (!c.chunk && warned_.insert(name).second)
+            log("sound " + name + " not loaded: " + (c.error.empty() ? Mix_GetError() : c.error));
+        return c.chunk;
+    }
+
     static int to_mixer(float v) {
         if (std::isnan(v)) return 0;
         return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -110,11 +155,16 @@ private:
             it = channel_of(it->first) < 0 ? voice_channel_.erase(it) : std::next(it);
     }
 
-    std::map<std::string, Clip> clips_;
+    const int rate_;
+    const int channels_;
+    std::map<std::string, Clip> clips_; // every clip from the start; only their contents change
+    std::mutex mutex_;
+    std::condition_variable made_;
+    std::vector<std::thread> workers_;
     std::vector<int> channel_voice_; // which voice each channel plays now
     std::map<int, int> voice_channel_;
     std::set<std::string> warned_;
-    int channels_ = 16;
+    int mixer_channels_ = 16;
     int next_voice_ = 1;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sound device: SDL2_mixer with a 1024-sample buffer, the clips of Synth.h made at the
-// device's own rate when it opens. Each play gets a mixer channel and plays at its own volume.
+// device's own rate, in the background from when it opens (a clip played before it is made waits
+// for it). Each play gets a mixer channel and plays at its own volume.
 #include "engine/audio/Audio.h"
 
 #include <memory>

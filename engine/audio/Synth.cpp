@@ -39,12 +39,18 @@ double midi_hz(double note) {
 enum class Wave { Sine, Triangle, Square, Bell };
 
 double wave(Wave w, double phase) {
+    if (w == Wave::Triangle) {
+        // 2/pi asin(sin x): the same line segments, without the two calls.
+        const double x = std::fmod(phase, kTau);
+        const double u = (x < 0 ? x + kTau : x) * (2 / std::numbers::pi); // 0..4
+        return u < 1 ? u : u < 3 ? 2 - u : u - 4;
+    }
     const double s = std::sin(phase);
     switch (w) {
     case Wave::Sine:
         return s;
     case Wave::Triangle:
-        return 2 / std::numbers::pi * std::asin(s);
+        break; // above
     case Wave::Square:
         return std::tanh(3.0 * s) * 0.8; // rounded, so it does not buzz
     case Wave::Bell:
@@ -76,7 +82,7 @@ public:
         for (size_t k = 0; k < count && i0 + k < s_.size(); ++k) {
             const double t = static_cast<double>(k) / rate;
             const double u = n.length > 0 ? t / n.length : 0;
-            double f = n.f0 * std::pow(n.f1 / n.f0, u);
+            double f = n.f1 == n.f0 ? n.f0 : n.f0 * std::pow(n.f1 / n.f0, u); // most hold still
             if (n.vibrato > 0) f *= std::pow(2.0, n.vibrato * std::sin(kTau * 5.5 * t) / 12);
             phase += kTau * f / rate;
             double env = std::min(1.0, t / std::max(n.attack, 1e-4));

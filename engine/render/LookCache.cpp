@@ -93,12 +93,15 @@ LookCache::LookCache(SDL_Renderer* target, Fonts& fonts, size_t budget_bytes)
     // the window's; an X window is usually 32-bit RGB without alpha, which has the same bytes as
     // an opaque ARGB picture. Pictures with alpha stay ARGB (blending needs it).
     opaque_format_ = SDL_PIXELFORMAT_ARGB8888;
-    SDL_RendererInfo info{};
-    SDL_Window* window = SDL_RenderGetWindow(target);
-    cpu_ = window && SDL_GetRendererInfo(target, &info) == 0 &&
-           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (cpu_ && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_RGB888)
+    cpu_ = draws_on_cpu_window(target);
+    if (cpu_ && SDL_GetWindowPixelFormat(SDL_RenderGetWindow(target)) == SDL_PIXELFORMAT_RGB888)
         opaque_format_ = SDL_PIXELFORMAT_RGB888;
+}
+
+bool draws_on_cpu_window(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return r && SDL_RenderGetWindow(r) && SDL_GetRendererInfo(r, &info) == 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 LookCache::~LookCache() {
@@ -382,6 +385,34 @@ SDL_Surface* LookCache::window_surface() const {
     return s;
 }
 
+bool LookCache::copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Vec2 at, Tint8 tint,
+                            bool opaque) {
+    SDL_Surface* s = window_surface();
+    if (!s) return false;
+    p.flush();
+    SDL_RenderFlush(target_); // what SDL queued goes under these pixels
+    SDL_Rect area{0, 0, s->w, s->h};
+    if (SDL_RenderIsClipEnabled(target_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(target_, &clip);
+        SDL_IntersectRect(&area, &clip, &area);
+    }
+    const SDL_Rect to{static_cast<int>(std::floor(at.x + 0.5f)),
+                      static_cast<int>(std::floor(at.y + 0.5f)), w, h};
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&to, &area, &out)) return true;
+    for (int y = out.y; y < out.y + out.h; ++y) {
+        auto* dst =
+            reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + out.x;
+        const uint32_t* src = pixels + static_cast<long>(y - to.y) * w + (out.x - to.x);
+        if (opaque && tint.white())
+            std::copy(src, src + out.w, dst);
+        else
+            blend_row(dst, src, out.w, tint);
+    }
+    return true;
+}
+
 // A texture for the picture: its own, or, for one kept as pixels, made now with straight colours.
 SDL_Texture* LookCache::texture_of(Picture& pic) {
     if (pic.texture || pic.pixels.empty()) return pic.texture;
@@ -419,30 +450,10 @@ void LookCache::copy(Painter& p, Picture& pic, const Box& box, int w, int h, Uin
     const Tint8 t8{to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), alpha};
 
     p.flush(); // what was batched before this picture goes under it
-    if (SDL_Surface* s = upright && !pic.pixels.empty() ? window_surface() : nullptr) {
-        SDL_RenderFlush(target_); // and what SDL queued
-        SDL_Rect area{0, 0, s->w, s->h};
-        if (SDL_RenderIsClipEnabled(target_)) {
-            SDL_Rect clip;
-            SDL_RenderGetClipRect(target_, &clip);
-            SDL_IntersectRect(&area, &clip, &area);
-        }
-        const SDL_Rect at{static_cast<int>(std::floor(c.x - dw / 2 + 0.5f)),
-                          static_cast<int>(std::floor(c.y - dh / 2 + 0.5f)), pic.w, pic.h};
-        SDL_Rect out;
-        if (!SDL_IntersectRect(&at, &area, &out)) return;
-        for (int y = out.y; y < out.y + out.h; ++y) {
-            auto* dst = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) +
-                        out.x;
-            const uint32_t* src = pic.pixels.data() + static_cast<long>(y - at.y) * pic.w +
-                                  (out.x - at.x);
-            if (pic.opaque && t8.white())
-                std::copy(src, src + out.w, dst);
-            else
-                blend_row(dst, src, out.w, t8);
-        }
+    if (upright && !pic.pixels.empty() &&
+        copy_pixels(p, pic.pixels.data(), pic.w, pic.h, {c.x - dw / 2, c.y - dh / 2},
+                    pic.opaque && t8.white() ? Tint8{} : t8, pic.opaque))
         return;
-    }
     SDL_Texture* tex = texture_of(pic);
     if (!tex) return;
     SDL_SetTextureColorMod(tex, t8.r, t8.g, t8.b);

@@ -15,6 +15,7 @@
 // Drawn directly instead, every frame, as before: a look that moves and is large (drawing it
 // again at every pose would cost more than drawing its shapes), a look whose poses per second
 // are 0, unknown looks (the placeholder) and sizes past what a texture holds.
+#include "engine/render/Blend.h"
 #include "engine/render/Painter.h"
 
 #include <cstdint>
@@ -36,6 +37,10 @@ class TextCache;
 struct LookContext;
 struct LookEntry;
 struct LookReads;
+
+// Whether `r` is SDL's software renderer drawing into a window: then pictures and text are kept
+// as pixels and copied onto the window by the engine, four pixels at a time.
+bool draws_on_cpu_window(SDL_Renderer* r);
 
 class LookCache {
 public:
@@ -62,6 +67,11 @@ public:
     // Ends a frame: pictures no frame has used for a few seconds (poses long past, sprites gone)
     // are let go, so memory follows what is on screen rather than filling the budget.
     void end_frame();
+
+    // Copies premultiplied pixels (w by h, rows packed) upright with their top-left at `at`
+    // (target pixels), tinted, when the cache copies onto the target itself; false otherwise.
+    bool copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Vec2 at, Tint8 tint,
+                     bool opaque = false);
 
     const Stats& stats() const { return stats_; }
     size_t bytes() const { return bytes_; }   // pixels kept, 4 bytes each

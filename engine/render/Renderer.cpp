@@ -12,11 +12,22 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 #include <cmath>
 #include <cstdio>
 
 namespace engine {
 namespace {
+
+// The component of exactly type T (the drawn kinds are final classes): a type comparison where
+// find_component's dynamic_cast costs more, over every component of every object, every frame.
+template <class T> T* exact(const Object& o) {
+    static_assert(std::is_final_v<T>);
+    for (const auto& c : o.components())
+        if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+    return nullptr;
+}
 
 float seed_of(uint64_t id) {
     uint64_t x = id * 0x9E3779B97F4A7C15ULL;
@@ -39,7 +50,7 @@ float world_rotation(const Object& o) {
 
 LookContext context_for(const World& w, const Object& o) {
     LookContext c;
-    c.animator = o.find_component<Animator>();
+    c.animator = exact<Animator>(o);
     c.time = w.time();
     if (c.animator) c.time = (w.time() - c.animator->started_at) * c.animator->speed;
     c.seed = seed_of(o.id());
@@ -47,7 +58,9 @@ LookContext context_for(const World& w, const Object& o) {
 }
 
 bool under_canvas(const Object& o) {
-    return o.find_in_parents<Canvas>() != nullptr;
+    for (const Object* p = &o; p; p = p->parent())
+        if (exact<Canvas>(*p)) return true;
+    return false;
 }
 
 // Screen pixels (y up) to target pixels (y down).
@@ -193,8 +206,8 @@ void Renderer::draw_world(World& w) {
     for (size_t i = 0; i < objs.size(); ++i) {
         Object& o = *objs[i];
         if (!o.alive() || o.is_template() || !o.active()) continue;
-        Sprite* s = o.find_component<Sprite>();
-        Particles* fx = o.find_component<Particles>();
+        Sprite* s = exact<Sprite>(o);
+        Particles* fx = exact<Particles>(o);
         if (!s && !fx) continue;
         if (under_canvas(o)) continue;
         if (s && s->enabled && s->visible) {
@@ -235,9 +248,9 @@ void Renderer::draw_canvases(World& w) {
     roots.clear();
     for (auto& o : w.objects()) {
         if (!o->alive() || o->is_template() || !o->active()) continue;
-        const Canvas* c = o->find_component<Canvas>();
+        const Canvas* c = exact<Canvas>(*o);
         if (!c || !c->enabled) continue;
-        if (o->parent() && o->parent()->find_in_parents<Canvas>()) continue; // drawn by its parent
+        if (o->parent() && under_canvas(*o->parent())) continue; // drawn by its parent
         roots.push_back({c->order, o.get()});
     }
     std::stable_sort(roots.begin(), roots.end(),
@@ -265,7 +278,7 @@ void Renderer::draw_widget(World& w, Object& o) {
         return Placed{to_target(o.position(), screen_h), {size.x * sc.x, size.y * sc.y}, rot};
     };
 
-    if (auto* img = o.find_component<Image>(); img && img->enabled && img->visible) {
+    if (auto* img = exact<Image>(o); img && img->enabled && img->visible) {
         const float fill = std::isnan(img->fill) ? 0.0f : clamp(img->fill, 0, 1);
         if (fill > 0) {
             const bool clipped = fill < 1;
@@ -279,7 +292,7 @@ void Renderer::draw_widget(World& w, Object& o) {
             if (clipped) clip(nullptr);
         }
     }
-    if (auto* b = o.find_component<Button>(); b && b->enabled) {
+    if (auto* b = exact<Button>(o); b && b->enabled) {
         Color tint = b->color;
         Vec2 size = b->size;
         LookContext bctx = ctx;
@@ -293,7 +306,7 @@ void Renderer::draw_widget(World& w, Object& o) {
         }
         draw_placed(p, view_, b->look, placed(size), false, tint, bctx);
     }
-    if (auto* s = o.find_component<Slider>(); s && s->enabled) {
+    if (auto* s = exact<Slider>(o); s && s->enabled) {
         const Placed pl = placed(s->size);
         const Color dim = s->interactable ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.6f, 0.6f};
         draw_placed(p, view_, "slider_track", pl, false, dim, ctx);
@@ -309,13 +322,13 @@ void Renderer::draw_widget(World& w, Object& o) {
         const Vec2 handle{pl.center.x - sz.x / 2 + sz.x * f, pl.center.y};
         draw_placed(p, view_, "slider_handle", {handle, {hs, hs}, 0}, false, dim, ctx);
     }
-    if (auto* s = o.find_component<Sprite>(); s && s->enabled && s->visible)
+    if (auto* s = exact<Sprite>(o); s && s->enabled && s->visible)
         draw_placed(p, view_, s->look, placed(s->size), s->flip_x, s->color, ctx);
-    if (auto* fx = o.find_component<Particles>()) {
+    if (auto* fx = exact<Particles>(o)) {
         auto to_px = [&](Vec2 pos) { return to_target(pos, screen_h); };
         draw_particle_effect(p, view_, w, o, *fx, to_px, 1);
     }
-    if (auto* t = o.find_component<Text>(); t && t->enabled && t->visible && !t->text.empty()) {
+    if (auto* t = exact<Text>(o); t && t->enabled && t->visible && !t->text.empty()) {
         const Placed pl = placed(t->size);
         const Vec2 sz{std::fabs(pl.size.x), std::fabs(pl.size.y)};
         const Box box{0, 0, sz.x, sz.y};

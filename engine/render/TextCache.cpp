@@ -87,13 +87,13 @@ TTF_Font* Fonts::get(int pixel_size, bool bold) {
     return f;
 }
 
-size_t TextCache::KeyHash::operator()(const Key& k) const {
-    size_t h = std::hash<std::string>()(std::get<0>(k));
+size_t TextCache::KeyHash::operator()(const KeyView& k) const {
+    size_t h = std::hash<std::string_view>()(k.text);
     auto mixin = [&](size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-    mixin(static_cast<size_t>(std::get<1>(k)));
-    mixin(std::get<2>(k) ? 1 : 0);
-    mixin(static_cast<size_t>(std::get<3>(k)));
-    mixin(static_cast<size_t>(std::get<4>(k) + 2));
+    mixin(static_cast<size_t>(k.pixel_size));
+    mixin(k.bold ? 1 : 0);
+    mixin(static_cast<size_t>(k.wrap));
+    mixin(static_cast<size_t>(k.align + 2));
     return h;
 }
 
@@ -120,11 +120,12 @@ const TextCache::Entry* TextCache::get(std::string_view utf8, int pixel_size, bo
                                        int wrap_px, int align) {
     if (utf8.empty()) return nullptr;
     pixel_size = std::clamp(pixel_size, 4, 400);
-    Key key{std::string(utf8), pixel_size, bold, std::max(wrap_px, 0), align};
-    if (auto it = entries_.find(key); it != entries_.end()) {
+    const KeyView wanted{utf8, pixel_size, bold, std::max(wrap_px, 0), align};
+    if (auto it = entries_.find(wanted); it != entries_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
         return it->second.entry.texture ? &it->second.entry : nullptr;
     }
+    Key key{std::string(utf8), wanted.pixel_size, bold, wanted.wrap, align};
     TTF_Font* font = fonts_.get(pixel_size, bold);
     if (!font) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
@@ -134,10 +135,10 @@ const TextCache::Entry* TextCache::get(std::string_view utf8, int pixel_size, bo
         TTF_SetFontWrappedAlign(font, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
                                       : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
                                                   : TTF_WRAPPED_ALIGN_CENTER);
-        surf = TTF_RenderUTF8_Blended_Wrapped(font, std::get<0>(key).c_str(), white,
+        surf = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), white,
                                               static_cast<Uint32>(std::max(wrap_px, 0)));
     } else {
-        surf = TTF_RenderUTF8_Blended(font, std::get<0>(key).c_str(), white);
+        surf = TTF_RenderUTF8_Blended(font, key.text.c_str(), white);
     }
     Entry e;
     if (surf) {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -65,10 +64,29 @@ public:
     Fonts& fonts() { return fonts_; }
 
 private:
-    using Key = std::tuple<std::string, int, bool, int, int>;
-    struct KeyHash {
-        size_t operator()(const Key& k) const;
+    // A string and how it is set. Looked up through a view of it, so a hit allocates nothing.
+    template <class Text> struct KeyOf {
+        Text text;
+        int pixel_size;
+        bool bold;
+        int wrap;
+        int align;
     };
+    using Key = KeyOf<std::string>;
+    using KeyView = KeyOf<std::string_view>;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(const KeyView& k) const;
+        size_t operator()(const Key& k) const { return (*this)(view(k)); }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return a.pixel_size == b.pixel_size && a.bold == b.bold && a.wrap == b.wrap &&
+                   a.align == b.align && std::string_view(a.text) == std::string_view(b.text);
+        }
+    };
+    static KeyView view(const Key& k) { return {k.text, k.pixel_size, k.bold, k.wrap, k.align}; }
     struct Slot {
         Entry entry;
         std::list<Key>::iterator lru;
@@ -79,7 +97,7 @@ private:
     Fonts& fonts_;
     size_t max_;
     std::list<Key> lru_; // most recent at the front
-    std::unordered_map<Key, Slot, KeyHash> entries_;
+    std::unordered_map<Key, Slot, KeyHash, KeyEqual> entries_;
 };
 
 } // namespace engine
