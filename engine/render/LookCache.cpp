@@ -2,6 +2,7 @@
 
 #include "engine/render/Blend.h"
 #include "engine/render/Looks.h"
+#include "engine/render/Raster.h"
 #include "engine/render/TextCache.h"
 
 #include <SDL.h>
@@ -10,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -21,9 +24,10 @@ constexpr long kMaxPixels = 4096L * 1024;
 // A look that moves is kept only up to this many pixels: past it, drawing each pose offscreen
 // and copying it costs more than drawing its shapes on the target.
 constexpr long kMovingMaxPixels = 320L * 320;
-// The offscreen surface is freed after drawing anything larger, so a one-off backdrop does not
-// hold megabytes for the rest of the run.
-constexpr long kKeepScratchPixels = 640L * 640;
+// The pixels pictures are drawn in are kept up to this size (a sky or a backdrop as large as
+// the window: asking the system for fresh megabytes each time costs more than drawing in them);
+// past it they are freed again after the picture, so a one-off does not hold them for good.
+constexpr long kKeepScratchPixels = 1440L * 920;
 
 // Room around the box for the parts a look draws past it (a shadow, a glint, speed lines).
 int margin_for(int w, int h) {
@@ -37,11 +41,9 @@ Uint8 to_byte(float v) {
 // Whether every pixel of `r` is opaque, or as good as: blending in eight bits can leave a shape
 // over an opaque one a step or two short of 255.
 constexpr Uint32 kOpaqueEnough = 248;
-bool covered(const SDL_Surface* s, const SDL_Rect& r) {
+bool covered(const PixelTarget& t, const SDL_Rect& r) {
     for (int y = r.y; y < r.y + r.h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch) +
-            r.x;
+        const uint32_t* row = t.pixels + static_cast<long>(y) * t.pitch + r.x;
         for (int x = 0; x < r.w; ++x)
             if ((row[x] >> 24) < kOpaqueEnough) return false;
     }
@@ -59,32 +61,25 @@ struct LookCache::Profile {
     LookReads reads;
 };
 
-// One software renderer on one surface, with its own text cache and painter. Pictures are drawn
-// at the top left; what a picture touched is cleared again after it is read, so the surface is
-// always clear when the next one starts.
+// The pixels pictures are drawn into, on the CPU (Raster.h), with a text cache and painter of
+// their own. Pictures are drawn at the top left; what a picture touched is cleared again after
+// it is read, so the pixels are always clear when the next one starts.
 struct LookCache::Scratch {
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    std::vector<uint32_t> buffer;
+    PixelTarget target;
     std::unique_ptr<TextCache> text;
     std::unique_ptr<Painter> painter;
 
-    Scratch(int w, int h, Fonts& fonts) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!surface) return;
-        SDL_FillRect(surface, nullptr, 0);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        if (!renderer) return;
-        text = std::make_unique<TextCache>(renderer, fonts, 64);
-        painter = std::make_unique<Painter>(renderer, text.get());
+    Scratch(int w, int h, Fonts& fonts)
+        : buffer(static_cast<size_t>(w) * static_cast<size_t>(h), 0),
+          target{buffer.data(), w, h, w}, text(std::make_unique<TextCache>(nullptr, fonts, 64)),
+          painter(std::make_unique<Painter>(nullptr, text.get(), &target)) {}
+    bool fits(int w, int h) const { return target.w >= w && target.h >= h; }
+    uint32_t* row(int y) { return buffer.data() + static_cast<long>(y) * target.pitch; }
+    void clear(const SDL_Rect& r) {
+        for (int y = std::max(0, r.y); y < std::min(target.h, r.y + r.h); ++y)
+            std::fill(row(y) + std::max(0, r.x), row(y) + std::min(target.w, r.x + r.w), 0u);
     }
-    ~Scratch() {
-        painter.reset();
-        text.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-    bool ok() const { return painter != nullptr; }
-    bool fits(int w, int h) const { return ok() && surface->w >= w && surface->h >= h; }
 };
 
 LookCache::LookCache(SDL_Renderer* target, Fonts& fonts, size_t budget_bytes)
@@ -249,15 +244,14 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
     const int rw = w + 2 * m, rh = h + 2 * m;
     if (!scratch_ || !scratch_->fits(rw, rh)) {
         int sw = rw, sh = rh;
-        if (scratch_ && scratch_->ok()) { // grow in steps, not by every new size
-            sw = std::max(rw, std::min(kMaxSide + 128, scratch_->surface->w * 3 / 2));
-            sh = std::max(rh, std::min(kMaxSide + 128, scratch_->surface->h * 3 / 2));
+        if (scratch_) { // grow in steps, not by every new size
+            sw = std::max(rw, std::min(kMaxSide + 128, scratch_->target.w * 3 / 2));
+            sh = std::max(rh, std::min(kMaxSide + 128, scratch_->target.h * 3 / 2));
         }
-        scratch_.reset(); // its textures go before a new renderer comes
+        scratch_.reset();
         scratch_ = std::make_unique<Scratch>(sw, sh, fonts_);
     }
     Picture pic;
-    if (!scratch_->ok()) return pic;
     Painter& sp = *scratch_->painter;
     sp.transform = Transform::place(
         box, {static_cast<float>(m) + static_cast<float>(w) / 2, static_cast<float>(m) + static_cast<float>(h) / 2},
@@ -267,9 +261,11 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
     LookReads reads;
     LookContext q = ctx;
     q.note_reads_in(&reads);
+    auto T0 = std::chrono::steady_clock::now();
     entry.draw(sp, box, q);
+    auto T1 = std::chrono::steady_clock::now();
     sp.flush();
-    SDL_RenderFlush(scratch_->renderer);
+    auto T2 = std::chrono::steady_clock::now();
 
     LookReads& known = prof.reads;
     known.time = known.time || reads.time;
@@ -288,13 +284,12 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
     const int x1 = std::min(rw, static_cast<int>(std::ceil(b.x + b.w)) + 1);
     const int y1 = std::min(rh, static_cast<int>(std::ceil(b.y + b.h)) + 1);
     if (b.w <= 0 || b.h <= 0 || x1 <= x0 || y1 <= y0) return pic;
-    SDL_Surface* s = scratch_->surface;
+    Scratch& sc = *scratch_;
     const SDL_Rect inside{m, m, w, h};
-    const bool covers = covered(s, inside);
+    const bool covers = covered(sc.target, inside);
+    auto T3 = std::chrono::steady_clock::now();
     const SDL_Rect r = covers ? inside : SDL_Rect{x0, y0, x1 - x0, y1 - y0};
-    auto row = [&](int y) {
-        return reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + r.x;
-    };
+    auto row = [&](int y) { return sc.row(y) + r.x; };
     pic.x = static_cast<float>(r.x - m);
     pic.y = static_cast<float>(r.y - m);
     pic.w = r.w;
@@ -316,16 +311,18 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
             target_, pic.opaque ? opaque_format_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
             SDL_TEXTUREACCESS_STATIC, r.w, r.h);
         if (pic.texture) {
-            SDL_UpdateTexture(pic.texture, nullptr, row(r.y), s->pitch);
+            SDL_UpdateTexture(pic.texture, nullptr, row(r.y), sc.target.pitch * 4);
             SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_BLEND);
         } else {
             pic.w = pic.h = 0;
         }
     }
+    auto T4 = std::chrono::steady_clock::now();
+    auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+    if (w > 500) fprintf(stderr, "render %s: shapes %.2f raster %.2f covered %.2f keep %.2f\n", std::string(ctx.name).c_str(), ms(T0,T1), ms(T1,T2), ms(T2,T3), ms(T3,T4));
     // Clear what this picture touched (it lies inside the bounds) for the next one.
-    SDL_Rect touched{x0, y0, x1 - x0, y1 - y0};
-    SDL_FillRect(s, &touched, 0);
-    SDL_FillRect(s, &r, 0);
+    sc.clear({x0, y0, x1 - x0, y1 - y0});
+    sc.clear(r);
     if (long{rw} * rh > kKeepScratchPixels) scratch_.reset();
     return pic;
 }
@@ -451,8 +448,8 @@ void LookCache::copy(Painter& p, Picture& pic, const Box& box, int w, int h, Uin
 
     p.flush(); // what was batched before this picture goes under it
     if (upright && !pic.pixels.empty() &&
-        copy_pixels(p, pic.pixels.data(), pic.w, pic.h, {c.x - dw / 2, c.y - dh / 2},
-                    pic.opaque && t8.white() ? Tint8{} : t8, pic.opaque))
+        copy_pixels(p, pic.pixels.data(), pic.w, pic.h, {c.x - dw / 2, c.y - dh / 2}, t8,
+                    pic.opaque))
         return;
     SDL_Texture* tex = texture_of(pic);
     if (!tex) return;

@@ -1,7 +1,9 @@
 #include "engine/render/Painter.h"
 
+#include "engine/render/Blend.h"
 #include "engine/render/LookCache.h"
 #include "engine/render/Looks.h"
+#include "engine/render/Raster.h"
 #include "engine/render/TextCache.h"
 
 #include <SDL.h>
@@ -96,11 +98,11 @@ struct Painter::Batch {
     std::vector<int> indices;
 };
 
-Painter::Painter(SDL_Renderer* renderer, TextCache* text)
-    : renderer_(renderer), text_(text), batch_(std::make_unique<Batch>()) {
+Painter::Painter(SDL_Renderer* renderer, TextCache* text, const PixelTarget* pixels)
+    : renderer_(renderer), text_(text), pixels_(pixels), batch_(std::make_unique<Batch>()) {
     batch_->vertices.reserve(4096);
     batch_->indices.reserve(8192);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 Painter::~Painter() {
@@ -109,15 +111,19 @@ Painter::~Painter() {
 
 void Painter::flush() {
     if (batch_->indices.empty()) return;
-    SDL_RenderGeometry(renderer_, nullptr, batch_->vertices.data(),
-                       static_cast<int>(batch_->vertices.size()), batch_->indices.data(),
-                       static_cast<int>(batch_->indices.size()));
+    if (pixels_)
+        fill_triangles(*pixels_, batch_->vertices, batch_->indices);
+    else
+        SDL_RenderGeometry(renderer_, nullptr, batch_->vertices.data(),
+                           static_cast<int>(batch_->vertices.size()), batch_->indices.data(),
+                           static_cast<int>(batch_->indices.size()));
     batch_->vertices.clear();
     batch_->indices.clear();
 }
 
 void Painter::set_clip(const Box* r) {
     flush();
+    if (!renderer_) return; // pixel targets are only drawn whole
     if (!r) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -404,11 +410,10 @@ void Painter::star(Vec2 center, float outer, float inner, int points, Color c, f
 
 // ---- text
 
-void Painter::draw_texture(SDL_Texture* tex, Vec2 center, Vec2 size_px, Color c) {
+void Painter::draw_text(const TextCache::Entry& e, Vec2 center, Color c) {
     flush();
     const Color col = final_color(c);
-    SDL_SetTextureColorMod(tex, to_byte(col.r), to_byte(col.g), to_byte(col.b));
-    SDL_SetTextureAlphaMod(tex, to_byte(col.a));
+    const Vec2 size_px{static_cast<float>(e.w), static_cast<float>(e.h)};
     const SDL_FRect dst{center.x - size_px.x / 2, center.y - size_px.y / 2, size_px.x, size_px.y};
     const double angle = transform.angle_degrees();
     // Turned text reaches at most half its diagonal from its centre.
@@ -416,10 +421,28 @@ void Painter::draw_texture(SDL_Texture* tex, Vec2 center, Vec2 size_px, Color c)
     const Vec2 reach = std::fabs(angle) < 0.01 ? size_px * 0.5f : Vec2{d, d};
     grow_bounds(center - reach);
     grow_bounds(center + reach);
+    const Tint8 tint{to_byte(col.r), to_byte(col.g), to_byte(col.b), to_byte(col.a)};
+    if (pixels_) { // upright and unscaled: the look frames drawn into pixels are
+        const int x0 = static_cast<int>(std::floor(dst.x + 0.5f)),
+                  y0 = static_cast<int>(std::floor(dst.y + 0.5f));
+        for (int y = std::max(0, y0); y < std::min(pixels_->h, y0 + e.h); ++y) {
+            const int from = std::max(0, x0), to = std::min(pixels_->w, x0 + e.w);
+            if (from < to && !e.pixels.empty())
+                blend_row(pixels_->pixels + static_cast<long>(y) * pixels_->pitch + from,
+                          e.pixels.data() + static_cast<long>(y - y0) * e.w + (from - x0),
+                          to - from, tint);
+        }
+        return;
+    }
+    if (looks_ && !e.pixels.empty() && std::fabs(angle) < 0.01 &&
+        looks_->copy_pixels(*this, e.pixels.data(), e.w, e.h, {dst.x, dst.y}, tint))
+        return;
+    SDL_SetTextureColorMod(e.texture, to_byte(col.r), to_byte(col.g), to_byte(col.b));
+    SDL_SetTextureAlphaMod(e.texture, to_byte(col.a));
     if (std::fabs(angle) < 0.01)
-        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+        SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
     else
-        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
 }
 
 void Painter::text(std::string_view utf8, Vec2 center, float size, Color c, Weight w) {
@@ -429,8 +452,7 @@ void Painter::text(std::string_view utf8, Vec2 center, float size, Color c, Weig
     if (px < 3) return;
     const auto* e = text_->get(utf8, px, w == Weight::Bold);
     if (!e) return;
-    draw_texture(e->texture, transform.apply(center),
-                 {static_cast<float>(e->w), static_cast<float>(e->h)}, c);
+    draw_text(*e, transform.apply(center), c);
 }
 
 Vec2 Painter::text_size(std::string_view utf8, float size, Weight w) {
@@ -464,8 +486,7 @@ void Painter::text_box(std::string_view utf8, const Box& box, float size, Color 
     float cx = box.x + box.w / 2;
     if (align < 0) cx = box.x + tw / 2;
     if (align > 0) cx = box.x + box.w - tw / 2;
-    draw_texture(e->texture, transform.apply({cx, box.y + box.h / 2}),
-                 {static_cast<float>(e->w), static_cast<float>(e->h)}, c);
+    draw_text(*e, transform.apply({cx, box.y + box.h / 2}), c);
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 // tint, which is how a sprite's colour and alpha reach the art. Shapes are batched into triangle
 // lists and sent to SDL in as few calls as possible; convex shapes get a one-pixel soft edge.
 #include "engine/core/Vec2.h"
+#include "engine/render/TextCache.h"
 
 #include <memory>
 #include <span>
@@ -18,7 +19,6 @@ struct SDL_Texture;
 
 namespace engine {
 
-class TextCache;
 class LookCache;
 struct LookContext;
 
@@ -51,9 +51,13 @@ Color mix(Color a, Color b, float t);
 Color rgb(int hex, float alpha = 1); // 0xRRGGBB
 Color shade(Color c, float f);       // f < 1 darker, > 1 lighter (towards white)
 
+struct PixelTarget;
+
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, TextCache* text);
+    // Draws through `renderer`; or, with a pixel target (and no renderer), into those pixels
+    // on the CPU (see Raster.h), its text from the text cache's pixels.
+    Painter(SDL_Renderer* renderer, TextCache* text, const PixelTarget* pixels = nullptr);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -112,7 +116,7 @@ private:
     void push(Vec2 p, Color c);
     Color final_color(Color c) const;
     int segments(float radius_px, float sweep_deg = 360) const;
-    void draw_texture(SDL_Texture* tex, Vec2 center, Vec2 size_px, Color c);
+    void draw_text(const TextCache::Entry& text, Vec2 center, Color c);
     void grow_bounds(Vec2 p) {
         lo_ = {std::min(lo_.x, p.x), std::min(lo_.y, p.y)};
         hi_ = {std::max(hi_.x, p.x), std::max(hi_.y, p.y)};
@@ -120,6 +124,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextCache* text_;
+    const PixelTarget* pixels_;
     LookCache* looks_ = nullptr;
     Vec2 lo_{1e30f, 1e30f}, hi_{-1e30f, -1e30f};
     struct Batch; // vertices and indices, kept out of the header to hide SDL types

@@ -1,6 +1,7 @@
 #include "engine/render/TextCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/LookCache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -98,7 +99,8 @@ size_t TextCache::KeyHash::operator()(const KeyView& k) const {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, Fonts& fonts, size_t max_entries)
-    : renderer_(renderer), fonts_(fonts), max_(std::max<size_t>(max_entries, 1)) {}
+    : renderer_(renderer), keep_pixels_(!renderer || draws_on_cpu_window(renderer)), fonts_(fonts),
+      max_(std::max<size_t>(max_entries, 1)) {}
 
 TextCache::~TextCache() {
     for (auto& [k, s] : entries_)
@@ -123,7 +125,7 @@ const TextCache::Entry* TextCache::get(std::string_view utf8, int pixel_size, bo
     const KeyView wanted{utf8, pixel_size, bold, std::max(wrap_px, 0), align};
     if (auto it = entries_.find(wanted); it != entries_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
-        return it->second.entry.texture ? &it->second.entry : nullptr;
+        return usable(it->second.entry) ? &it->second.entry : nullptr;
     }
     Key key{std::string(utf8), wanted.pixel_size, bold, wanted.wrap, align};
     TTF_Font* font = fonts_.get(pixel_size, bold);
@@ -142,9 +144,26 @@ const TextCache::Entry* TextCache::get(std::string_view utf8, int pixel_size, bo
     }
     Entry e;
     if (surf) {
-        e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+        if (renderer_) e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
         e.w = surf->w;
         e.h = surf->h;
+        if (keep_pixels_ && (e.texture || !renderer_)) {
+            // White text: premultiplied, every channel is its alpha.
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (argb) {
+                e.pixels.resize(static_cast<size_t>(e.w) * static_cast<size_t>(e.h));
+                for (int y = 0; y < e.h; ++y) {
+                    const auto* row = reinterpret_cast<const uint32_t*>(
+                        static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                    for (int x = 0; x < e.w; ++x) {
+                        const uint32_t a = row[x] >> 24;
+                        e.pixels[static_cast<size_t>(y) * static_cast<size_t>(e.w) +
+                                 static_cast<size_t>(x)] = a << 24 | a << 16 | a << 8 | a;
+                    }
+                }
+                SDL_FreeSurface(argb);
+            }
+        }
         SDL_FreeSurface(surf);
         if (e.texture) SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
     }
@@ -153,7 +172,7 @@ const TextCache::Entry* TextCache::get(std::string_view utf8, int pixel_size, bo
     lru_.push_front(key);
     auto [it, ok] = entries_.emplace(std::move(key), Slot{e, lru_.begin()});
     (void)ok;
-    return it->second.entry.texture ? &it->second.entry : nullptr;
+    return usable(it->second.entry) ? &it->second.entry : nullptr;
 }
 
 } // namespace engine

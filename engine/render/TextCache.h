@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -48,8 +50,12 @@ public:
     struct Entry {
         SDL_Texture* texture = nullptr; // white text; owned by the cache
         int w = 0, h = 0;               // pixels
+        // For SDL's software renderer on a window: the same, premultiplied, for the engine's
+        // own copy (see draws_on_cpu_window).
+        std::vector<uint32_t> pixels;
     };
 
+    // With no renderer, strings are kept as pixels only (for drawing on the CPU).
     TextCache(SDL_Renderer* renderer, Fonts& fonts, size_t max_entries = 512);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -92,8 +98,10 @@ private:
         std::list<Key>::iterator lru;
     };
     void evict();
+    bool usable(const Entry& e) const { return e.texture || (!renderer_ && !e.pixels.empty()); }
 
     SDL_Renderer* renderer_;
+    bool keep_pixels_ = false;
     Fonts& fonts_;
     size_t max_;
     std::list<Key> lru_; // most recent at the front
