@@ -22,8 +22,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,7 +83,7 @@ std::unique_ptr<engine::Window> open_window(benchmark::State& state) {
     return win;
 }
 
-// Frame CPU times in milliseconds, and what they sum to.
+// The measured frames: CPU times in milliseconds (all, and the drawing's part), and pictures drawn.
 struct Frames {
     std::vector<double> cpu, draw;
     size_t pictures_drawn = 0;
@@ -98,6 +100,7 @@ struct Frames {
         state.counters["cpu_p50_ms"] = pct(cpu, 0.5);
         state.counters["cpu_p99_ms"] = pct(cpu, 0.99);
         state.counters["draw_p50_ms"] = pct(draw, 0.5);
+        state.counters["draw_p99_ms"] = pct(draw, 0.99);
         state.counters["objects"] = static_cast<double>(w.object_count());
         state.counters["drawn_per_frame"] =
             static_cast<double>(pictures_drawn) / static_cast<double>(cpu.size());
@@ -229,7 +232,10 @@ void BM_PlaySceneFrame(benchmark::State& state) {
     auto audio = std::make_unique<engine::NullAudio>();
     engine::register_clip_lengths(*audio);
     w.set_audio(std::move(audio));
+    const auto b0 = std::chrono::steady_clock::now();
     w.load_scene_now("Juego");
+    state.counters["build_ms"] = // of the first frame, what building the scene took
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - b0).count();
     long n = 0;
     auto tap_frame = [&](Frames* frames) {
         if (n % 24 == 0) w.input().touch_begin(0, {640, 360});

@@ -22,9 +22,9 @@ namespace {
 constexpr int kMaxChannels = 64;
 
 struct Clip {
-    bool ready = false;      // the samples are made (under the lock)
-    std::vector<Sint16> pcm; // interleaved, the device's channel count; owned here, not by SDL
-    std::string error;       // why there are none
+    bool ready = false;         // the samples are made (under the lock)
+    std::vector<Sint16> pcm;    // interleaved, the device's channel count; owned here, not by SDL
+    std::string error;          // why there are none
     Mix_Chunk* chunk = nullptr; // made on the game's thread when first played
 };
 

@@ -67,10 +67,10 @@ void blend_row(uint32_t* dst, const uint32_t* src, int n, Tint8 t) {
             continue;
         }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        const __m128i lo = blend_two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod,
-                                     tinted);
-        const __m128i hi = blend_two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod,
-                                     tinted);
+        const __m128i lo =
+            blend_two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, tinted);
+        const __m128i hi =
+            blend_two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, tinted);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
     }
 #endif
@@ -101,6 +101,27 @@ bool unpremultiply_row(uint32_t* row, int n, bool opaque) {
                  straight((v >> 8) & 0xff) << 8 | straight(v & 0xff);
     }
     return all || opaque;
+}
+
+void bleed_edges(uint32_t* px, int w, int h, int pitch) {
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = px + static_cast<long>(y) * pitch;
+        for (int x = 0; x < w; ++x) {
+            if (row[x] >> 24) continue;
+            uint32_t r = 0, g = 0, b = 0, n = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (y + dy < 0 || y + dy >= h) continue;
+                const uint32_t* near = px + static_cast<long>(y + dy) * pitch;
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (x + dx < 0 || x + dx >= w) continue;
+                    const uint32_t v = near[x + dx];
+                    if (!(v >> 24)) continue; // clear ones, bled or not, do not count
+                    r += (v >> 16) & 0xff, g += (v >> 8) & 0xff, b += v & 0xff, ++n;
+                }
+            }
+            if (n) row[x] = (r / n) << 16 | (g / n) << 8 | (b / n);
+        }
+    }
 }
 
 } // namespace engine

@@ -22,4 +22,9 @@ void blend_row(uint32_t* dst, const uint32_t* src, int n, Tint8 tint);
 // picture that is opaque but for a rounding step). Returns whether every pixel is opaque.
 bool unpremultiply_row(uint32_t* row, int n, bool opaque = false);
 
+// Gives each clear pixel next to a visible one that one's colour (alpha stays 0), so that a GPU
+// sampling between them in a turned or moved copy blends towards the shape's own colour, not
+// towards black. Straight colours; `pitch` in pixels.
+void bleed_edges(uint32_t* pixels, int w, int h, int pitch);
+
 } // namespace engine

@@ -8,11 +8,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
-#include <cstdio>
-#include <chrono>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -44,8 +42,10 @@ constexpr Uint32 kOpaqueEnough = 248;
 bool covered(const PixelTarget& t, const SDL_Rect& r) {
     for (int y = r.y; y < r.y + r.h; ++y) {
         const uint32_t* row = t.pixels + static_cast<long>(y) * t.pitch + r.x;
-        for (int x = 0; x < r.w; ++x)
-            if ((row[x] >> 24) < kOpaqueEnough) return false;
+        uint32_t least = 255;
+        for (int x = 0; x < r.w; ++x) // a whole row at a time: the compiler does it in vectors
+            least = std::min(least, row[x] >> 24);
+        if (least < kOpaqueEnough) return false;
     }
     return true;
 }
@@ -71,8 +71,9 @@ struct LookCache::Scratch {
     std::unique_ptr<Painter> painter;
 
     Scratch(int w, int h, Fonts& fonts)
-        : buffer(static_cast<size_t>(w) * static_cast<size_t>(h), 0),
-          target{buffer.data(), w, h, w}, text(std::make_unique<TextCache>(nullptr, fonts, 64)),
+        : buffer(static_cast<size_t>(w) * static_cast<size_t>(h), 0), target{buffer.data(), w, h,
+                                                                             w},
+          text(std::make_unique<TextCache>(nullptr, fonts, 64)),
           painter(std::make_unique<Painter>(nullptr, text.get(), &target)) {}
     bool fits(int w, int h) const { return target.w >= w && target.h >= h; }
     uint32_t* row(int y) { return buffer.data() + static_cast<long>(y) * target.pitch; }
@@ -253,19 +254,17 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
     }
     Picture pic;
     Painter& sp = *scratch_->painter;
-    sp.transform = Transform::place(
-        box, {static_cast<float>(m) + static_cast<float>(w) / 2, static_cast<float>(m) + static_cast<float>(h) / 2},
-        {static_cast<float>(w), static_cast<float>(h)}, 0, false);
+    sp.transform = Transform::place(box,
+                                    {static_cast<float>(m) + static_cast<float>(w) / 2,
+                                     static_cast<float>(m) + static_cast<float>(h) / 2},
+                                    {static_cast<float>(w), static_cast<float>(h)}, 0, false);
     sp.tint = {1, 1, 1, static_cast<float>(alpha) / 255.0f};
     sp.reset_bounds();
     LookReads reads;
     LookContext q = ctx;
     q.note_reads_in(&reads);
-    auto T0 = std::chrono::steady_clock::now();
     entry.draw(sp, box, q);
-    auto T1 = std::chrono::steady_clock::now();
     sp.flush();
-    auto T2 = std::chrono::steady_clock::now();
 
     LookReads& known = prof.reads;
     known.time = known.time || reads.time;
@@ -287,7 +286,6 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
     Scratch& sc = *scratch_;
     const SDL_Rect inside{m, m, w, h};
     const bool covers = covered(sc.target, inside);
-    auto T3 = std::chrono::steady_clock::now();
     const SDL_Rect r = covers ? inside : SDL_Rect{x0, y0, x1 - x0, y1 - y0};
     auto row = [&](int y) { return sc.row(y) + r.x; };
     pic.x = static_cast<float>(r.x - m);
@@ -307,6 +305,7 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
     } else {
         for (int y = 0; y < r.h; ++y)
             pic.opaque = unpremultiply_row(row(r.y + y), r.w, covers) && pic.opaque;
+        if (!pic.opaque) bleed_edges(row(r.y), r.w, r.h, sc.target.pitch);
         pic.texture = SDL_CreateTexture(
             target_, pic.opaque ? opaque_format_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
             SDL_TEXTUREACCESS_STATIC, r.w, r.h);
@@ -317,12 +316,10 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
             pic.w = pic.h = 0;
         }
     }
-    auto T4 = std::chrono::steady_clock::now();
-    auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
-    if (w > 500) fprintf(stderr, "render %s: shapes %.2f raster %.2f covered %.2f keep %.2f\n", std::string(ctx.name).c_str(), ms(T0,T1), ms(T1,T2), ms(T2,T3), ms(T3,T4));
     // Clear what this picture touched (it lies inside the bounds) for the next one.
-    sc.clear({x0, y0, x1 - x0, y1 - y0});
-    sc.clear(r);
+    SDL_Rect touched{x0, y0, x1 - x0, y1 - y0};
+    SDL_UnionRect(&touched, &r, &touched);
+    sc.clear(touched);
     if (long{rw} * rh > kKeepScratchPixels) scratch_.reset();
     return pic;
 }
@@ -416,6 +413,7 @@ SDL_Texture* LookCache::texture_of(Picture& pic) {
     std::vector<uint32_t> straight = pic.pixels;
     for (int y = 0; y < pic.h; ++y)
         unpremultiply_row(straight.data() + static_cast<long>(y) * pic.w, pic.w);
+    if (!pic.opaque) bleed_edges(straight.data(), pic.w, pic.h, pic.w);
     pic.texture = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                     pic.w, pic.h);
     if (!pic.texture) return nullptr;

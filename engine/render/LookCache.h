@@ -9,8 +9,8 @@
 // per second and its seed rounded to one of eight steps. Turning, mirroring and the sprite's
 // colour are applied as the picture is copied, so a spinning or tinted sprite draws nothing new;
 // a see-through one keeps its alpha in the picture (every shape blends on its own, as drawn
-// directly), so a fade draws each of its steps once. Pictures are kept up to a memory budget, the least recently used
-// leaving first.
+// directly), so a fade draws each of its steps once. Pictures are kept up to a memory budget, the
+// least recently used leaving first.
 //
 // Drawn directly instead, every frame, as before: a look that moves and is large (drawing it
 // again at every pose would cost more than drawing its shapes), a look whose poses per second
@@ -45,7 +45,7 @@ bool draws_on_cpu_window(SDL_Renderer* r);
 class LookCache {
 public:
     static constexpr size_t kDefaultBudget = size_t{40} << 20; // bytes of kept pictures
-    static constexpr unsigned long kIdleFrames = 180;            // unused this long: let go
+    static constexpr unsigned long kIdleFrames = 180;          // unused this long: let go
 
     struct Stats {
         size_t drawn = 0;  // pictures drawn into the cache
@@ -74,7 +74,7 @@ public:
                      bool opaque = false);
 
     const Stats& stats() const { return stats_; }
-    size_t bytes() const { return bytes_; }   // pixels kept, 4 bytes each
+    size_t bytes() const { return bytes_; } // pixels kept, 4 bytes each
     size_t pictures() const { return pictures_.size(); }
     size_t budget() const { return budget_; }
     void clear();
@@ -96,8 +96,8 @@ private:
             return (texture ? one : 0) + pixels.size() * 4;
         }
     };
-    struct Profile;  // what a look has read so far
-    struct Scratch;  // the offscreen surface pictures are drawn on
+    struct Profile; // what a look has read so far
+    struct Scratch; // the offscreen surface pictures are drawn on
 
     Profile& profile_of(const LookEntry& entry);
     void make_key(const LookEntry& entry, const Profile& prof, std::string_view name, int w, int h,

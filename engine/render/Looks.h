@@ -57,8 +57,8 @@ struct LookContext {
     const Animator* animator = nullptr; // the object's animator, if it has one; read it below
     LookInput<double> time;             // seconds of game time, for looks that move
     LookInput<float> seed;              // 0..1, steady per object, so copies do not move in step
-    bool dimmed = false; // a widget that is not interactable: the look greys itself
-    LookReads* reads = nullptr; // where reads are noted (the look cache sets it)
+    bool dimmed = false;                // a widget that is not interactable: the look greys itself
+    LookReads* reads = nullptr;         // where reads are noted (the look cache sets it)
 
     bool get_bool(const std::string& param) const;
     int get_int(const std::string& param, int fallback = 0) const; // fallback when not set

@@ -84,10 +84,17 @@ void fill_triangle(const PixelTarget& t, const SDL_Vertex& v0, const SDL_Vertex&
         bool top; // a horizontal edge that owns the pixels on it
     } edges[3];
     for (int i = 0; i < 3; ++i) {
-        const SDL_Vertex* p = v[i];
-        const SDL_Vertex* q = v[(i + 1) % 3];
-        const float dx = q->position.x - p->position.x, dy = q->position.y - p->position.y;
-        edges[i] = {-dy, dx, dy * p->position.x - dx * p->position.y, dx > 0};
+        // Worked out from the edge's ends in one fixed order, then turned for this triangle: the
+        // neighbour sharing the edge gets exactly the negated numbers, so the two agree to the
+        // last bit on which pixels are whose.
+        const SDL_FPoint& p = v[i]->position;
+        const SDL_FPoint& q = v[(i + 1) % 3]->position;
+        const bool flip = p.x > q.x || (p.x == q.x && p.y > q.y);
+        const SDL_FPoint& s0 = flip ? q : p;
+        const SDL_FPoint& s1 = flip ? p : q;
+        const float dx = s1.x - s0.x, dy = s1.y - s0.y;
+        const float k = flip ? -1.0f : 1.0f;
+        edges[i] = {-dy * k, dx * k, (dy * s0.x - dx * s0.y) * k, (q.x - p.x) > 0};
     }
 
     for (int y = y0; y < y1; ++y) {

@@ -12,10 +12,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <type_traits>
-#include <typeinfo>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 namespace {
@@ -103,8 +103,8 @@ void draw_placed(Painter& p, const Letterbox& view, std::string_view look, const
 // Particles are not simulated: each one's place follows from its index and age, so drawing is
 // stateless and a screenshot shows the same effect as the window.
 void draw_particle_effect(Painter& p, const Letterbox& view, const World& w, const Object& o,
-                          const Particles& fx,
-                          const std::function<Vec2(Vec2)>& to_px, float units_to_px) {
+                          const Particles& fx, const std::function<Vec2(Vec2)>& to_px,
+                          float units_to_px) {
     if (!fx.is_playing() || !fx.enabled || fx.rate <= 0 || fx.lifetime <= 0) return;
     const double now = w.time(), t0 = fx.started_at();
     const double since = now - t0;
@@ -233,8 +233,8 @@ void Renderer::draw_world(World& w) {
                 to_px(it.object->position()),
                 {it.sprite->size.x * sc.x * units_to_px, it.sprite->size.y * sc.y * units_to_px},
                 world_rotation(*it.object)};
-            draw_placed(*painter_, view_, it.sprite->look, pl, it.sprite->flip_x,
-                        it.sprite->color, context_for(w, *it.object));
+            draw_placed(*painter_, view_, it.sprite->look, pl, it.sprite->flip_x, it.sprite->color,
+                        context_for(w, *it.object));
             ++sprites_drawn_;
         } else {
             draw_particle_effect(*painter_, view_, w, *it.object, *it.fx, to_px, units_to_px);

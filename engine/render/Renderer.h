@@ -33,7 +33,7 @@ struct FrameStats {
     double frame_ms = 0; // real time between presented frames
     double cpu_ms = 0;   // time spent in the game's frame and drawing
     double draw_ms = 0;  // of which drawing
-    size_t objects = 0;
+    size_t objects = 0;  // counted only while the overlay shows
 };
 
 class Renderer {

@@ -3,12 +3,12 @@
 // size; rendered strings are kept as white textures and tinted when drawn, so a label that fades
 // or changes colour does not render again. The cache is bounded and drops the least recently
 // used strings first.
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <cstdint>
 #include <unordered_map>
 #include <vector>
 

@@ -201,10 +201,9 @@ std::unique_ptr<Window> Window::open(const Settings& settings, std::string* erro
     // the frame is drawn into the window directly.
     win->direct_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!win->direct_) {
-        win->sdl_->target.reset(SDL_CreateTexture(win->sdl_->renderer.get(),
-                                                  SDL_PIXELFORMAT_ARGB8888,
-                                                  SDL_TEXTUREACCESS_TARGET, kDesignWidth,
-                                                  kDesignHeight));
+        win->sdl_->target.reset(
+            SDL_CreateTexture(win->sdl_->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                              SDL_TEXTUREACCESS_TARGET, kDesignWidth, kDesignHeight));
         if (!win->sdl_->target) return fail("cannot make the drawing target");
     }
     win->renderer_ = std::make_unique<Renderer>(win->sdl_->renderer.get(), settings.font_path);
@@ -359,10 +358,8 @@ static void fill_bars(SDL_Renderer* r, const Letterbox& lb, int ow, int oh) {
     const int x0 = static_cast<int>(std::floor(lb.x)), y0 = static_cast<int>(std::floor(lb.y));
     const int x1 = static_cast<int>(std::ceil(lb.x + lb.w)),
               y1 = static_cast<int>(std::ceil(lb.y + lb.h));
-    const SDL_Rect bars[4] = {{0, 0, ow, y0},
-                              {0, y1, ow, oh - y1},
-                              {0, y0, x0, y1 - y0},
-                              {x1, y0, ow - x1, y1 - y0}};
+    const SDL_Rect bars[4] = {
+        {0, 0, ow, y0}, {0, y1, ow, oh - y1}, {0, y0, x0, y1 - y0}, {x1, y0, ow - x1, y1 - y0}};
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(r, &mode);

@@ -1,7 +1,15 @@
 #pragma once
-// The desktop window: SDL2, resizable, high-DPI aware, the game drawn at 1280 x 720 into an
-// offscreen picture that is letterboxed into the window. Keys F11 and Alt+Enter toggle full
-// screen, F12 saves a screenshot, F3 shows the frame overlay.
+// The desktop window: SDL2, resizable, high-DPI aware, the game letterboxed into it at its
+// 1280 x 720 design shape. Keys F11 and Alt+Enter toggle full screen, F12 saves a screenshot,
+// F3 shows the frame overlay.
+//
+// The renderer: SDL's accelerated one (OpenGL) where a GPU draws, drawing the design-size picture
+// and scaling it into the window. Where GL would only be a rasterizer on the CPU (no GPU device,
+// an X server without direct rendering such as Xvfb, or LIBGL_ALWAYS_SOFTWARE), SDL's software
+// renderer instead, drawing straight into the window at the window's own scale: it opens in
+// milliseconds rather than a tenth of a second, leaves the GL driver and its compiler (some 70 MiB
+// resident) unloaded, and with the looks kept as pictures (LookCache.h) draws a frame faster.
+// SDL_RENDER_DRIVER, when set, chooses instead.
 //
 // A frame of the app's loop:
 //     while (window->pump(world)) {

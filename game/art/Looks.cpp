@@ -27,11 +27,11 @@ constexpr int kZones = 11;
 constexpr int kColourings = 13;
 // Moving looks repeat themselves after these many seconds (their speeds are whole multiples of
 // one cycle), so the window keeps one cycle of pictures and draws nothing new after it.
-constexpr float kCoinTurn = kPi / 2.5f;      // a coin turns and its glint passes
-constexpr float kBearCycle = 2 * kPi / 7;    // two strides, two rolls, one cape wave
-constexpr float kBeeCycle = 2 * kPi / 6;     // one bob, twelve wing beats
+constexpr float kCoinTurn = kPi / 2.5f;              // a coin turns and its glint passes
+constexpr float kBearCycle = 2 * kPi / 7;            // two strides, two rolls, one cape wave
+constexpr float kBeeCycle = 2 * kPi / 6;             // one bob, twelve wing beats
 constexpr float kSpiderCycle = 2 * kPi / (5.0f / 3); // one sway, three wiggles
-constexpr float kShieldCycle = 2 * kPi / 5;  // one pulse; the super stars move one place
+constexpr float kShieldCycle = 2 * kPi / 5;          // one pulse; the super stars move one place
 
 // ---------------------------------------------------------------- small helpers
 
@@ -994,10 +994,10 @@ void draw_ground(Painter& p, const Box& b, const LookContext& c) {
 // sway in the wind: the backdrop's still part is kept as one picture, and the trees are drawn
 // over it every frame, each crown a small kept picture of its own moved by the sway.
 int tree_kind(int zn) {
-    return zn == 5 || zn == 3 || zn == 9    ? 1  // pine
-           : zn == 7 || zn == 6 || zn == 10 ? 2  // bare, twisted
-           : zn == 11                       ? 3  // palm
-                                            : 0; // round, leafy
+    return zn == 5 || zn == 3 || zn == 9    ? 1 // pine
+           : zn == 7 || zn == 6 || zn == 10 ? 2 // bare, twisted
+           : zn == 11                       ? 3 // palm
+                                            : 0;                      // round, leafy
 }
 
 const std::string& crown_look(int zn) {
@@ -1161,9 +1161,9 @@ void draw_backdrop_live(Painter& p, const Box& b, const LookContext& c) {
         const float th = h * (0.45f + 0.35f * hash(zn, i));
         // Whole trees only: a neighbouring copy drawn later would cut one off at the edge.
         const float half = th * 0.32f;
-        const float x = b.x + half +
-                        (static_cast<float>(i) + hash(i, zn)) * (b.w - 2 * half) /
-                            static_cast<float>(count);
+        const float x =
+            b.x + half +
+            (static_cast<float>(i) + hash(i, zn)) * (b.w - 2 * half) / static_cast<float>(count);
         tree(p, {x, b.y}, th, zn, sway, c);
         if (zn == 5) p.circle({x, b.y + th * 0.95f}, th * 0.05f, rgb(0xffffff)); // snow on the tips
     }
@@ -1349,11 +1349,13 @@ void register_game_looks() {
     register_look("fire", draw_fire, LookOptions{.poses_per_second = 15});
     register_look("ice", draw_ice, LookOptions{.period = 1 / 0.6});
     register_look("cactus", draw_cactus);
-    register_look("beach_ball", draw_beach_ball, LookOptions{.period = 4}); // a quarter turn a second
+    register_look("beach_ball", draw_beach_ball,
+                  LookOptions{.period = 4}); // a quarter turn a second
     register_look("bomb", draw_bomb, LookOptions{.poses_per_second = 15, .period = 2 * kPi / 30});
     register_look("platform", draw_platform);
     register_look(
-        "shield", [](Painter& p, const Box& b, const LookContext& c) { draw_shield(p, b, c, false); },
+        "shield",
+        [](Painter& p, const Box& b, const LookContext& c) { draw_shield(p, b, c, false); },
         LookOptions{.period = kShieldCycle});
     register_look(
         "super_shield",

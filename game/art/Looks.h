@@ -9,6 +9,14 @@
 // registered prefix ("stone_7" draws "stone" with variant 7). Animator parameters are read from
 // the object's Animator, when it has one.
 //
+// The window keeps each look's picture (engine/render/LookCache.h), so the looks are written for
+// it: moving ones repeat after a whole cycle (a coin's turn, the bear's two strides) so one cycle
+// of pictures serves for good, and the large moving ones are a still picture with their moving
+// part drawn over it each frame: the sky's clouds ("sky_cloud_1"/"_2", one per cloud), a
+// backdrop's trees (each crown a "tree_crown_ZONE", swaying; a pine's tips lean, so pines are
+// drawn shape by shape), a night sky's stars ("star_dot_1".."_3", each twinkling through its
+// alpha). Those smaller looks are the art's own parts, not for scenes.
+//
 // | look name                  | what                                | variant / animator
 // parameters |
 // |----------------------------|-------------------------------------|-------------------------------|
