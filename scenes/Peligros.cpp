@@ -32,7 +32,7 @@
 #include "game/world/Piedra.h"
 #include "game/world/Piedra_movil.h"
 #include "game/world/Plataforma_temporal.h"
-#include "game/world/Rocas_montaña.h"
+#include "game/world/Rocas_montana.h"
 #include "game/world/Rodadura.h"
 #include "game/world/Spiders.h"
 #include "game/world/Tronco.h"

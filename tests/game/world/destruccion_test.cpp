@@ -10,7 +10,7 @@
 #include "game/world/Fuego_contacto.h"
 #include "game/world/Piedra.h"
 #include "game/world/Piedra_movil.h"
-#include "game/world/Rocas_montaña.h"
+#include "game/world/Rocas_montana.h"
 #include "game/world/Spiders.h"
 #include "game/world/Tronco.h"
 #include "game/world/pelota_playa.h"

@@ -1,4 +1,4 @@
-#include "game/world/Rocas_montaña.h"
+#include "game/world/Rocas_montana.h"
 
 #include "engine/core/Inspect.h"
 #include "game/powerups/Power_ups.h"
