@@ -596,12 +596,37 @@ TEST_F(PowerUpsTest, FatalHitCutsRunningKindsAndTheSkillTimerToTwoSeconds) {
     EXPECT_EQ(pu->t_doble, -2) << "an idle kind is not touched";
 }
 
-TEST_F(PowerUpsTest, MissingReferencesNeverCrash) {
-    load(false);
-    w.input().press_key("Z");
-    w.input().press_key("A");
-    EXPECT_NO_THROW(frames(5));
-    EXPECT_EQ(prefs().get_int("p"), 0) << "no store to write the defaults: the flag waits";
+// With no widgets or store wired, a frame stops at the first missing reference, says so in the
+// log and loses nothing done before it; the next frames run again.
+TEST_F(PowerUpsTest, MissingReferencesSkipTheRestOfTheFrame) {
+    struct Row {
+        const char* key;
+        float points;      // T sets them before anything is looked up
+        int all_power_ups; // a normal grant stores its count before it reaches the bear
+    };
+    const Row rows[] = {{"T", 50, 0}, {"Z", 0, 1}, {"A", 0, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        World fresh;
+        fresh.make_current();
+        register_scene("power_ups_bare", [this](World& world) { build(world, false); });
+        fresh.load_scene_now("power_ups_bare");
+        log_sink().clear();
+        fresh.input().press_key(r.key);
+        fresh.frame(frame_dt);
+        fresh.input().release_key(r.key);
+        for (int i = 0; i < 3; ++i)
+            fresh.frame(frame_dt);
+        EXPECT_FLOAT_EQ(pu->puntos_power_up, r.points);
+        EXPECT_EQ(fresh.prefs().get_int("all_power_ups"), r.all_power_ups);
+        EXPECT_EQ(fresh.prefs().get_int("p"), 0)
+            << "no store to write the defaults: the flag waits";
+        int skipped = 0;
+        for (const std::string& line : log_sink().lines())
+            if (line.find("on_frame of Power_ups on 'Oso' skipped") != std::string::npos) ++skipped;
+        EXPECT_EQ(skipped, 4) << "every frame is skipped, none is lost silently";
+    }
+    w.make_current();
 }
 
 } // namespace
