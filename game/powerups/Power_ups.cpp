@@ -17,6 +17,8 @@
 #include "game/store/Store.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -53,6 +55,14 @@ const std::array<int P::*, 8> contadores_partida = {&P::power_ups_obtenidos,
 
 std::string entero(float v) {
     return std::to_string(engine::to_int(v));
+}
+
+// A coin balance as a whole number, however large: never with an exponent.
+std::string monedas_text(float v) {
+    if (!std::isfinite(v)) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(std::trunc(v)) + 0.0);
+    return buf;
 }
 
 void mostrar(const Ref<engine::Object>& o, bool on) {
@@ -189,7 +199,8 @@ void Power_ups::on_frame() {
 
     if (super_escudo == 2) {
         mostrar(super_escudo_go, false);
-        set_bear_tag("Oso");
+        // A normal or skill shield that still runs keeps protecting once the super one is spent.
+        set_bear_tag(b_escudo != 0 || habilidad == core::escudo ? "Escudo" : "Oso");
         super_escudo = 0;
     }
 
@@ -306,6 +317,18 @@ void Power_ups::count_grant(int kind, bool raise_kind_counters, bool raise_missi
 }
 
 // ---------------------------------------------------------------- shared helpers
+
+void Power_ups::shield_ended(bool another_shield_runs) {
+    // A held super shield protects again, whether it was held back by this shield (3) or taken
+    // while this shield ran (1): it was paid for and is still shown.
+    if (super_escudo == 3 || super_escudo == 1) {
+        super_escudo = 1;
+        mostrar(super_escudo_go, true);
+        set_bear_tag("Super_escudo");
+    } else {
+        set_bear_tag(another_shield_runs ? "Escudo" : "Oso");
+    }
+}
 
 void Power_ups::set_bear_tag(const char* tag) {
     Player->object().set_tag(tag);
@@ -513,13 +536,7 @@ void Power_ups::end_normal(int kind) {
     case core::escudo:
         mostrar(escudo_azul_go, false);
         if (capa_normal_activa || super_capa_activa || capa_especial) break;
-        if (super_escudo == 3) {
-            super_escudo = 1;
-            mostrar(super_escudo_go, true);
-            set_bear_tag("Super_escudo");
-        } else {
-            set_bear_tag(habilidad == core::escudo ? "Escudo" : "Oso");
-        }
+        shield_ended(habilidad == core::escudo);
         break;
     case core::tesoro:
         txt_monedas_tesoro->text = "";
@@ -568,7 +585,7 @@ void Power_ups::open_offer() {
         store.*tipo_power_up(k).efecto = prefs.get_int(tipo_power_up(k).efecto_key);
 
     est_script->Monedas_totales = prefs.get_float("Monedas_totales");
-    txt_monedas_totales->text = engine::float_text(est_script->Monedas_totales);
+    txt_monedas_totales->text = monedas_text(est_script->Monedas_totales);
     mostrar(img_dineero_total, true);
 
     for (int k = 1; k <= kinds; ++k) {
@@ -609,7 +626,7 @@ void Power_ups::buy_super(int kind) {
     est.Monedas_totales -= static_cast<float>(t.precio);
     prefs.set_float("Monedas_totales", est.Monedas_totales);
     est.Monedas_totales = prefs.get_float("Monedas_totales");
-    txt_monedas_totales->text = engine::float_text(est.Monedas_totales);
+    txt_monedas_totales->text = monedas_text(est.Monedas_totales);
     grant_super(kind);
 }
 
@@ -917,13 +934,7 @@ void Power_ups::end_skill(int kind) {
     case core::escudo:
         mostrar(escudo_naranja_go, false);
         if (capa_normal_activa || super_capa_activa) break;
-        if (super_escudo == 3) {
-            super_escudo = 1;
-            mostrar(super_escudo_go, true);
-            set_bear_tag("Super_escudo");
-        } else {
-            set_bear_tag(b_escudo != 0 ? "Escudo" : "Oso");
-        }
+        shield_ended(b_escudo != 0);
         break;
     case core::tesoro:
         txt_monedas_tesoro->text = "";
@@ -963,10 +974,11 @@ void Power_ups::end_skill(int kind) {
 }
 
 void Power_ups::Accion_capa_especial() {
-    if (puntos_power_up < puntos_maximo) return;
-    // A cloak skill that waited for a normal cloak is counted when it was taken, not again when
-    // the normal flight hands over.
+    // A cloak skill that waited for a normal cloak was paid for with a full bar and counted when
+    // it was taken: when the normal flight hands over it continues, neither tested nor counted
+    // again (a super magnet taken meanwhile may have made the bar larger).
     const bool esperaba = capa_especial && habilidad == core::capa && !poder_especial_activo;
+    if (!esperaba && puntos_power_up < puntos_maximo) return;
     btn_activar_habilidad->interactable = false;
     habilidad = core::capa;
     if (!esperaba) count_grant(core::capa, true, true);
