@@ -596,6 +596,56 @@ TEST_F(PowerUpsTest, FatalHitCutsRunningKindsAndTheSkillTimerToTwoSeconds) {
     EXPECT_EQ(pu->t_doble, -2) << "an idle kind is not touched";
 }
 
+// A super shield taken while a normal or skill shield runs protects again when that shield ends
+// (with no cloak in progress); one held back by that shield (3) likewise.
+TEST_F(PowerUpsTest, SuperShieldProtectsAgainWhenTheShieldOverItEnds) {
+    struct Row {
+        bool skill;        // the shield skill, else a normal shield
+        bool super_before; // the super shield came first (held back, 3), else during (1)
+        int super_during;  // its state while the other shield runs
+    };
+    const Row rows[] = {{false, false, 1}, {false, true, 3}, {true, false, 1}, {true, true, 3}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.skill ? "skill" : "normal") +
+                     (r.super_before ? " over" : " under"));
+        World fresh;
+        fresh.make_current();
+        fresh.prefs().set_int("p", 1);
+        fresh.prefs().set_int("n_habilidad", 1);
+        fresh.prefs().set_int("t_h_esc", 3);
+        register_scene("power_ups_shields", [this](World& world) { build(world, true); });
+        fresh.load_scene_now("power_ups_shields");
+        fresh.frame(frame_dt);
+        auto press = [&](const char* k) {
+            fresh.input().press_key(k);
+            fresh.frame(frame_dt);
+            fresh.input().release_key(k);
+            fresh.frame(frame_dt);
+        };
+        auto shield = [&] {
+            if (r.skill) {
+                pu->puntos_power_up = pu->puntos_maximo;
+                pu->Accion_btn_habilidades();
+                fresh.frame(frame_dt);
+            } else {
+                press("Z");
+            }
+        };
+        if (r.super_before) press("A");
+        shield();
+        if (!r.super_before) press("A");
+        EXPECT_EQ(pu->super_escudo, r.super_during);
+        for (int i = 0; i < 60 * 12; ++i)
+            fresh.frame(frame_dt);
+        EXPECT_EQ(pu->b_escudo, 0);
+        EXPECT_EQ(pu->habilidad, 0);
+        EXPECT_EQ(pu->super_escudo, 1);
+        EXPECT_EQ(oso->object().tag(), "Super_escudo");
+        EXPECT_TRUE(pu->super_escudo_go->active());
+    }
+    w.make_current();
+}
+
 // With no widgets or store wired, a frame stops at the first missing reference, says so in the
 // log and loses nothing done before it; the next frames run again.
 TEST_F(PowerUpsTest, MissingReferencesSkipTheRestOfTheFrame) {
