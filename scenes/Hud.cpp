@@ -269,6 +269,7 @@ void habilidad(const Lienzo& l, Componentes& c) {
     pu.Barra_especial_v = barra;
     pu.anim_barra_especial_power_up = barra.object().add<engine::Animator>();
 
+    // The bomb-throw button; its throw is wired with the thrower, which the pickups build.
     auto& bomba = l.boton("bomba", d.bomba, {110, 110}, "", 0);
     l.en(bomba.object()).imagen("img_bomba", d.bomba, "bomb", {70, 70});
     pu.bomba_go = bomba.object();
