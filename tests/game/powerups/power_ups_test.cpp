@@ -646,6 +646,43 @@ TEST_F(PowerUpsTest, SuperShieldProtectsAgainWhenTheShieldOverItEnds) {
     w.make_current();
 }
 
+// A super shield spent by a hit while a normal or skill shield runs leaves that shield's tag;
+// with no other shield the bear is unprotected.
+TEST_F(PowerUpsTest, SpentSuperShieldLeavesARunningShieldsTag) {
+    struct Row {
+        const char* other; // "normal", "skill" or "none"
+        const char* tag;
+    };
+    const Row rows[] = {{"normal", "Escudo"}, {"skill", "Escudo"}, {"none", "Oso"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.other);
+        World fresh;
+        fresh.make_current();
+        fresh.prefs().set_int("p", 1);
+        fresh.prefs().set_int("n_habilidad", 1);
+        fresh.prefs().set_int("t_h_esc", 5);
+        register_scene("power_ups_spent", [this](World& world) { build(world, true); });
+        fresh.load_scene_now("power_ups_spent");
+        fresh.frame(frame_dt);
+        const std::string other = r.other;
+        if (other == "normal") {
+            pu->Accion_escudo_miel();
+        } else if (other == "skill") {
+            pu->puntos_power_up = pu->puntos_maximo;
+            pu->Accion_btn_habilidades();
+        }
+        pu->Accion_super_escudo();
+        fresh.frame(frame_dt);
+        EXPECT_EQ(oso->object().tag(), "Super_escudo");
+        pu->super_escudo = 2; // a hazard broke on it
+        fresh.frame(frame_dt);
+        EXPECT_EQ(pu->super_escudo, 0);
+        EXPECT_EQ(oso->object().tag(), r.tag);
+        EXPECT_FALSE(pu->super_escudo_go->active());
+    }
+    w.make_current();
+}
+
 // With no widgets or store wired, a frame stops at the first missing reference, says so in the
 // log and loses nothing done before it; the next frames run again.
 TEST_F(PowerUpsTest, MissingReferencesSkipTheRestOfTheFrame) {
