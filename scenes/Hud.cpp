@@ -177,7 +177,7 @@ void ranuras(const Lienzo& l, Componentes& c) {
     for (const Ranura& r : ranuras) {
         const std::string s = r.sufijo;
         pu.*r.marco = g.panel("marco_power_up" + s, r.pos, {260, 56}).object();
-        // The icon look does not follow "power_up" yet: the honey stands for every kind.
+        // The honey until a kind takes the slot; the icon then draws that kind's look.
         auto& icono = g.imagen("img_power_up" + s, r.pos - Vec2{100, 0}, "honey", {44, 44});
         pu.*r.icono = icono.object();
         pu.*r.anim = icono.object().add<engine::Animator>();
@@ -247,8 +247,8 @@ void oferta_super(const Lienzo& l, Componentes& c) {
         c.ads_intersticial.*videos[i].boton = video;
         c.oso.*videos[i].texto = dentro.etiqueta_de(video);
 
-        // The row fills in the order of the grants: the animator's "power_up" carries the kind
-        // granted there, the look stays the table's.
+        // The row fills in the order of the grants: each icon takes the look of the kind granted
+        // there.
         const float xf = d.fila_super.x + d.paso_fila_super * (static_cast<float>(i) - 3.5f);
         const Casilla_fila_super& casilla = fila_super()[i];
         auto& icono = fila.imagen("img_super_power_up_" + n, {xf, d.fila_super.y}, t.look,

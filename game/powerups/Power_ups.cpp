@@ -69,6 +69,13 @@ void mostrar(const Ref<engine::Object>& o, bool on) {
     o->set_active(on);
 }
 
+// An icon's code goes to its animator's "power_up"; the image beside it draws the code's look.
+void mostrar_icono(const Ref<engine::Animator>& anim, int codigo) {
+    anim->set_int("power_up", codigo);
+    if (auto* imagen = anim->object().find_component<engine::Image>())
+        if (const char* look = look_de_icono(codigo)) imagen->look = look;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- tables
@@ -279,7 +286,7 @@ void Power_ups::take_slot(int kind, bool with_slider, float duration) {
     this->*tipo_power_up(kind).b = slot;
     mostrar(slot == 1 ? marco_power_up : marco_power_up_2, true);
     mostrar(slot == 1 ? img_power_up : img_power_up_2, true);
-    (slot == 1 ? img_power_up_a : img_power_up_a_2)->set_int("power_up", hud_icon(kind));
+    mostrar_icono(slot == 1 ? img_power_up_a : img_power_up_a_2, hud_icon(kind));
     if (!with_slider) return;
     mostrar(slot == 1 ? Barra : Barra_2, true);
     (slot == 1 ? barra_max : barra_max_2) = duration;
@@ -737,7 +744,7 @@ void Power_ups::grant_super(int kind) {
     if (super_img < 8) {
         const Casilla_fila_super& c = fila_super()[static_cast<size_t>(super_img)];
         mostrar(this->*c.icono, true);
-        (this->*c.anim)->set_int("power_up", t.icono_super);
+        mostrar_icono(this->*c.anim, t.icono_super);
     }
     ++super_img;
 }
@@ -751,7 +758,7 @@ void Power_ups::set_up_skill() {
     anim_barra_especial_power_up->set_int("poder", 0);
     const int n = store.n_habilidad;
     if (n >= 1 && n <= core::miel) {
-        anim_img_especial_power_up->set_int("power_up", skill_icon(n));
+        mostrar_icono(anim_img_especial_power_up, skill_icon(n));
         nivel_habilidad = engine::prefs().get_int(n == core::miel ? nivel_miel_key
                                                                   : tipo_power_up(n).nivel_h_key);
     }
@@ -865,7 +872,7 @@ void Power_ups::start_skill(int kind) {
     int duracion = 0;
     if (store.n_habilidad == core::miel) {
         h_miel = true;
-        anim_img_especial_power_up->set_int("power_up", skill_icon(kind));
+        mostrar_icono(anim_img_especial_power_up, skill_icon(kind));
         store.t_h_miel = prefs.get_int(duracion_miel_key);
         duracion = store.t_h_miel;
     } else if (t.duracion_h_key) {
@@ -968,7 +975,7 @@ void Power_ups::end_skill(int kind) {
         break;
     }
     if (h_miel) {
-        anim_img_especial_power_up->set_int("power_up", icono_habilidad_miel);
+        mostrar_icono(anim_img_especial_power_up, icono_habilidad_miel);
         h_miel = false;
     }
 }
@@ -989,7 +996,7 @@ void Power_ups::Accion_capa_especial() {
     int duracion = 0;
     if (store.n_habilidad == core::miel) {
         h_miel = true;
-        anim_img_especial_power_up->set_int("power_up", skill_icon(core::capa));
+        mostrar_icono(anim_img_especial_power_up, skill_icon(core::capa));
         store.t_h_miel = prefs.get_int(duracion_miel_key);
         duracion = store.t_h_miel;
     } else {
@@ -1016,7 +1023,7 @@ void Power_ups::Desactivar_capa_especial() {
     barra_max_especial = puntos_maximo;
     anim_barra_especial_power_up->set_int("poder", 0);
     if (h_miel) {
-        anim_img_especial_power_up->set_int("power_up", icono_habilidad_miel);
+        mostrar_icono(anim_img_especial_power_up, icono_habilidad_miel);
         h_miel = false;
     }
 }

@@ -165,7 +165,17 @@ constexpr std::array<Lista, 7> listas = {{
     {5, {1, 2, 3, 4, 6, 7, 8}},
 }};
 
+// Icon codes 1..12: the eight HUD-slot kinds, then the super shield and the two skills that have
+// icons of their own, then honey.
+constexpr std::array<const char*, 13> looks_de_iconos = {
+    nullptr,  "shield", "coin_4",       "coin_2", "cloak", "sparkle", "bear_jump",
+    "magnet", "bomb",   "super_shield", "shield", "cloak", "honey"};
+
 } // namespace
+
+const char* look_de_icono(int codigo) {
+    return codigo >= 1 && codigo <= 12 ? looks_de_iconos[static_cast<size_t>(codigo)] : nullptr;
+}
 
 const Tipo_power_up& tipo_power_up(int kind) {
     if (!core::es_power_up(kind))

@@ -58,6 +58,10 @@ inline constexpr int icono_habilidad_miel = 12;
 inline constexpr const char* nivel_miel_key = "n_miel_h";
 inline constexpr const char* duracion_miel_key = "t_h_miel";
 
+// The look an icon code stands for (the codes of the animators' int "power_up"); nullptr for a
+// code that is none.
+const char* look_de_icono(int codigo);
+
 // The super power-up row, left to right: icon object and its animator.
 struct Casilla_fila_super {
     engine::Ref<engine::Object> Power_ups::*icono;

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/powerups/Miel.h"
+#include "game/powerups/Tipos_power_up.h"
 #include "game/results/Estadisticas_finales.h"
 #include "game/run/Oso.h"
 #include "game/settings/Control_sonido.h"
@@ -681,6 +682,30 @@ TEST_F(PowerUpsTest, SpentSuperShieldLeavesARunningShieldsTag) {
         EXPECT_FALSE(pu->super_escudo_go->active());
     }
     w.make_current();
+}
+
+// An icon draws the look of the code its animator is given: the HUD slot, the super row and the
+// skill icon, which goes back to the honey after a drawn skill.
+TEST_F(PowerUpsTest, IconsDrawTheLookOfTheirCode) {
+    prefs().set_int("p", 1);
+    prefs().set_int("n_habilidad", 9);
+    prefs().set_int("t_h_miel", 1);
+    load();
+    auto image = [](const Ref<Animator>& a) -> Image& { return a->object().add<Image>(); };
+    Image& slot = image(pu->img_power_up_a);
+    Image& row = image(pu->img_super_power_up_a_1);
+    Image& skill = image(pu->anim_img_especial_power_up);
+    key("N"); // double jump
+    EXPECT_EQ(slot.look, "bear_jump");
+    key("A"); // super shield
+    EXPECT_EQ(row.look, "super_shield");
+    pu->puntos_power_up = pu->puntos_maximo;
+    pu->Accion_btn_habilidades();
+    const int drawn = pu->habilidad;
+    ASSERT_TRUE(drawn >= 1 && drawn <= 8);
+    EXPECT_EQ(skill.look, look_de_icono(Power_ups::skill_icon(drawn)));
+    EXPECT_LT(frames_until([&] { return !pu->poder_especial_activo; }, 60 * 5), 60 * 5);
+    EXPECT_EQ(skill.look, "honey");
 }
 
 // With no widgets or store wired, a frame stops at the first missing reference, says so in the

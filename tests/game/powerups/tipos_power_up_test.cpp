@@ -192,6 +192,21 @@ TEST(PowerUpKinds, FieldPointersReachTheKindsOwnFields) {
     EXPECT_EQ(tipo_power_up(2).duracion_h, nullptr);
 }
 
+// What each icon code draws; the code of a kind's HUD slot, super row and skill icon all draw a
+// look of that kind.
+TEST(PowerUpKinds, EveryIconCodeDrawsItsLook) {
+    const char* looks[] = {"shield", "coin_4", "coin_2",       "cloak",  "sparkle", "bear_jump",
+                           "magnet", "bomb",   "super_shield", "shield", "cloak",   "honey"};
+    for (int code = 1; code <= 12; ++code)
+        EXPECT_STREQ(look_de_icono(code), looks[code - 1]) << code;
+    for (int code : {0, 13, -1})
+        EXPECT_EQ(look_de_icono(code), nullptr) << code;
+    for (int k = 1; k <= 8; ++k) {
+        const Tipo_power_up& t = tipo_power_up(k);
+        EXPECT_STREQ(look_de_icono(t.icono_hud), t.look) << k;
+    }
+}
+
 // The offer's widgets and the super row, by kind and by position.
 TEST(PowerUpKinds, OfferWidgetsAndRowPositions) {
     Power_ups pu;
