@@ -10,8 +10,10 @@
 #include "game/ads/Ads_intersticial.h"
 #include "game/ads/Ads_red.h"
 #include "game/ads/Ads_rev_red.h"
+#include "game/core/Tipos.h"
 #include "game/missions/Misiones.h"
 #include "game/powerups/Power_ups.h"
+#include "game/powerups/Tipos_power_up.h"
 #include "game/results/Estadisticas_finales.h"
 #include "game/run/Cronometro.h"
 #include "game/run/Oso.h"
@@ -175,7 +177,7 @@ void ranuras(const Lienzo& l, Componentes& c) {
     for (const Ranura& r : ranuras) {
         const std::string s = r.sufijo;
         pu.*r.marco = g.panel("marco_power_up" + s, r.pos, {260, 56}).object();
-        // The icon look does not follow "power_up" yet: the honey stands for every kind.
+        // The honey until a kind takes the slot; the icon then draws that kind's look.
         auto& icono = g.imagen("img_power_up" + s, r.pos - Vec2{100, 0}, "honey", {44, 44});
         pu.*r.icono = icono.object();
         pu.*r.anim = icono.object().add<engine::Animator>();
@@ -191,61 +193,22 @@ void ranuras(const Lienzo& l, Componentes& c) {
                                        {200, 44}, Align::Center, amarillo);
 }
 
-// Looks that stand for the eight kinds on the offer buttons and in the row of those taken.
-constexpr std::array<const char*, 8> iconos = {"shield",  "coin_4",    "coin_2", "cloak",
-                                               "sparkle", "bear_jump", "magnet", "bomb"};
-
 void oferta_super(const Lienzo& l, Componentes& c) {
     Power_ups& pu = c.power_ups;
-    using Boton = Ref<Object> Power_ups::*;
-    using Anim = Ref<engine::Animator> Power_ups::*;
-    using Texto = Ref<engine::Text> Power_ups::*;
-    using Video = Ref<engine::Button> Ads_intersticial::*;
-    using Video_txt = Ref<engine::Text> Oso::*;
-    struct Tipo {
-        Boton boton;
-        Anim anim;
-        Texto precio;
-        const char* accion;
-        Video video;
-        Video_txt video_txt;
-        const char* accion_video;
-        Boton icono_fila;
-        Anim anim_fila;
+    // The same super power-up for a video, by kind.
+    struct Video {
+        Ref<engine::Button> Ads_intersticial::*boton;
+        Ref<engine::Text> Oso::*texto;
     };
-    const std::array<Tipo, 8> tipos = {{
-        {&Power_ups::btn_super_1, &Power_ups::btn_super_1_a, &Power_ups::txt_btn_1,
-         "Power_ups.Btn_super_escudo", &Ads_intersticial::btn_1_ads, &Oso::txt_btn_1_ads,
-         "Ads_intersticial.Poder_btn_1", &Power_ups::img_super_power_up_1,
-         &Power_ups::img_super_power_up_a_1},
-        {&Power_ups::btn_super_2, &Power_ups::btn_super_2_a, &Power_ups::txt_btn_2,
-         "Power_ups.Btn_super_tesoro", &Ads_intersticial::btn_2_ads, &Oso::txt_btn_2_ads,
-         "Ads_intersticial.Poder_btn_2", &Power_ups::img_super_power_up_2,
-         &Power_ups::img_super_power_up_a_2},
-        {&Power_ups::btn_super_3, &Power_ups::btn_super_3_a, &Power_ups::txt_btn_3,
-         "Power_ups.Btn_super_duplicador", &Ads_intersticial::btn_3_ads, &Oso::txt_btn_3_ads,
-         "Ads_intersticial.Poder_btn_3", &Power_ups::img_super_power_up_3,
-         &Power_ups::img_super_power_up_a_3},
-        {&Power_ups::btn_super_4, &Power_ups::btn_super_4_a, &Power_ups::txt_btn_4,
-         "Power_ups.Btn_super_capa", &Ads_intersticial::btn_4_ads, &Oso::txt_btn_4_ads,
-         "Ads_intersticial.Poder_btn_4", &Power_ups::img_super_power_up_4,
-         &Power_ups::img_super_power_up_a_4},
-        {&Power_ups::btn_super_5, &Power_ups::btn_super_5_a, &Power_ups::txt_btn_5,
-         "Power_ups.Btn_super_estrella", &Ads_intersticial::btn_5_ads, &Oso::txt_btn_5_ads,
-         "Ads_intersticial.Poder_btn_5", &Power_ups::img_super_power_up_5,
-         &Power_ups::img_super_power_up_a_5},
-        {&Power_ups::btn_super_6, &Power_ups::btn_super_6_a, &Power_ups::txt_btn_6,
-         "Power_ups.Btn_super_doble_salto", &Ads_intersticial::btn_6_ads, &Oso::txt_btn_6_ads,
-         "Ads_intersticial.Poder_btn_6", &Power_ups::img_super_power_up_6,
-         &Power_ups::img_super_power_up_a_6},
-        {&Power_ups::btn_super_7, &Power_ups::btn_super_7_a, &Power_ups::txt_btn_7,
-         "Power_ups.Btn_super_iman", &Ads_intersticial::btn_7_ads, &Oso::txt_btn_7_ads,
-         "Ads_intersticial.Poder_btn_7", &Power_ups::img_super_power_up_7,
-         &Power_ups::img_super_power_up_a_7},
-        {&Power_ups::btn_super_8, &Power_ups::btn_super_8_a, &Power_ups::txt_btn_8,
-         "Power_ups.Btn_super_bomba", &Ads_intersticial::btn_8_ads, &Oso::txt_btn_8_ads,
-         "Ads_intersticial.Poder_btn_8", &Power_ups::img_super_power_up_8,
-         &Power_ups::img_super_power_up_a_8},
+    const std::array<Video, 8> videos = {{
+        {&Ads_intersticial::btn_1_ads, &Oso::txt_btn_1_ads},
+        {&Ads_intersticial::btn_2_ads, &Oso::txt_btn_2_ads},
+        {&Ads_intersticial::btn_3_ads, &Oso::txt_btn_3_ads},
+        {&Ads_intersticial::btn_4_ads, &Oso::txt_btn_4_ads},
+        {&Ads_intersticial::btn_5_ads, &Oso::txt_btn_5_ads},
+        {&Ads_intersticial::btn_6_ads, &Oso::txt_btn_6_ads},
+        {&Ads_intersticial::btn_7_ads, &Oso::txt_btn_7_ads},
+        {&Ads_intersticial::btn_8_ads, &Oso::txt_btn_8_ads},
     }};
 
     // The wallet: shown with the offer, and again on the revive panel when coins would pay.
@@ -261,32 +224,37 @@ void oferta_super(const Lienzo& l, Componentes& c) {
     pu.fondo_super_power_up = fondo.object();
     const Lienzo fila = l.en(fondo.object());
 
-    for (size_t i = 0; i < tipos.size(); ++i) {
-        const Tipo& k = tipos[i];
+    for (int k = 1; k <= core::tipos_power_up; ++k) {
+        const Tipo_power_up& t = tipo_power_up(k);
+        const auto i = static_cast<size_t>(k - 1);
         const float x = d.oferta_x0 + d.paso_oferta * static_cast<float>(i);
-        const std::string n = std::to_string(i + 1);
-        auto& b = l.boton("btn_super_" + n, {x, d.oferta_y}, d.boton_oferta, "", 22, k.accion,
-                          pu.object());
-        pu.*k.boton = b.object();
-        pu.*k.anim = b.object().add<engine::Animator>();
+        const std::string n = std::to_string(k);
+        auto& b = l.boton("btn_super_" + n, {x, d.oferta_y}, d.boton_oferta, "", 22,
+                          std::string("Power_ups.") + t.accion_btn_super, pu.object());
+        pu.*t.btn_super = b.object();
+        pu.*t.btn_super_a = b.object().add<engine::Animator>();
         const Lienzo dentro = l.en(b.object());
-        dentro.imagen("icono_super_" + n, {x, d.oferta_y + 12}, iconos[i], {56, 56});
+        dentro.imagen("icono_super_" + n, {x, d.oferta_y + 12}, t.look, {56, 56});
         // The price (or the stock) sits under the icon.
         auto& precio = l.etiqueta_de(b);
         precio.object().set_position({x, d.oferta_y - 34});
         precio.size = {d.boton_oferta.x, 30};
-        pu.*k.precio = precio;
+        pu.*t.txt_btn = precio;
         // The same power-up for a video, just above.
-        auto& video = dentro.boton("btn_video_" + n, {x, d.oferta_y + 75}, {104, 40}, "Watch Video",
-                                   14, k.accion_video, c.ads_intersticial.object());
-        c.ads_intersticial.*k.video = video;
-        c.oso.*k.video_txt = dentro.etiqueta_de(video);
+        auto& video =
+            dentro.boton("btn_video_" + n, {x, d.oferta_y + 75}, {104, 40}, "Watch Video", 14,
+                         "Ads_intersticial.Poder_btn_" + n, c.ads_intersticial.object());
+        c.ads_intersticial.*videos[i].boton = video;
+        c.oso.*videos[i].texto = dentro.etiqueta_de(video);
 
+        // The row fills in the order of the grants: each icon takes the look of the kind granted
+        // there.
         const float xf = d.fila_super.x + d.paso_fila_super * (static_cast<float>(i) - 3.5f);
-        auto& icono = fila.imagen("img_super_power_up_" + n, {xf, d.fila_super.y}, iconos[i],
+        const Casilla_fila_super& casilla = fila_super()[i];
+        auto& icono = fila.imagen("img_super_power_up_" + n, {xf, d.fila_super.y}, t.look,
                                   {d.paso_fila_super - 6, d.paso_fila_super - 6});
-        pu.*k.icono_fila = icono.object();
-        pu.*k.anim_fila = icono.object().add<engine::Animator>();
+        pu.*casilla.icono = icono.object();
+        pu.*casilla.anim = icono.object().add<engine::Animator>();
     }
 }
 
@@ -301,6 +269,7 @@ void habilidad(const Lienzo& l, Componentes& c) {
     pu.Barra_especial_v = barra;
     pu.anim_barra_especial_power_up = barra.object().add<engine::Animator>();
 
+    // The bomb-throw button; its throw is wired with the thrower, which the pickups build.
     auto& bomba = l.boton("bomba", d.bomba, {110, 110}, "", 0);
     l.en(bomba.object()).imagen("img_bomba", d.bomba, "bomb", {70, 70});
     pu.bomba_go = bomba.object();

@@ -9,9 +9,11 @@
 //             "Cronometro", "Efectos_audio", "Control_sonido", "Sonido_fondo", "Store",
 //             "Estadisticas", "Idioma", "Misiones", "Ads_intersticial", "Ads_rev_red",
 //             "Ads_red", "Miel", "Carne", "Regalos", "Regalos_super", "Iman" (the magnet field),
-//             "Punto_iman", "Iman_monedas" (the magnet's sink), "Canvas"
+//             "Punto_iman", "Iman_monedas" (the magnet's sink), "Arrojar_bomba" (the bomb
+//             thrower), "punto_bomba" (its throw point), "Canvas"; thrown bombs "Bomba_1"
 //   buttons   "btn_pause", "btn_continuar", "btn_revivir", "btn_revivir_video",
 //             "btn_super_1" .. "btn_super_8", "btn_video_1" .. "btn_video_8", "btn_habilidad",
+//             "bomba" (the bomb throw),
 //             "btn_misiones", "btn_misiones_random", "btn_duplicar", "btn_duplicar_premio"
 //   panels    "bg_relive" (revive), "P_pause", "P_misiones", "P_misiones_random", "bg_final",
 //             "p_regalos"
@@ -157,7 +159,8 @@ void construir_hud(Componentes& c);
 // Meat and the gift boxes, the honey's body, the magnet's field, point and sink; gives the coin
 // templates their coin behaviour (so build-time copies of coins come after it); the coin-value
 // areas "Duplicar_monedas" and "Monedas_normales", still pickups under "miel", "Carne", "Regalo",
-// "Regalo_super" and a bomb object under "Bomba", registered for the runner's `spawn`.
+// "Regalo_super" and a bomb object under "Bomba", registered for the runner's `spawn`; the bomb
+// thrower with its thrown bomb, wired to the HUD's bomb button (so after the HUD).
 void construir_recogibles(Componentes& c);
 
 // The scene itself (registered as "Juego").

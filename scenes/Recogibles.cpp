@@ -1,16 +1,21 @@
 // The pickups of the play scene: the three floating pickups that join the honey (meat and the two
 // gift boxes), the bodies that let all four be pushed, the magnet's counting field, its point and
-// its coin sink, the coins' own behaviour on the coin templates, the coin-value areas, and, for
-// the runner's `spawn`, still copies of the pickups and a bomb object.
+// its coin sink, the coins' own behaviour on the coin templates, the coin-value areas, the bomb
+// thrower with its thrown bomb, and, for the runner's `spawn`, still copies of the pickups and a
+// bomb object.
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Widgets.h"
+#include "game/powerups/Arrojar_bomba.h"
+#include "game/powerups/Bomba.h"
 #include "game/powerups/Carne.h"
 #include "game/powerups/Iman.h"
 #include "game/powerups/Iman_monedas.h"
 #include "game/powerups/Moneda.h"
+#include "game/powerups/Movimiento_bomba.h"
 #include "game/powerups/Power_ups.h"
 #include "game/powerups/Regalos.h"
 #include "game/powerups/Regalos_super.h"
@@ -32,6 +37,12 @@ constexpr int orden_recogibles = 9;     // just behind the bear
 constexpr float radio_sumidero = 0.5f;  // the magnet's sink at the bear's centre
 constexpr Vec2 area_valor{3, 4};        // a coin-value area covers a small coin pattern
 constexpr float tamano_bomba = 0.6f;
+// The thrown bomb leaves just in front of the bear, clear of its body, in a low arc that meets
+// the ground some six units ahead, where the hazards come from, and rolls on until its time is up.
+constexpr Vec2 punto_bomba{0.9f, 0.1f}; // from the bear's position
+constexpr Vec2 velocidad_bomba{10, 1.5f};
+constexpr float gravedad_bomba = 0.3f; // of the world's gravity
+constexpr float vida_bomba = 1.5f;     // s
 
 // The floating pickups made here (the honey is made with the bear).
 struct Flotante {
@@ -146,6 +157,34 @@ void copias_quietas(engine::World& w) {
     w.register_spawn("Bomba", bomba);
 }
 
+// The thrower on the bear, its throw point and the bomb it clones; the HUD's bomb-throw button
+// (built with the HUD, shown while a bomb runs) throws.
+void bombas(engine::World& w, Oso& oso, Power_ups& pu) {
+    Object& plantilla = w.create_template("Bomba_1");
+    plantilla.set_tag("Bomba");
+    auto& s = plantilla.add<engine::Sprite>();
+    s.look = "bomb";
+    s.size = {tamano_bomba, tamano_bomba};
+    s.order = orden_recogibles;
+    plantilla.add<engine::RigidBody>().set_gravity_scale(gravedad_bomba);
+    plantilla.add<engine::CircleCollider>(tamano_bomba / 2);
+    auto& b = plantilla.add<Bomba>();
+    b.vel_bomba = velocidad_bomba.x;
+    b.vel_y = velocidad_bomba.y;
+    b.tiempo_bomba = vida_bomba;
+    plantilla.add<Movimiento_bomba>();
+
+    Object& punto = w.create("punto_bomba", &oso.object());
+    punto.set_position(oso.object().position() + punto_bomba);
+    auto& arrojar = w.create("Arrojar_bomba", &oso.object()).add<Arrojar_bomba>();
+    arrojar.Bomba_1 = plantilla;
+    arrojar.punto_bomba_go = punto;
+    arrojar.power_up_script = pu;
+    if (Object* boton = pu.bomba_go.get())
+        boton->component<engine::Button>().add_action("Arrojar_bomba.lanza_bomba",
+                                                      arrojar.object());
+}
+
 } // namespace
 
 void construir_recogibles(Componentes& c) {
@@ -184,6 +223,9 @@ void construir_recogibles(Componentes& c) {
     dar_moneda(w);
     areas_de_valor(w);
     copias_quietas(w);
+
+    // ---- bombs
+    bombas(w, oso, pu);
 }
 
 } // namespace juego

@@ -10,12 +10,15 @@
 #include "game/core/Etiquetas.h"
 #include "game/core/Tipos.h"
 #include "game/powerups/Miel.h"
+#include "game/powerups/Tipos_power_up.h"
 #include "game/results/Estadisticas_finales.h"
 #include "game/run/Oso.h"
 #include "game/settings/Control_sonido.h"
 #include "game/store/Store.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -23,132 +26,14 @@ namespace {
 using P = Power_ups;
 template <class T> using Ref = engine::Ref<T>;
 
-// Everything in which the eight kinds differ, so that each family of operations (grants, ends,
-// super grants, offer buttons, skills) is written once.
-struct Tipo {
-    // normal power-up state
-    float P::*t;
-    int P::*b;
-    int P::*a;
-    // counters: lifetime (with its key), per run, missions (shield, cloak, magnet, bomb only)
-    int P::*all;
-    const char* all_key;
-    int P::*obtenidos;
-    int P::*mision;
-    // upgrade effect value held by the play scene's store, and its key
-    int Store::*efecto;
-    const char* efecto_key;
-    // super power-up: stock, price, offer widgets, use counter
-    int Store::*stock;
-    const char* stock_key;
-    int precio;
-    Ref<engine::Object> P::*btn_super;
-    Ref<engine::Animator> P::*btn_super_a;
-    Ref<engine::Text> P::*txt_btn;
-    int P::*usado;
-    // skill: level key, duration key and the store field it is copied into
-    const char* nivel_h_key;
-    const char* duracion_h_key;
-    int Store::*duracion_h;
-    // icon codes of the animator int "power_up"
-    int icono_hud;
-    int icono_super;
-    int icono_habilidad;
-};
-
-// Index 0 is unused so that the table reads by kind number. Per kind: normal state;
-// counters; upgrade effect; super stock and price; super widgets and use counter; skill keys;
-// icon codes (HUD slot, super row, skill).
-// clang-format off
-const std::array<Tipo, 9> tipos = {{
-    {},
-    {&P::t_escudo, &P::b_escudo, &P::a_escudo,
-     &P::all_escudos, "all_escudos", &P::escudos_obtenidos, &P::escudo_mision,
-     &Store::t_escudo, "t_escudo",
-     &Store::c_super_escudo, "c_super_escudo", 500,
-     &P::btn_super_1, &P::btn_super_1_a, &P::txt_btn_1, &P::super_escudo_usado,
-     "n_escudo_h", "t_h_esc", &Store::t_h_esc,
-     1, 9, 10},
-    {&P::t_tesoro, &P::b_tesoro, &P::a_tesoro,
-     &P::all_tesoros, "all_tesoros", &P::tesoros_obtenidos, nullptr,
-     &Store::t_tesoro, "t_tesoro",
-     &Store::c_super_tesoro, "c_super_tesoro", 2000,
-     &P::btn_super_2, &P::btn_super_2_a, &P::txt_btn_2, &P::super_tesoro_usado,
-     "n_tesoro_h", nullptr, nullptr,
-     2, 2, 2},
-    {&P::t_duplicador_m, &P::b_duplicador_m, &P::a_duplicador_m,
-     &P::all_duplicadores, "all_duplicadores", &P::duplicadoes_obtenidos, nullptr,
-     &Store::t_moneda_doble, "t_moneda_doble",
-     &Store::c_super_duplicador, "c_super_duplicador", 2000,
-     &P::btn_super_3, &P::btn_super_3_a, &P::txt_btn_3, &P::super_duplicador_usado,
-     "n_duplicador_h", "t_h_dup", &Store::t_h_dup,
-     3, 3, 3},
-    {&P::t_capa, &P::b_capa, &P::a_capa,
-     &P::all_capas, "all_capas", &P::capa_obtenidas, &P::capa_mision,
-     &Store::t_capa, "t_capa",
-     &Store::c_super_capa, "c_super_capa", 1000,
-     &P::btn_super_4, &P::btn_super_4_a, &P::txt_btn_4, &P::super_capa_usado,
-     "n_capa_h", "t_h_cap", &Store::t_h_cap,
-     4, 4, 11},
-    {&P::t_estrella, &P::b_estrella, &P::a_estrella,
-     &P::all_estrellas, "all_estrellas", &P::estrella_obtenidas, nullptr,
-     &Store::t_estrella, "t_estrella",
-     &Store::c_super_estrella, "c_super_estrella", 1000,
-     &P::btn_super_5, &P::btn_super_5_a, &P::txt_btn_5, &P::super_estrella_usado,
-     "n_estrella_h", "t_h_est", &Store::t_h_est,
-     5, 5, 5},
-    {&P::t_doble, &P::b_doble, &P::a_doble,
-     &P::all_doble_saltos, "all_doble_saltos", &P::doble_salto_obtenidos, nullptr,
-     &Store::t_doble_salto, "t_doble_salto",
-     &Store::c_super_doble_salto, "c_super_doble_salto", 500,
-     &P::btn_super_6, &P::btn_super_6_a, &P::txt_btn_6, &P::super_doble_salto_usado,
-     "n_salto_h", "t_h_sal", &Store::t_h_sal,
-     6, 6, 6},
-    {&P::t_iman, &P::b_iman, &P::a_iman,
-     &P::all_imanes, "all_imanes", &P::iman_obtenidos, &P::iman_mision,
-     &Store::t_iman, "t_iman",
-     &Store::c_super_iman, "c_super_iman", 2000,
-     &P::btn_super_7, &P::btn_super_7_a, &P::txt_btn_7, &P::super_iman_usado,
-     "n_iman_h", "t_h_ima", &Store::t_h_ima,
-     7, 7, 7},
-    {&P::t_bomba, &P::b_bomba, &P::a_bomba,
-     &P::all_bombas, "all_bombas", &P::bombas_obtenidas, &P::bomba_mision,
-     &Store::t_bomba, "t_bomba",
-     &Store::c_super_bomba, "c_super_bomba", 1000,
-     &P::btn_super_8, &P::btn_super_8_a, &P::txt_btn_8, &P::super_bomba_usado,
-     "n_bomba_h", "t_h_bom", &Store::t_h_bom,
-     8, 8, 8},
-}};
-// clang-format on
-
-constexpr int icono_habilidad_miel = 12;
-constexpr const char* nivel_miel_key = "n_miel_h";
-
-// The super power-up row, left to right.
-const std::array<Ref<engine::Object> P::*, 8> iconos_super = {
-    &P::img_super_power_up_1, &P::img_super_power_up_2, &P::img_super_power_up_3,
-    &P::img_super_power_up_4, &P::img_super_power_up_5, &P::img_super_power_up_6,
-    &P::img_super_power_up_7, &P::img_super_power_up_8};
-const std::array<Ref<engine::Animator> P::*, 8> iconos_super_a = {
-    &P::img_super_power_up_a_1, &P::img_super_power_up_a_2, &P::img_super_power_up_a_3,
-    &P::img_super_power_up_a_4, &P::img_super_power_up_a_5, &P::img_super_power_up_a_6,
-    &P::img_super_power_up_a_7, &P::img_super_power_up_a_8};
-
-// The lifetime counters with the keys they are stored under (the same names).
+// The lifetime counters that belong to no single kind, with the keys they are stored under (the
+// same names); each kind's own counter is in the kinds' table.
 struct Contador {
     int P::*campo;
     const char* key;
 };
-const std::array<Contador, 16> contadores_totales = {{
+const std::array<Contador, 8> contadores_totales = {{
     {&P::all_power_ups, "all_power_ups"},
-    {&P::all_escudos, "all_escudos"},
-    {&P::all_tesoros, "all_tesoros"},
-    {&P::all_duplicadores, "all_duplicadores"},
-    {&P::all_capas, "all_capas"},
-    {&P::all_estrellas, "all_estrellas"},
-    {&P::all_doble_saltos, "all_doble_saltos"},
-    {&P::all_imanes, "all_imanes"},
-    {&P::all_bombas, "all_bombas"},
     {&P::all_monedas_tesoros, "all_monedas_tesoros"},
     {&P::all_monedas_iman, "all_monedas_iman"},
     {&P::all_objetos_destruidos, "all_objetos_destruidos"},
@@ -158,105 +43,37 @@ const std::array<Contador, 16> contadores_totales = {{
     {&P::all_piedras_destruidas, "all_piedras_destruidas"},
 }};
 
-// The sixteen per-run counters, zeroed when the run starts.
-const std::array<int P::*, 16> contadores_partida = {&P::power_ups_obtenidos,
-                                                     &P::escudos_obtenidos,
-                                                     &P::tesoros_obtenidos,
-                                                     &P::duplicadoes_obtenidos,
-                                                     &P::capa_obtenidas,
-                                                     &P::estrella_obtenidas,
-                                                     &P::doble_salto_obtenidos,
-                                                     &P::iman_obtenidos,
-                                                     &P::bombas_obtenidas,
-                                                     &P::monedas_tesoro,
-                                                     &P::monedas_iman,
-                                                     &P::objetos_destruidos,
-                                                     &P::objetos_destruisdos_escudo,
-                                                     &P::objetos_destruisdos_capa,
-                                                     &P::objetos_destruisdos_bomba,
-                                                     &P::piedras_destruidas};
-
-// Developer keys: super power-ups 1..8, and normal power-ups 1..8.
-constexpr std::array<const char*, 8> teclas_super = {"A", "S", "D", "F", "G", "H", "J", "K"};
-constexpr std::array<const char*, 8> teclas_normal = {"Z", "X", "C", "V", "B", "N", "M", "P"};
-
-// The honey draw: 80 numbers in buckets of 5 (the star has two buckets in one), 10 per kind.
-struct Cubeta {
-    int hasta; // last number of the bucket
-    int tipo;
-    int lista; // the re-draw that avoids the kind; 0 for the treasure, which is never busy
-};
-constexpr std::array<Cubeta, 15> sorteo_miel = {{
-    {4, core::escudo, 1},
-    {9, core::bomba, 8},
-    {14, core::tesoro, 0},
-    {19, core::iman, 7},
-    {24, core::duplicador, 3},
-    {29, core::doble_salto, 6},
-    {34, core::capa, 4},
-    {44, core::estrella, 5},
-    {49, core::escudo, 1},
-    {54, core::doble_salto, 6},
-    {59, core::tesoro, 0},
-    {64, core::iman, 7},
-    {69, core::duplicador, 3},
-    {74, core::bomba, 8},
-    {79, core::capa, 4},
-}};
-
-// Re-draw lists, by the kind they avoid: seven kinds for the buckets 0-9 .. 60-69.
-using Lista = std::array<int, 7>;
-Lista lista_otro(int evita) {
-    switch (evita) {
-    case 1:
-        return {2, 3, 4, 5, 6, 7, 8};
-    case 8:
-        return {2, 3, 4, 5, 6, 7, 1};
-    case 7:
-        return {1, 2, 3, 4, 5, 6, 8};
-    case 3:
-        return {1, 2, 4, 5, 6, 7, 8};
-    case 6:
-        return {1, 2, 3, 4, 5, 7, 8};
-    case 4:
-        return {1, 2, 3, 5, 6, 7, 8};
-    case 5:
-        return {1, 2, 3, 4, 6, 7, 8};
-    }
-    return {};
-}
-
-// The honey skill's draw over 0..79: the kind started for each bucket.
-constexpr std::array<Cubeta, 15> sorteo_habilidad_miel = {{
-    {4, core::escudo, 0},
-    {9, core::tesoro, 0},
-    {14, core::duplicador, 0},
-    {19, core::capa, 0},
-    {24, core::estrella, 0},
-    {29, core::doble_salto, 0},
-    {34, core::iman, 0},
-    {44, core::bomba, 0},
-    {49, core::iman, 0},
-    {54, core::doble_salto, 0},
-    {59, core::estrella, 0},
-    {64, core::capa, 0},
-    {69, core::duplicador, 0},
-    {74, core::tesoro, 0},
-    {79, core::escudo, 0},
-}};
-
-template <size_t N> const Cubeta& cubeta(const std::array<Cubeta, N>& tabla, int numero) {
-    for (const Cubeta& c : tabla)
-        if (numero <= c.hasta) return c;
-    return tabla.back();
-}
+// The per-run counters that belong to no single kind, zeroed when the run starts.
+const std::array<int P::*, 8> contadores_partida = {&P::power_ups_obtenidos,
+                                                    &P::monedas_tesoro,
+                                                    &P::monedas_iman,
+                                                    &P::objetos_destruidos,
+                                                    &P::objetos_destruisdos_escudo,
+                                                    &P::objetos_destruisdos_capa,
+                                                    &P::objetos_destruisdos_bomba,
+                                                    &P::piedras_destruidas};
 
 std::string entero(float v) {
     return std::to_string(engine::to_int(v));
 }
 
+// A coin balance as a whole number, however large: never with an exponent.
+std::string monedas_text(float v) {
+    if (!std::isfinite(v)) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(std::trunc(v)) + 0.0);
+    return buf;
+}
+
 void mostrar(const Ref<engine::Object>& o, bool on) {
     o->set_active(on);
+}
+
+// An icon's code goes to its animator's "power_up"; the image beside it draws the code's look.
+void mostrar_icono(const Ref<engine::Animator>& anim, int codigo) {
+    anim->set_int("power_up", codigo);
+    if (auto* imagen = anim->object().find_component<engine::Image>())
+        if (const char* look = look_de_icono(codigo)) imagen->look = look;
 }
 
 } // namespace
@@ -264,14 +81,14 @@ void mostrar(const Ref<engine::Object>& o, bool on) {
 // ---------------------------------------------------------------- tables
 
 int Power_ups::hud_icon(int kind) {
-    return core::es_power_up(kind) ? tipos[kind].icono_hud : 0;
+    return core::es_power_up(kind) ? tipo_power_up(kind).icono_hud : 0;
 }
 int Power_ups::super_icon(int kind) {
-    return core::es_power_up(kind) ? tipos[kind].icono_super : 0;
+    return core::es_power_up(kind) ? tipo_power_up(kind).icono_super : 0;
 }
 int Power_ups::skill_icon(int kind) {
     if (kind == core::miel) return icono_habilidad_miel;
-    return core::es_power_up(kind) ? tipos[kind].icono_habilidad : 0;
+    return core::es_power_up(kind) ? tipo_power_up(kind).icono_habilidad : 0;
 }
 
 float Power_ups::bar_size(int level, float current) {
@@ -289,9 +106,9 @@ float Power_ups::super_magnet_bar_size(int level, float current) {
 void Power_ups::on_create() {
     p = engine::prefs().get_int("p");
     for (int k = 1; k <= kinds; ++k) {
-        this->*tipos[k].t = -2;
-        this->*tipos[k].b = 0;
-        this->*tipos[k].a = 0;
+        this->*tipo_power_up(k).t = -2;
+        this->*tipo_power_up(k).b = 0;
+        this->*tipo_power_up(k).a = 0;
     }
     b_capa_e = 0;
     t_power = 0;
@@ -337,8 +154,8 @@ void Power_ups::on_start() {
     txt_n_bombas->text = "";
     mostrar(super_escudo_go, false);
     super_escudo = 0;
-    for (auto o : iconos_super)
-        mostrar(this->*o, false);
+    for (const Casilla_fila_super& c : fila_super())
+        mostrar(this->*c.icono, false);
     mostrar(iman_go, false);
     mostrar(iman_img_go, false);
     txt_monedas_tesoro->text = "";
@@ -360,13 +177,17 @@ void Power_ups::Colocar_variables_en_cero() {
     poder_especial_activo = false;
     barra_actual_especial = 0;
     escudo_mision = capa_mision = iman_mision = bomba_mision = 0;
-    for (int k = 1; k <= kinds; ++k)
-        this->*tipos[k].usado = 0;
     for (const Contador& c : contadores_totales)
         this->*c.campo = engine::prefs().get_int(c.key);
-    super_bomba_cantidad = 0;
     for (auto c : contadores_partida)
         this->*c = 0;
+    for (int k = 1; k <= kinds; ++k) {
+        const Tipo_power_up& t = tipo_power_up(k);
+        this->*t.usado = 0;
+        this->*t.all = engine::prefs().get_int(t.all_key);
+        this->*t.obtenidos = 0;
+    }
+    super_bomba_cantidad = 0;
 }
 
 // ---------------------------------------------------------------- frame
@@ -385,7 +206,8 @@ void Power_ups::on_frame() {
 
     if (super_escudo == 2) {
         mostrar(super_escudo_go, false);
-        set_bear_tag("Oso");
+        // A normal or skill shield that still runs keeps protecting once the super one is spent.
+        set_bear_tag(b_escudo != 0 || habilidad == core::escudo ? "Escudo" : "Oso");
         super_escudo = 0;
     }
 
@@ -396,8 +218,8 @@ void Power_ups::on_frame() {
         Deshabilitar_btn();
 
     if (Player->Game_over)
-        for (auto o : iconos_super)
-            mostrar(this->*o, false);
+        for (const Casilla_fila_super& c : fila_super())
+            mostrar(this->*c.icono, false);
 
     if (super_bomba_cantidad == 0 && !bomba_normal && !bomba_especial) {
         super_bomba = false;
@@ -418,7 +240,7 @@ void Power_ups::on_frame() {
     expire_timers();
     t_power = 0;
     for (int k = 1; k <= kinds; ++k)
-        t_power += this->*tipos[k].a;
+        t_power += this->*tipo_power_up(k).a;
     if (t_power == 0) Take_power_up = false;
 }
 
@@ -426,15 +248,15 @@ void Power_ups::developer_keys() {
     auto& in = engine::input();
     if (in.key_down("T")) puntos_power_up = 50;
     for (int k = 1; k <= kinds; ++k)
-        if (in.key_down(teclas_super[k - 1])) grant_super(k);
+        if (in.key_down(tipo_power_up(k).tecla_super)) grant_super(k);
     for (int k = 1; k <= kinds; ++k)
-        if (in.key_down(teclas_normal[k - 1])) grant_normal(k);
+        if (in.key_down(tipo_power_up(k).tecla_normal)) grant_normal(k);
 }
 
 void Power_ups::run_timers() {
     const float dt = engine::delta_time();
     for (int k = 1; k <= kinds; ++k) {
-        const Tipo& t = tipos[k];
+        const Tipo_power_up& t = tipo_power_up(k);
         const int slot = this->*t.b;
         if (slot == 0) continue;
         this->*t.t -= dt;
@@ -445,7 +267,7 @@ void Power_ups::run_timers() {
 
 void Power_ups::expire_timers() {
     for (int k = 1; k <= kinds; ++k) {
-        const Tipo& t = tipos[k];
+        const Tipo_power_up& t = tipo_power_up(k);
         if (!normal_timer_ended(this->*t.t)) continue;
         this->*t.a = 0;
         this->*t.t = -2;
@@ -461,10 +283,10 @@ void Power_ups::take_slot(int kind, bool with_slider, float duration) {
     // Slot 2 whenever slot 1 is taken, whether or not slot 2 is free.
     const int slot = barra_1 ? 2 : 1;
     (slot == 1 ? barra_1 : barra_2) = true;
-    this->*tipos[kind].b = slot;
+    this->*tipo_power_up(kind).b = slot;
     mostrar(slot == 1 ? marco_power_up : marco_power_up_2, true);
     mostrar(slot == 1 ? img_power_up : img_power_up_2, true);
-    (slot == 1 ? img_power_up_a : img_power_up_a_2)->set_int("power_up", hud_icon(kind));
+    mostrar_icono(slot == 1 ? img_power_up_a : img_power_up_a_2, hud_icon(kind));
     if (!with_slider) return;
     mostrar(slot == 1 ? Barra : Barra_2, true);
     (slot == 1 ? barra_max : barra_max_2) = duration;
@@ -493,7 +315,7 @@ void Power_ups::raise_lifetime(int& counter, const char* key, int by) {
 }
 
 void Power_ups::count_grant(int kind, bool raise_kind_counters, bool raise_mission) {
-    const Tipo& t = tipos[kind];
+    const Tipo_power_up& t = tipo_power_up(kind);
     raise_lifetime(all_power_ups, "all_power_ups");
     if (raise_kind_counters) raise_lifetime(this->*t.all, t.all_key);
     ++power_ups_obtenidos;
@@ -502,6 +324,18 @@ void Power_ups::count_grant(int kind, bool raise_kind_counters, bool raise_missi
 }
 
 // ---------------------------------------------------------------- shared helpers
+
+void Power_ups::shield_ended(bool another_shield_runs) {
+    // A held super shield protects again, whether it was held back by this shield (3) or taken
+    // while this shield ran (1): it was paid for and is still shown.
+    if (super_escudo == 3 || super_escudo == 1) {
+        super_escudo = 1;
+        mostrar(super_escudo_go, true);
+        set_bear_tag("Super_escudo");
+    } else {
+        set_bear_tag(another_shield_runs ? "Escudo" : "Oso");
+    }
+}
 
 void Power_ups::set_bear_tag(const char* tag) {
     Player->object().set_tag(tag);
@@ -528,8 +362,8 @@ void Power_ups::escudo_piedra_etop() {
 void Power_ups::Desactivar_power_up_muerte() {
     // Shield, treasure and cloak are left to run out; the rest is cut to 2 seconds.
     for (int k : {core::duplicador, core::estrella, core::doble_salto, core::iman, core::bomba}) {
-        if (this->*tipos[k].b != 0 || habilidad == k) {
-            this->*tipos[k].t = 2;
+        if (this->*tipo_power_up(k).b != 0 || habilidad == k) {
+            this->*tipo_power_up(k).t = 2;
             t_especial = 2;
         }
     }
@@ -560,8 +394,8 @@ engine::Sequence Power_ups::Miel_true() {
 
 void Power_ups::Elegir_power_up() {
     numero_selector_power_up = engine::random().range(0, 80);
-    const Cubeta& c = cubeta(sorteo_miel, numero_selector_power_up);
-    const Tipo& t = tipos[c.tipo];
+    const Sorteo_miel c = sorteo_miel(numero_selector_power_up);
+    const Tipo_power_up& t = tipo_power_up(c.tipo);
     // The treasure is never busy; another kind is busy in a HUD slot or as the running skill.
     const bool ocupado = c.lista != 0 && (this->*t.b != 0 || habilidad == c.tipo);
     if (ocupado)
@@ -572,7 +406,7 @@ void Power_ups::Elegir_power_up() {
 
 void Power_ups::redraw(int list) {
     numero_selector_power_up = engine::random().range(0, 70);
-    grant_normal(lista_otro(list)[numero_selector_power_up / 10]);
+    grant_normal(otro_power_up(list, numero_selector_power_up));
 }
 
 void Power_ups::Otro_power_up_1() {
@@ -623,7 +457,7 @@ void Power_ups::Accion_bomba_miel() {
 }
 
 void Power_ups::grant_normal(int kind) {
-    const Tipo& t = tipos[kind];
+    const Tipo_power_up& t = tipo_power_up(kind);
     count_grant(kind, true, true);
     Oso& oso = *Player;
     // The timed kinds last the base plus the upgrade bought for the kind.
@@ -709,13 +543,7 @@ void Power_ups::end_normal(int kind) {
     case core::escudo:
         mostrar(escudo_azul_go, false);
         if (capa_normal_activa || super_capa_activa || capa_especial) break;
-        if (super_escudo == 3) {
-            super_escudo = 1;
-            mostrar(super_escudo_go, true);
-            set_bear_tag("Super_escudo");
-        } else {
-            set_bear_tag(habilidad == core::escudo ? "Escudo" : "Oso");
-        }
+        shield_ended(habilidad == core::escudo);
         break;
     case core::tesoro:
         txt_monedas_tesoro->text = "";
@@ -759,16 +587,16 @@ void Power_ups::open_offer() {
     Store& store = *Store_script;
     auto& prefs = engine::prefs();
     for (int k = 1; k <= kinds; ++k)
-        store.*tipos[k].stock = prefs.get_int(tipos[k].stock_key);
+        store.*tipo_power_up(k).stock = prefs.get_int(tipo_power_up(k).stock_key);
     for (int k = 1; k <= kinds; ++k)
-        store.*tipos[k].efecto = prefs.get_int(tipos[k].efecto_key);
+        store.*tipo_power_up(k).efecto = prefs.get_int(tipo_power_up(k).efecto_key);
 
     est_script->Monedas_totales = prefs.get_float("Monedas_totales");
-    txt_monedas_totales->text = engine::float_text(est_script->Monedas_totales);
+    txt_monedas_totales->text = monedas_text(est_script->Monedas_totales);
     mostrar(img_dineero_total, true);
 
     for (int k = 1; k <= kinds; ++k) {
-        const Tipo& t = tipos[k];
+        const Tipo_power_up& t = tipo_power_up(k);
         const int stock = store.*t.stock;
         (this->*t.txt_btn)->text = std::to_string(stock >= 1 ? stock : t.precio);
         mostrar(this->*t.btn_super, true);
@@ -780,12 +608,12 @@ void Power_ups::Deshabilitar_btn() {
     txt_monedas_totales->text = "";
     mostrar(img_dineero_total, false);
     for (int k = 1; k <= kinds; ++k)
-        mostrar(this->*tipos[k].btn_super, false);
+        mostrar(this->*tipo_power_up(k).btn_super, false);
     Player->moverse = true;
 }
 
 void Power_ups::buy_super(int kind) {
-    const Tipo& t = tipos[kind];
+    const Tipo_power_up& t = tipo_power_up(kind);
     auto& prefs = engine::prefs();
     Player->moverse = true;
     Store& store = *Store_script;
@@ -805,7 +633,7 @@ void Power_ups::buy_super(int kind) {
     est.Monedas_totales -= static_cast<float>(t.precio);
     prefs.set_float("Monedas_totales", est.Monedas_totales);
     est.Monedas_totales = prefs.get_float("Monedas_totales");
-    txt_monedas_totales->text = engine::float_text(est.Monedas_totales);
+    txt_monedas_totales->text = monedas_text(est.Monedas_totales);
     grant_super(kind);
 }
 
@@ -860,7 +688,7 @@ void Power_ups::Accion_super_bomba() {
 }
 
 void Power_ups::grant_super(int kind) {
-    const Tipo& t = tipos[kind];
+    const Tipo_power_up& t = tipo_power_up(kind);
     play_power_up_sound();
     mostrar(fondo_super_power_up, true);
     mostrar(this->*t.btn_super, false);
@@ -914,8 +742,9 @@ void Power_ups::grant_super(int kind) {
     }
 
     if (super_img < 8) {
-        mostrar(this->*iconos_super[super_img], true);
-        (this->*iconos_super_a[super_img])->set_int("power_up", t.icono_super);
+        const Casilla_fila_super& c = fila_super()[static_cast<size_t>(super_img)];
+        mostrar(this->*c.icono, true);
+        mostrar_icono(this->*c.anim, t.icono_super);
     }
     ++super_img;
 }
@@ -929,9 +758,9 @@ void Power_ups::set_up_skill() {
     anim_barra_especial_power_up->set_int("poder", 0);
     const int n = store.n_habilidad;
     if (n >= 1 && n <= core::miel) {
-        anim_img_especial_power_up->set_int("power_up", skill_icon(n));
-        nivel_habilidad =
-            engine::prefs().get_int(n == core::miel ? nivel_miel_key : tipos[n].nivel_h_key);
+        mostrar_icono(anim_img_especial_power_up, skill_icon(n));
+        nivel_habilidad = engine::prefs().get_int(n == core::miel ? nivel_miel_key
+                                                                  : tipo_power_up(n).nivel_h_key);
     }
     puntos_maximo = bar_size(nivel_habilidad, puntos_maximo);
     barra_max_especial = puntos_maximo;
@@ -1023,7 +852,7 @@ void Power_ups::Accion_miel_especial() {
     if (puntos_power_up < puntos_maximo) return;
     habilidad = core::miel;
     numero_selector_power_up = engine::random().range(0, 80);
-    const int kind = cubeta(sorteo_habilidad_miel, numero_selector_power_up).tipo;
+    const int kind = sorteo_habilidad_miel(numero_selector_power_up);
     if (kind == core::capa)
         Accion_capa_especial();
     else
@@ -1032,7 +861,7 @@ void Power_ups::Accion_miel_especial() {
 
 void Power_ups::start_skill(int kind) {
     if (puntos_power_up < puntos_maximo) return;
-    const Tipo& t = tipos[kind];
+    const Tipo_power_up& t = tipo_power_up(kind);
     Store& store = *Store_script;
     auto& prefs = engine::prefs();
     btn_activar_habilidad->interactable = false;
@@ -1043,8 +872,8 @@ void Power_ups::start_skill(int kind) {
     int duracion = 0;
     if (store.n_habilidad == core::miel) {
         h_miel = true;
-        anim_img_especial_power_up->set_int("power_up", skill_icon(kind));
-        store.t_h_miel = prefs.get_int("t_h_miel");
+        mostrar_icono(anim_img_especial_power_up, skill_icon(kind));
+        store.t_h_miel = prefs.get_int(duracion_miel_key);
         duracion = store.t_h_miel;
     } else if (t.duracion_h_key) {
         store.*t.duracion_h = prefs.get_int(t.duracion_h_key);
@@ -1112,13 +941,7 @@ void Power_ups::end_skill(int kind) {
     case core::escudo:
         mostrar(escudo_naranja_go, false);
         if (capa_normal_activa || super_capa_activa) break;
-        if (super_escudo == 3) {
-            super_escudo = 1;
-            mostrar(super_escudo_go, true);
-            set_bear_tag("Super_escudo");
-        } else {
-            set_bear_tag(b_escudo != 0 ? "Escudo" : "Oso");
-        }
+        shield_ended(b_escudo != 0);
         break;
     case core::tesoro:
         txt_monedas_tesoro->text = "";
@@ -1152,16 +975,17 @@ void Power_ups::end_skill(int kind) {
         break;
     }
     if (h_miel) {
-        anim_img_especial_power_up->set_int("power_up", icono_habilidad_miel);
+        mostrar_icono(anim_img_especial_power_up, icono_habilidad_miel);
         h_miel = false;
     }
 }
 
 void Power_ups::Accion_capa_especial() {
-    if (puntos_power_up < puntos_maximo) return;
-    // A cloak skill that waited for a normal cloak is counted when it was taken, not again when
-    // the normal flight hands over.
+    // A cloak skill that waited for a normal cloak was paid for with a full bar and counted when
+    // it was taken: when the normal flight hands over it continues, neither tested nor counted
+    // again (a super magnet taken meanwhile may have made the bar larger).
     const bool esperaba = capa_especial && habilidad == core::capa && !poder_especial_activo;
+    if (!esperaba && puntos_power_up < puntos_maximo) return;
     btn_activar_habilidad->interactable = false;
     habilidad = core::capa;
     if (!esperaba) count_grant(core::capa, true, true);
@@ -1172,8 +996,8 @@ void Power_ups::Accion_capa_especial() {
     int duracion = 0;
     if (store.n_habilidad == core::miel) {
         h_miel = true;
-        anim_img_especial_power_up->set_int("power_up", skill_icon(core::capa));
-        store.t_h_miel = prefs.get_int("t_h_miel");
+        mostrar_icono(anim_img_especial_power_up, skill_icon(core::capa));
+        store.t_h_miel = prefs.get_int(duracion_miel_key);
         duracion = store.t_h_miel;
     } else {
         store.t_h_cap = prefs.get_int("t_h_cap");
@@ -1199,7 +1023,7 @@ void Power_ups::Desactivar_capa_especial() {
     barra_max_especial = puntos_maximo;
     anim_barra_especial_power_up->set_int("poder", 0);
     if (h_miel) {
-        anim_img_especial_power_up->set_int("power_up", icono_habilidad_miel);
+        mostrar_icono(anim_img_especial_power_up, icono_habilidad_miel);
         h_miel = false;
     }
 }

@@ -336,6 +336,7 @@ private:
     void end_skill(int kind);
     void start_skill(int kind);
     void redraw(int list);
+    void shield_ended(bool another_shield_runs);
     void set_bear_tag(const char* tag);
     void play_power_up_sound();
     engine::Sequence Miel_true();

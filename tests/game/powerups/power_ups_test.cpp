@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/powerups/Miel.h"
+#include "game/powerups/Tipos_power_up.h"
 #include "game/results/Estadisticas_finales.h"
 #include "game/run/Oso.h"
 #include "game/settings/Control_sonido.h"
@@ -596,12 +597,148 @@ TEST_F(PowerUpsTest, FatalHitCutsRunningKindsAndTheSkillTimerToTwoSeconds) {
     EXPECT_EQ(pu->t_doble, -2) << "an idle kind is not touched";
 }
 
-TEST_F(PowerUpsTest, MissingReferencesNeverCrash) {
-    load(false);
-    w.input().press_key("Z");
-    w.input().press_key("A");
-    EXPECT_NO_THROW(frames(5));
-    EXPECT_EQ(prefs().get_int("p"), 0) << "no store to write the defaults: the flag waits";
+// A super shield taken while a normal or skill shield runs protects again when that shield ends
+// (with no cloak in progress); one held back by that shield (3) likewise.
+TEST_F(PowerUpsTest, SuperShieldProtectsAgainWhenTheShieldOverItEnds) {
+    struct Row {
+        bool skill;        // the shield skill, else a normal shield
+        bool super_before; // the super shield came first (held back, 3), else during (1)
+        int super_during;  // its state while the other shield runs
+    };
+    const Row rows[] = {{false, false, 1}, {false, true, 3}, {true, false, 1}, {true, true, 3}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.skill ? "skill" : "normal") +
+                     (r.super_before ? " over" : " under"));
+        World fresh;
+        fresh.make_current();
+        fresh.prefs().set_int("p", 1);
+        fresh.prefs().set_int("n_habilidad", 1);
+        fresh.prefs().set_int("t_h_esc", 3);
+        register_scene("power_ups_shields", [this](World& world) { build(world, true); });
+        fresh.load_scene_now("power_ups_shields");
+        fresh.frame(frame_dt);
+        auto press = [&](const char* k) {
+            fresh.input().press_key(k);
+            fresh.frame(frame_dt);
+            fresh.input().release_key(k);
+            fresh.frame(frame_dt);
+        };
+        auto shield = [&] {
+            if (r.skill) {
+                pu->puntos_power_up = pu->puntos_maximo;
+                pu->Accion_btn_habilidades();
+                fresh.frame(frame_dt);
+            } else {
+                press("Z");
+            }
+        };
+        if (r.super_before) press("A");
+        shield();
+        if (!r.super_before) press("A");
+        EXPECT_EQ(pu->super_escudo, r.super_during);
+        for (int i = 0; i < 60 * 12; ++i)
+            fresh.frame(frame_dt);
+        EXPECT_EQ(pu->b_escudo, 0);
+        EXPECT_EQ(pu->habilidad, 0);
+        EXPECT_EQ(pu->super_escudo, 1);
+        EXPECT_EQ(oso->object().tag(), "Super_escudo");
+        EXPECT_TRUE(pu->super_escudo_go->active());
+    }
+    w.make_current();
+}
+
+// A super shield spent by a hit while a normal or skill shield runs leaves that shield's tag;
+// with no other shield the bear is unprotected.
+TEST_F(PowerUpsTest, SpentSuperShieldLeavesARunningShieldsTag) {
+    struct Row {
+        const char* other; // "normal", "skill" or "none"
+        const char* tag;
+    };
+    const Row rows[] = {{"normal", "Escudo"}, {"skill", "Escudo"}, {"none", "Oso"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.other);
+        World fresh;
+        fresh.make_current();
+        fresh.prefs().set_int("p", 1);
+        fresh.prefs().set_int("n_habilidad", 1);
+        fresh.prefs().set_int("t_h_esc", 5);
+        register_scene("power_ups_spent", [this](World& world) { build(world, true); });
+        fresh.load_scene_now("power_ups_spent");
+        fresh.frame(frame_dt);
+        const std::string other = r.other;
+        if (other == "normal") {
+            pu->Accion_escudo_miel();
+        } else if (other == "skill") {
+            pu->puntos_power_up = pu->puntos_maximo;
+            pu->Accion_btn_habilidades();
+        }
+        pu->Accion_super_escudo();
+        fresh.frame(frame_dt);
+        EXPECT_EQ(oso->object().tag(), "Super_escudo");
+        pu->super_escudo = 2; // a hazard broke on it
+        fresh.frame(frame_dt);
+        EXPECT_EQ(pu->super_escudo, 0);
+        EXPECT_EQ(oso->object().tag(), r.tag);
+        EXPECT_FALSE(pu->super_escudo_go->active());
+    }
+    w.make_current();
+}
+
+// An icon draws the look of the code its animator is given: the HUD slot, the super row and the
+// skill icon, which goes back to the honey after a drawn skill.
+TEST_F(PowerUpsTest, IconsDrawTheLookOfTheirCode) {
+    prefs().set_int("p", 1);
+    prefs().set_int("n_habilidad", 9);
+    prefs().set_int("t_h_miel", 1);
+    load();
+    auto image = [](const Ref<Animator>& a) -> Image& { return a->object().add<Image>(); };
+    Image& slot = image(pu->img_power_up_a);
+    Image& row = image(pu->img_super_power_up_a_1);
+    Image& skill = image(pu->anim_img_especial_power_up);
+    key("N"); // double jump
+    EXPECT_EQ(slot.look, "bear_jump");
+    key("A"); // super shield
+    EXPECT_EQ(row.look, "super_shield");
+    pu->puntos_power_up = pu->puntos_maximo;
+    pu->Accion_btn_habilidades();
+    const int drawn = pu->habilidad;
+    ASSERT_TRUE(drawn >= 1 && drawn <= 8);
+    EXPECT_EQ(skill.look, look_de_icono(Power_ups::skill_icon(drawn)));
+    EXPECT_LT(frames_until([&] { return !pu->poder_especial_activo; }, 60 * 5), 60 * 5);
+    EXPECT_EQ(skill.look, "honey");
+}
+
+// With no widgets or store wired, a frame stops at the first missing reference, says so in the
+// log and loses nothing done before it; the next frames run again.
+TEST_F(PowerUpsTest, MissingReferencesSkipTheRestOfTheFrame) {
+    struct Row {
+        const char* key;
+        float points;      // T sets them before anything is looked up
+        int all_power_ups; // a normal grant stores its count before it reaches the bear
+    };
+    const Row rows[] = {{"T", 50, 0}, {"Z", 0, 1}, {"A", 0, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.key);
+        World fresh;
+        fresh.make_current();
+        register_scene("power_ups_bare", [this](World& world) { build(world, false); });
+        fresh.load_scene_now("power_ups_bare");
+        log_sink().clear();
+        fresh.input().press_key(r.key);
+        fresh.frame(frame_dt);
+        fresh.input().release_key(r.key);
+        for (int i = 0; i < 3; ++i)
+            fresh.frame(frame_dt);
+        EXPECT_FLOAT_EQ(pu->puntos_power_up, r.points);
+        EXPECT_EQ(fresh.prefs().get_int("all_power_ups"), r.all_power_ups);
+        EXPECT_EQ(fresh.prefs().get_int("p"), 0)
+            << "no store to write the defaults: the flag waits";
+        int skipped = 0;
+        for (const std::string& line : log_sink().lines())
+            if (line.find("on_frame of Power_ups on 'Oso' skipped") != std::string::npos) ++skipped;
+        EXPECT_EQ(skipped, 4) << "every frame is skipped, none is lost silently";
+    }
+    w.make_current();
 }
 
 } // namespace
