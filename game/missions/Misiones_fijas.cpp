@@ -290,12 +290,16 @@ void Misiones::Actualizar_barra_nivel(float valor_max, float valor_act) {
             contar_completada(i == 0);
         }
         // A later slot's fill waits for the earlier ones to begin and for room on the bar.
+        using Llenado = engine::Sequence (Misiones::*)();
+        constexpr std::array<Llenado, 3> llenados = {&Misiones::Llenar_barra_nivel_m1,
+                                                     &Misiones::Llenar_barra_nivel_m2,
+                                                     &Misiones::Llenar_barra_nivel_m3};
         bool anteriores_libres = true;
         for (size_t i = 0; i < ranuras.size(); ++i) {
             bool& llenado = this->*ranuras[i].completa_llenado;
             if (llenado && anteriores_libres && (i == 0 || barra_actual < tope_espera)) {
                 llenado = false;
-                start_sequence(Llenar_barra_nivel(ranuras[i].texto_barra));
+                start_sequence((this->*llenados[i])());
             }
             anteriores_libres = anteriores_libres && !llenado;
         }
