@@ -104,6 +104,7 @@ protected:
 
 TEST_F(PanelMisionesTest, RowsKeepToTheirColumns) {
     w.prefs().set_int("idioma_n", 3);
+    w.prefs().set_int("primera_vez_idioma", 1); // a later launch: the picker stays closed
     w.prefs().set_int("mision_pendiente", 127); // missions 128 to 130, the longest French rows
     w.load_scene_now("Juego");
     for (int i = 0; i < 90; ++i)
