@@ -326,16 +326,25 @@ struct Linea {
     Ref<engine::Text>& cuenta;
 };
 
-void lineas(const Lienzo& p, const std::string& sufijo, std::array<Linea, 3> filas) {
+// Centre height of mission row `i` (0..2): the rows sit high enough to leave the panel's play
+// button clear of the last bar.
+float altura_linea(size_t i) {
+    return d.misiones.y + 68 - 64 * static_cast<float>(i);
+}
+
+// The count column is wide on the fixed panel, where it also carries the completion message;
+// the random panel keeps room for its skip buttons.
+void lineas(const Lienzo& p, const std::string& sufijo, std::array<Linea, 3> filas,
+            float centro_cuenta, float ancho_cuenta) {
     for (size_t i = 0; i < filas.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        const float y = d.misiones.y + 60 - 70 * static_cast<float>(i);
-        filas[i].texto = p.texto("txt_mision_" + n + sufijo, {d.misiones.x - 120, y + 12}, "", 20,
-                                 {460, 30}, Align::Left);
+        const float y = altura_linea(i);
+        filas[i].texto = p.texto("txt_mision_" + n + sufijo, {d.misiones.x - 115, y + 12}, "", 20,
+                                 {470, 30}, Align::Left);
         filas[i].barra =
             p.barra("Barra_mision_" + n + sufijo, {d.misiones.x - 120, y - 14}, {460, 14});
-        filas[i].cuenta = p.texto("txt_mision_" + n + "_barra" + sufijo, {d.misiones.x + 200, y},
-                                  "", 20, {130, 30});
+        filas[i].cuenta = p.texto("txt_mision_" + n + "_barra" + sufijo,
+                                  {d.misiones.x + centro_cuenta, y}, "", 20, {ancho_cuenta, 30});
     }
 }
 
@@ -354,13 +363,15 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
     const Lienzo f = l.en(fijo.object());
     const float arriba = d.misiones.y + d.caja_misiones.y / 2;
     m.txt_nivel = f.texto("txt_nivel", {d.misiones.x - 280, arriba - 32}, "", 26, {160, 40});
-    m.Barra_nivel_v = f.barra("Barra_nivel", {d.misiones.x + 20, arriba - 32}, {380, 20}, amarillo);
+    // The bar's text also carries the level message, so it gets the room of a short phrase.
+    m.Barra_nivel_v = f.barra("Barra_nivel", {d.misiones.x - 50, arriba - 32}, {300, 20}, amarillo);
     m.txt_nivel_barra =
-        f.texto("txt_nivel_barra", {d.misiones.x + 290, arriba - 32}, "", 20, {120, 30});
+        f.texto("txt_nivel_barra", {d.misiones.x + 235, arriba - 32}, "", 20, {210, 30});
     lineas(f, "",
            {{{m.txt_mision_1, m.Barra_mision_1_v, m.txt_mision_1_barra},
              {m.txt_mision_2, m.Barra_mision_2_v, m.txt_mision_2_barra},
-             {m.txt_mision_3, m.Barra_mision_3_v, m.txt_mision_3_barra}}});
+             {m.txt_mision_3, m.Barra_mision_3_v, m.txt_mision_3_barra}}},
+           250, 210);
     // The play buttons of both panels close them, uncovering the end panel's results.
     auto& continuar = f.boton("boton_continuar", {d.misiones.x, d.misiones.y - 130}, {110, 56},
                               "\u25B6", 30, "Oso.Fondo_misiones", oso.object());
@@ -382,12 +393,13 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
     lineas(r, "_random",
            {{{m.txt_mision_1_random, m.Barra_mision_1_v_random, m.txt_mision_1_barra_random},
              {m.txt_mision_2_random, m.Barra_mision_2_v_random, m.txt_mision_2_barra_random},
-             {m.txt_mision_3_random, m.Barra_mision_3_v_random, m.txt_mision_3_barra_random}}});
+             {m.txt_mision_3_random, m.Barra_mision_3_v_random, m.txt_mision_3_barra_random}}},
+           200, 130);
     auto& saltar_1 =
-        r.boton("btn_mision_1", {d.misiones.x + 310, d.misiones.y + 60}, {90, 40}, "Skip", 16,
+        r.boton("btn_mision_1", {d.misiones.x + 310, altura_linea(0)}, {90, 40}, "Skip", 16,
                 "Ads_intersticial.Mostrar_saltar_m_1", c.ads_intersticial.object());
     auto& saltar_2 =
-        r.boton("btn_mision_2", {d.misiones.x + 310, d.misiones.y - 10}, {90, 40}, "Skip", 16,
+        r.boton("btn_mision_2", {d.misiones.x + 310, altura_linea(1)}, {90, 40}, "Skip", 16,
                 "Ads_intersticial.Mostrar_saltar_m_2", c.ads_intersticial.object());
     c.ads_intersticial.btn_mision_1 = saltar_1;
     c.ads_intersticial.btn_mision_2 = saltar_2;

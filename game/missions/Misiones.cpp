@@ -2,8 +2,10 @@
 
 #include "engine/core/Inspect.h"
 #include "engine/core/Log.h"
+#include "engine/core/Missing.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/powerups/Power_ups.h"
 #include "game/run/Cronometro.h"
@@ -101,6 +103,7 @@ constexpr std::array<const char*, 3> claves_completa = {
 } // namespace
 
 void Misiones::on_create() {
+    Cargar_valores_misiones();
     img_premio->set_active(false);
     premio_anim->set_active(false);
     auto& prefs = engine::prefs();
@@ -124,9 +127,20 @@ void Misiones::on_create() {
     txt_premio_random->text = "Nv " + std::to_string(nivel);
     Cargar_valores_variables_random();
     barra_max_random = 100;
+    Misiones_lista();
 }
 
 void Misiones::on_frame() {
+    // Held, not pressed: the reset is written again on every frame while Y is down.
+    if (engine::input().key("Y")) Boton_reset_misiones();
+    // Each step on its own: a widget missing from the scene skips that step alone.
+    engine::guarded([&] { Actualizar_barra_nivel(barra_max, barra_actual); });
+    engine::guarded([&] { Actualizar_barra_mision_1(barra_max_1, barra_actual_1); });
+    engine::guarded([&] { Actualizar_barra_mision_2(barra_max_2, barra_actual_2); });
+    engine::guarded([&] { Actualizar_barra_mision_3(barra_max_3, barra_actual_3); });
+    engine::guarded([&] {
+        if (Oso_script->Guardar_misiones) Actualizar_misiones();
+    });
     Actualizar_barra_nivel_random(barra_max_random, barra_actual_random);
     img_premio_anim->set_int("power_up", premio);
     if (Oso_script->Game_over) Guardar_misiones_random();
@@ -237,4 +251,4 @@ ENGINE_INSPECT(Misiones, cantidad_monedas_random, distancia_random, tiempo_rando
                objetos_destruidos_bombas_cont, piedras_cont, power_up_random_dif,
                objetos_a_destruir_random, monedas_iman_tesoro, muerte_piedra_random,
                muerte_piedra_cont, super_power_up_dif, super_power_up_cont);
-ENGINE_ACTIONS(Misiones, btn_reset_misiones);
+ENGINE_ACTIONS(Misiones, btn_reset_misiones, Boton_reset_misiones);

@@ -7,6 +7,9 @@
 #include "engine/render/Animator.h"
 #include "engine/time/Sequence.h"
 #include "engine/ui/Widgets.h"
+#include "game/missions/Catalogo_misiones.h"
+
+#include <array>
 
 class Control_sonido;
 class Cronometro;
@@ -50,6 +53,9 @@ public:
          mision_3_completa_llenado = false;
 
     // Catalogue progress.
+    // The completion flags "mision_1" .. "mision_300": mission N at [N - 1]; only 1 counts as
+    // completed, any other value is kept as loaded and counts as open.
+    std::array<int, misiones::total_misiones> marca_mision{};
     int mision_pendiente = 0; // catalogue index where slot filling starts
     int mision = 0;           // position of the slot-filling scan
 
@@ -58,6 +64,12 @@ public:
     int barra_n_v = 0;
     float barra_actual = 0;
     float barra_max = 0;
+    // What the shown bar is doing: fills under way, a level rise still to be announced, the
+    // announcement running or done. The bar settles on the stored progress once all is shown.
+    int llenados_en_curso = 0;
+    bool anuncio_pendiente = false;
+    bool anuncio_en_curso = false;
+    bool nivel_anunciado = false;
 
     // Random missions: slots.
     int mision_1_random = 0, mision_2_random = 0, mision_3_random = 0;
@@ -121,12 +133,43 @@ public:
     void on_create() override;
     void on_frame() override;
 
+    // Developer reset of the fixed missions, the checkpoint and the level bar (level 1); it
+    // writes the stored keys only, so it shows at the next load of the play scene.
+    void Boton_reset_misiones();
+    // The counter that kind `tipo` measures now; at filling time the lifetime kinds 37 and 38
+    // read the lifetime total alone.
+    float contador(int tipo, bool al_llenar = false) const;
+
     void Cargar_valores_variables_random();
     void Actualizar_barra_nivel_random(float valor_max, float valor_act);
     void Guardar_misiones_random();
     void btn_reset_misiones();
     void Carga_misiones() {}
 
+    // The slot steps (slot 1, 2, 3), measuring the counter against the target.
+    void Actualizar_barra_mision_1(float valor_max, float valor_act);
+    void Actualizar_barra_mision_2(float valor_max, float valor_act);
+    void Actualizar_barra_mision_3(float valor_max, float valor_act);
+    void Actualizar_barra_nivel(float valor_max, float valor_act);
+
+    struct Ranura; // one slot's fields, for the steps the three slots share
+
 private:
+    void Cargar_valores_misiones();
+    void Misiones_lista();
+    void Actualizar_misiones();
+    void actualizar_ranura(const Ranura& r, float valor_max, float valor_act);
+    void contar_completada(bool primera_ranura);
+    bool resultados_guardados() const;
+    void asentar_barra();
+    void escribir_barra_nivel();
+
     engine::Sequence Recompensa_misiones();
+    engine::Sequence Llenar_barra_nivel_m1();
+    engine::Sequence Llenar_barra_nivel_m2();
+    engine::Sequence Llenar_barra_nivel_m3();
+    engine::Sequence Llenar_barra_nivel(engine::Ref<engine::Text> Misiones::*texto_barra);
+    engine::Sequence Llenar_barra_nivel_1_a_1();
+    engine::Sequence Llenar_barra_nivel_v();
+    engine::Sequence Actiavar_botones();
 };

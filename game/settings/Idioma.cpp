@@ -11,6 +11,9 @@
 #include <array>
 
 void Idioma::on_create() {
+    // Ready before any component localises in its own creation (the missions write their slot
+    // texts there); the later load in on_start reads the same key again.
+    idioma_n = engine::prefs().get_int("idioma_n");
     // First launch: until the picker has been saved, every creation writes the default
     // volumes and shows the picker again. A missing widget abandons the rest quietly.
     engine::guarded_any([&] {
