@@ -75,19 +75,22 @@ void Store::Cargar_datos_estadistica_p_juego() {
     Estadisticas_script = &Estadisticas_go->component<Estadisticas_finales>();
 }
 
-void Store::Checar_valor_primera_vez() {
-    auto& prefs = engine::prefs();
-    t_h_esc = prefs.get_int("t_h_esc");
-    if (t_h_esc != 0) return;
-    prefs.set_int("n_habilidad", 9);
-    for (const char* clave :
-         {"t_h_esc", "t_h_tes", "t_h_dup", "t_h_est", "t_h_sal", "t_h_ima", "t_h_bom", "t_h_miel"})
-        prefs.set_int(clave, 10);
-    prefs.set_int("t_h_cap", 6);
-    for (const char* clave : {"v_escudo_h", "v_tesoro_h", "v_duplicador_h", "v_capa_h",
-                              "v_estrella_h", "v_salto_h", "v_iman_h", "v_bomba_h", "v_miel_h"})
-        prefs.set_int(clave, 1000);
-}
+void Store::on_frame() {}
+void Store::Store_power_up() {}
+void Store::Cerrar_store_power_ups() {}
+void Store::Store_super_power_ups() {}
+void Store::Cerrar_store_super_power_ups() {}
+void Store::Store_mapas() {}
+void Store::Cerrar_store_mapas() {}
+void Store::Store_power_ups_especial() {}
+void Store::Cerrar_store_power_ups_especial() {}
+void Store::Boton_power_up() {}
+void Store::Boton_power_up_2() {}
+void Store::Boton_power_up_3() {}
+void Store::Boton_power_up_4() {}
+void Store::Botones_paneles() {}
+void Store::Desactivar_paneles() {}
+void Store::Carga_store_power_up() {}
 
 void Store::duplicar_stock(int codigo) {
     for (const Stock& s : stocks) {
@@ -175,8 +178,8 @@ ENGINE_INSPECT(Store, n_habilidad, n_escudo_h, n_tesoro_h, n_duplicador_h, n_cap
                img_anim_objeto, txt_img_objeto_regalo, img_regalo_num, cantidad_objeto,
                premio_cantidad, dinero_ganado, Regalos_en_caja, regalos_en_caja_super,
                btn_duplicar_premio);
-ENGINE_ACTIONS(Store, Checar_valor_primera_vez, Cargar_valores_fondos, Escudo_premio_caja,
-               Tesoro_premio_caja, Duplicador_premio_caja, Capa_premio_caja, Estrella_premio_caja,
+ENGINE_ACTIONS(Store, Cargar_valores_fondos, Escudo_premio_caja, Tesoro_premio_caja,
+               Duplicador_premio_caja, Capa_premio_caja, Estrella_premio_caja,
                Doble_salto_premio_caja, Iman_premio_caja, Bomba_premio_caja, Corazon_premio_caja,
                Caja_normal_premio_caja, Caja_normal_premio_caja_store, Caja_super_premio_caja,
                Dinero_random_caja);

@@ -1,0 +1,34 @@
+#include "game/store/Store.h"
+
+void Store::Bosque_info() {}
+void Store::Bosque_seco_1_info() {}
+void Store::Bosque_seco_2_info() {}
+void Store::Bosque_azul_1_info() {}
+void Store::Bosque_azul_2_info() {}
+void Store::Bosque_morado_1_info() {}
+void Store::Bosque_morado_2_info() {}
+void Store::Bosque_oscuro_1_info() {}
+void Store::Montana_1_info() {}
+void Store::Desierto_1_info() {}
+void Store::Hielo_1_info() {}
+void Store::Volcan_1_info() {}
+void Store::Playa_1_info() {}
+void Store::Miel_info() {}
+void Store::escudo_info() {}
+void Store::super_escudo_info() {}
+void Store::tesoro_info() {}
+void Store::super_tesoro_info() {}
+void Store::duplicador_info() {}
+void Store::super_duplicador_info() {}
+void Store::capa_info() {}
+void Store::super_capa_info() {}
+void Store::estrella_info() {}
+void Store::super_estrella_info() {}
+void Store::doble_salto_info() {}
+void Store::super_doble_salto_info() {}
+void Store::iman_info() {}
+void Store::super_iman_info() {}
+void Store::bomba_info() {}
+void Store::super_bomba_info() {}
+void Store::revive_info() {}
+void Store::caja_normal_info() {}
