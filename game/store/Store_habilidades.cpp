@@ -10,7 +10,7 @@
 #include "game/settings/Control_sonido.h"
 #include "game/settings/Idioma.h"
 #include "game/store/Store.h"
-#include "game/store/Store_mejoras.h"
+#include "game/store/Store_textos.h"
 
 #include <array>
 #include <optional>
@@ -469,11 +469,10 @@ void Store::Colocar_valores_txt_habilidades() {
 void Store::Colocar_valores_txt_btn_especial() {
     const int n = idioma(*this);
     for (const Habilidad& h : habilidades) {
-        engine::Text& etiqueta = *(this->*h.txt_precio);
         if (this->*h.nivel == nivel_tope)
-            core::traducir(etiqueta, n, mejoras::vendido);
+            store_textos::poner(this->*h.txt_precio, store_textos::vendido, n);
         else
-            etiqueta.text = std::to_string(this->*h.precio);
+            (this->*h.txt_precio)->text = std::to_string(this->*h.precio);
     }
 }
 

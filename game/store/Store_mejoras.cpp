@@ -6,8 +6,8 @@
 #include "engine/core/Missing.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
-#include "game/core/Idiomas.h"
 #include "game/settings/Idioma.h"
+#include "game/store/Store_textos.h"
 
 #include <string>
 
@@ -103,11 +103,10 @@ void actualizar_linea(Store& s, int indice, int idioma_n) {
     // The screen's copy keeps the shown value; the key keeps the ladder value.
     s.*l.efecto = valor_mostrado(l.escalera, *valor);
     (s.*l.txt_valor)->text = std::to_string(s.*l.efecto);
-    engine::Text& precio = *(s.*l.txt_precio);
     if (nivel < nivel_tope)
-        precio.text = std::to_string(s.*l.precio);
+        (s.*l.txt_precio)->text = std::to_string(s.*l.precio);
     else
-        core::traducir(precio, idioma_n, vendido);
+        store_textos::poner(s.*l.txt_precio, store_textos::vendido, idioma_n);
 }
 
 } // namespace

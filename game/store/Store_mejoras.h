@@ -3,7 +3,6 @@
 // 0 to 7. A line's level is all the player buys; its next price, the effect value the play scene
 // reads, the two labels and the lit segments of its level bar all follow from the level through
 // the tables of Store_mejoras.cpp. The purchase dialog (Estadisticas_compra.cpp) shares them.
-#include "game/core/Idiomas.h"
 #include "game/store/Store.h"
 
 #include <array>
@@ -12,9 +11,6 @@
 namespace mejoras {
 
 inline constexpr int nivel_tope = 7;
-
-// The price label of a line, or of a skill, at the top level.
-inline constexpr core::Textos vendido{"Sold", "Vendido", "Vendue", "venduto", "Vendido"};
 
 // How a line's effect value grows with its level.
 enum class Escalera {
