@@ -224,6 +224,27 @@ TEST_F(StoreScreenTest, OpeningTheSkillsPanelOnAFreshInstallWritesTheSkillDefaul
     EXPECT_EQ(prefs().get_int("n_habilidad"), 9);
 }
 
+TEST_F(StoreScreenTest, AMissingPanelSkipsTheRestOfItsButtonAndIsLogged) {
+    cargar([](Store& st) { st.Scroll_bar_mapas = nullptr; });
+    ASSERT_TRUE(s->pantalla_store);
+    accion("escudo_info");
+    Object& boton = w.create("btn_mapas");
+    boton.add<Canvas>();
+    Button& b = boton.add<Button>();
+    b.add_action("Store.Store_mapas");
+    log_sink().clear();
+    EXPECT_TRUE(b.click());
+    // The steps before the missing scroll bar ran; the failure is reported, not thrown.
+    EXPECT_EQ(s->cambiar_animacion_panel, 2);
+    EXPECT_TRUE(s->p_mapas_go->active_self());
+    bool registrado = false;
+    for (const std::string& linea : log_sink().lines())
+        registrado = registrado || linea.find("Store.Store_mapas") != std::string::npos;
+    EXPECT_TRUE(registrado);
+    frames(2); // and the screen goes on
+    EXPECT_TRUE(s->pantalla_store);
+}
+
 // ---------------------------------------------------------------- message panel
 
 TEST_F(StoreScreenTest, MessageRequestsShowOrBlink) {
