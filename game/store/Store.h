@@ -475,6 +475,7 @@ public:
 private:
     void duplicar_stock(int codigo);
     void abrir_panel(int indice);
+    void elegir_pestana(int pestana);
     void cerrar_panel(int indice);
     void comprar_stock(int indice);
     void comprar_mapa(int indice);
