@@ -126,8 +126,8 @@ bool linea_valida(int k) {
 // The hide-and-show of the dialog when it opens over another panel. While any of these runs,
 // Confirm charges nothing.
 engine::Sequence ocultar_y_mostrar(engine::Ref<engine::Animator> anim, int& pendientes) {
-    ++pendientes;
     anim->set_int("estado", 2);
+    ++pendientes; // after the first step, which fails alone when the animator is missing
     co_await engine::wait(0.2f);
     --pendientes;
     anim->set_int("estado", 1);
