@@ -196,6 +196,7 @@ protected:
         SDL_Event e{};
         e.type = SDL_MOUSEWHEEL;
         e.wheel.y = notches;
+        e.wheel.preciseY = static_cast<float>(notches);
         e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
         const SDL_Point p = to_window(at);
         e.wheel.mouseX = p.x, e.wheel.mouseY = p.y;
