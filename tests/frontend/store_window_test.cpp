@@ -142,8 +142,8 @@ protected:
             }
             const engine::Rect r = button->rect();
             const Vec2 c = o->position();
-            const float left = text->align == engine::Align::Left ? c.x - text->size.x / 2
-                                                                   : c.x - e->w / 2.0f;
+            const float left =
+                text->align == engine::Align::Left ? c.x - text->size.x / 2 : c.x - e->w / 2.0f;
             const std::string what = where + ": \"" + text->text + "\" (" + o->name() + ")";
             EXPECT_LE(e->h, text->size.y + 1) << what << " is taller than its box";
             EXPECT_LE(e->w, wrap + 1) << what << " is wider than its box";
