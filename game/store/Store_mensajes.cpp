@@ -124,6 +124,9 @@ void Store::Sin_dinero() {
 
 void Store::Maximo_power_up() {
     p_sin_dinero_go->set_active(true);
+    // Activating alone leaves a dismissed panel hidden (after OK or a tab change), and the
+    // refused purchase would then say nothing: show it. The request state stays as it was.
+    p_sin_dinero_anim->set_int("estado", 1);
     store_textos::poner(txt_obtener_dinero, maximo, Idioma_script->idioma_n);
 }
 
