@@ -28,7 +28,8 @@ int run_window(engine::World& world, std::optional<long> frames, const std::func
         return 2;
     }
     window->set_screenshot_dir(screenshot_dir); // F12
-    if (auto audio = engine::open_sdl_audio(&error)) {
+    // A sound not made yet starts when it is made: no frame waits for one.
+    if (auto audio = engine::open_sdl_audio(&error, /*wait_for_clips=*/false)) {
         world.set_audio(std::move(audio));
     } else {
         // The game still plays, silently.
