@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace detail {
@@ -37,6 +38,12 @@ Object::Object(World& world, std::string name)
 Object::~Object() {
     life_->alive = false;
     life_->object = nullptr;
+}
+
+void Object::set_name(std::string n) {
+    if (n == name_) return;
+    std::string old = std::exchange(name_, std::move(n));
+    world_->on_renamed(*this, old);
 }
 
 bool Object::active() const {

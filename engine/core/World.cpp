@@ -101,6 +101,7 @@ Object& World::create(std::string name, Object* parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
         ref.template_ = parent->template_;
+        if (ref.template_) index_template(ref);
     }
     return ref;
 }
@@ -108,31 +109,49 @@ Object& World::create(std::string name, Object* parent) {
 Object& World::create_template(std::string name) {
     Object& o = create(std::move(name));
     o.template_ = true;
+    index_template(o);
     return o;
+}
+
+// Kept in creation order (ids grow with it), so the first match is the oldest, as a scan finds.
+void World::index_template(Object& o) {
+    auto& list = templates_[o.name_];
+    list.insert(std::upper_bound(list.begin(), list.end(), &o,
+                                 [](const Object* a, const Object* b) { return a->id_ < b->id_; }),
+                &o);
+}
+
+void World::unindex_template(const Object& o, const std::string& name) {
+    auto it = templates_.find(name);
+    if (it == templates_.end()) return;
+    std::erase(it->second, &o);
+    if (it->second.empty()) templates_.erase(it);
+}
+
+void World::on_renamed(Object& o, const std::string& old_name) {
+    if (!o.template_) return;
+    unindex_template(o, old_name);
+    index_template(o);
+}
+
+// The creation call of a component that is due for one, then its start before its first frame.
+void World::create_component(Component& c) {
+    c.created_ = true;
+    call_guarded(c, "on_create", [&] { c.on_create(); });
+    pending_start_.push_back(&c);
 }
 
 void World::on_attached(Component& c) {
     c.order_ = next_order_++;
-    const std::string type(c.type_name());
-    if (auto it = priorities_.find(type); it != priorities_.end()) c.priority_ = it->second;
-    else if (auto g = call_priorities().find(type); g != call_priorities().end()) c.priority_ = g->second;
-    else c.priority_ = 0;
+    const auto g = call_priorities().find(std::string(c.type_name()));
+    c.priority_ = g != call_priorities().end() ? g->second : 0;
     // Templates get no calls, so the per-frame lists never carry them.
     if (c.object().template_) return;
     if (auto* sprite = dynamic_cast<Sprite*>(&c)) sprites_.push_back(sprite);
-    auto pos = std::upper_bound(components_.begin(), components_.end(), &c, [](Component* a, Component* b) {
-        return a->priority_ != b->priority_ ? a->priority_ < b->priority_ : a->order_ < b->order_;
-    });
-    components_.insert(pos, &c);
-    Object& o = c.object();
-    if (o.template_ || suspend_creation_) return;
-    if (loading_) {
-        pending_create_.push_back(&c);
-    } else if (o.active()) {
-        c.created_ = true;
-        call_guarded(c, "on_create", [&] { c.on_create(); });
-        pending_start_.push_back(&c);
-    }
+    components_.insert(std::upper_bound(components_.begin(), components_.end(), &c, by_priority), &c);
+    if (suspend_creation_) return;
+    if (loading_) pending_create_.push_back(&c);
+    else if (c.object().active()) create_component(c);
 }
 
 void World::on_activated(Object& root) {
@@ -149,12 +168,8 @@ void World::on_activated(Object& root) {
         pending_create_.insert(pending_create_.end(), fresh.begin(), fresh.end());
         return;
     }
-    for (Component* c : fresh) {
-        if (c->created_) continue;
-        c->created_ = true;
-        call_guarded(*c, "on_create", [&] { c->on_create(); });
-        pending_start_.push_back(c);
-    }
+    for (Component* c : fresh)
+        if (!c->created_) create_component(*c);
 }
 
 Object& World::clone_tree(const Object& src, Object* parent,
@@ -214,12 +229,8 @@ Object& World::clone(const Object& original, std::optional<Vec2> world_pos, Obje
             if (c->object().active()) pending_create_.push_back(c);
         return root;
     }
-    for (Component* c : made) {
-        if (!c->object().active() || !c->object().alive() || c->created_) continue;
-        c->created_ = true;
-        call_guarded(*c, "on_create", [&] { c->on_create(); });
-        pending_start_.push_back(c);
-    }
+    for (Component* c : made)
+        if (c->object().active() && c->object().alive() && !c->created_) create_component(*c);
     return root;
 }
 
@@ -265,8 +276,10 @@ std::vector<Object*> World::find_all_with_tag(std::string_view tag) const {
 }
 
 Object* World::find_template(std::string_view name) const {
-    for (auto& o : objects_)
-        if (o->alive() && o->template_ && !o->parent_ && o->name_ == name) return o.get();
+    const auto it = templates_.find(name);
+    if (it == templates_.end()) return nullptr;
+    for (Object* o : it->second)
+        if (o->alive() && !o->parent_) return o;
     return nullptr;
 }
 
@@ -281,15 +294,6 @@ Object* World::spawn_template(std::string_view name) const {
     auto it = spawns_.find(std::string(name));
     if (it == spawns_.end() || !it->second->alive()) return nullptr;
     return it->second;
-}
-
-void World::set_priority(std::string type_name, int priority) {
-    priorities_[type_name] = priority;
-    for (Component* c : components_)
-        if (c->type_name() == type_name) c->priority_ = priority;
-    std::stable_sort(components_.begin(), components_.end(), [](Component* a, Component* b) {
-        return a->priority_ != b->priority_ ? a->priority_ < b->priority_ : a->order_ < b->order_;
-    });
 }
 
 // ---- calls
@@ -326,9 +330,7 @@ void World::flush_creates() {
         for (Component* c : batch) {
             const Object& o = c->object();
             if (c->created_ || !o.alive() || !o.active()) continue; // inactive: created on activation
-            c->created_ = true;
-            call_guarded(*c, "on_create", [&] { c->on_create(); });
-            pending_start_.push_back(c);
+            create_component(*c);
         }
     }
 }
@@ -543,6 +545,7 @@ void World::remove_dead() {
         if (o->alive()) continue;
         physics_->forget(*o);
         was_visible_.erase(o.get());
+        if (o->template_) unindex_template(*o, o->name_);
         if (o->parent_ && o->parent_->alive()) std::erase(o->parent_->children_, o.get());
     }
     auto dead_component = [](Component* c) { return !c->object().alive(); };
@@ -568,6 +571,7 @@ void World::clear_scene() {
     pending_create_.clear();
     pending_start_.clear();
     spawns_.clear();
+    templates_.clear();
     was_visible_.clear();
     objects_.clear();
 }
@@ -631,7 +635,6 @@ void World::frame(double real_dt) {
     remove_dead();
     if (pending_scene_) switch_scene();
     if (prefs_->dirty()) prefs_->commit();
-    if (after_frame_hook_) after_frame_hook_();
     g_current = previous ? previous : this;
 }
 

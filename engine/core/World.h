@@ -90,7 +90,6 @@ public:
     float delta_time() const { return in_physics_ ? fixed_delta_ : delta_; } // game time
     float unscaled_delta_time() const { return unscaled_delta_; }
     float fixed_delta_time() const { return fixed_delta_; }
-    void set_fixed_delta_time(float dt) { fixed_delta_ = dt; }
     float time_scale() const { return time_scale_; }
     void set_time_scale(float s) { time_scale_ = s < 0 ? 0 : s; }
     double time() const { return game_time_; } // seconds of game time since the scene loaded
@@ -112,9 +111,6 @@ public:
     void register_spawn(std::string name, Object& tmpl);
     Object* spawn_template(std::string_view name) const;
 
-    // ---- call order: lower priority numbers are called first; ties keep creation order.
-    void set_priority(std::string type_name, int priority);
-
     // ---- services (owned by the world)
     Input& input() { return *input_; }
     Physics& physics() { return *physics_; }
@@ -128,7 +124,6 @@ public:
     void set_audio(std::unique_ptr<AudioBackend> a);
     Camera* camera() const; // the active camera of the scene, if any
     Vec2 screen_size() const { return screen_size_; }
-    void set_screen_size(Vec2 s) { screen_size_ = s; }
 
     // ---- for the engine's own parts
     void deliver_contact(ContactCall call, Object& receiver, Object& other);
@@ -139,18 +134,18 @@ public:
     void stop_sequences(const Component& owner);
     void on_activated(Object& o); // an object became active in the hierarchy
     void on_attached(Component& c);
-    void set_after_frame_hook(std::function<void()> f) { after_frame_hook_ = std::move(f); }
+    void on_renamed(Object& o, const std::string& old_name);
     // Calls `fn` on a component, with the missing-object rule: one log line, the rest skipped.
     void call_guarded(Component& c, const char* what, const std::function<void()>& fn);
 
 private:
     struct Task;
     static bool by_priority(const Component* a, const Component* b);
+    void create_component(Component& c);
     void flush_creates();
     void flush_starts();
     void run_physics_steps();
     void call_all(const char* what, void (Component::*hook)());
-    std::vector<Component*> callable_snapshot() const;
     void run_tasks();
     void check_visibility();
     void remove_dead();
@@ -159,16 +154,21 @@ private:
     void mark_dead(Object& o);
     Object& clone_tree(const Object& src, Object* parent,
                        std::unordered_map<const detail::Life*, detail::LifePtr>& map);
-    void copy_components(const Object& src, Object& dst);
     bool callable(const Component& c) const;
-    void sort_components();
+    void index_template(Object& o);
+    void unindex_template(const Object& o, const std::string& name);
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_; // sorted by (priority, creation order)
     std::vector<Component*> pending_create_;
     std::vector<Component*> pending_start_;
     std::vector<std::unique_ptr<Task>> tasks_;
-    std::unordered_map<std::string, int> priorities_;
+    // Templates by name, each list in creation order: scene building looks up hundreds.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> templates_;
     std::unordered_map<std::string, Object*> spawns_;
     std::unordered_map<const Object*, bool> was_visible_;
     std::vector<Sprite*> sprites_;  // scene sprites, for the leaves-view calls
@@ -178,7 +178,6 @@ private:
     uint64_t next_task_order_ = 1;
     bool loading_ = false;
     int suspend_creation_ = 0;
-    bool components_dirty_ = false;
 
     float delta_ = 0;
     float unscaled_delta_ = 0;
@@ -200,7 +199,6 @@ private:
     std::unique_ptr<ads::Network> ads_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<AudioBackend> audio_;
-    std::function<void()> after_frame_hook_;
 };
 
 // Short forms for game code: the current world's services.

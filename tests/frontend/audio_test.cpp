@@ -161,7 +161,9 @@ TEST(SdlMixerNoWait, PlaysBeforeTheClipIsMadeStartAfterwardsUnlessStopped) {
     audio->update(0.01);
     EXPECT_EQ(Mix_Playing(-1), 1);
     for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) {
-        if (Mix_Playing(ch)) EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
+        if (Mix_Playing(ch)) {
+            EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
+        }
     }
     audio->stop(music);
     EXPECT_EQ(Mix_Playing(-1), 0);

@@ -201,3 +201,79 @@ TEST_F(WorldTest, SceneChangeDestroysEveryObjectOfTheOldScene) {
     EXPECT_NE(w.find("from_two"), nullptr);
     EXPECT_EQ(w.scene_name(), "two");
 }
+
+// The lookup by name finds the oldest live top-level template of that name, whatever happened to
+// the templates since: clones (scene objects), renames both ways, destroys, children, scene change.
+TEST_F(WorldTest, TemplateLookupFollowsClonesRenamesDestroysAndSceneChanges) {
+    Object& first = w.create_template("t");
+    Object& second = w.create_template("t");
+    const auto child = w.create("t", &second).life(); // same name, not top-level
+    Object& other = w.create_template("u");
+    EXPECT_EQ(w.find_template("t"), &first);
+    EXPECT_EQ(w.find_template("nothing"), nullptr);
+
+    Object& copy = w.clone(first);
+    EXPECT_EQ(w.find_template("t"), &first) << "a clone is a scene object";
+    copy.set_name("u");
+    EXPECT_EQ(w.find_template("u"), &other);
+
+    first.set_name("renamed");
+    EXPECT_EQ(w.find_template("t"), &second);
+    EXPECT_EQ(w.find_template("renamed"), &first);
+    other.set_name("t"); // younger than `second`
+    EXPECT_EQ(w.find_template("t"), &second);
+    EXPECT_EQ(w.find_template("u"), nullptr);
+    first.set_name("t"); // back, and the oldest again
+    EXPECT_EQ(w.find_template("t"), &first);
+
+    w.destroy(first);
+    EXPECT_EQ(w.find_template("t"), &second) << "dead at once, before the end of the frame";
+    w.destroy(second);
+    EXPECT_EQ(w.find_template("t"), &other) << "its child of that name is not top-level";
+    w.frame(1.0 / 60);
+    EXPECT_FALSE(child->alive);
+    EXPECT_EQ(w.find_template("t"), &other);
+    Object& late = w.create_template("t");
+    EXPECT_EQ(w.find_template("t"), &other);
+    w.destroy(other);
+    w.frame(1.0 / 60);
+    EXPECT_EQ(w.find_template("t"), &late);
+
+    register_scene("template_scene", [](World& w) { w.create_template("fresh"); });
+    w.load_scene_now("template_scene");
+    EXPECT_EQ(w.find_template("t"), nullptr);
+    EXPECT_NE(w.find_template("fresh"), nullptr);
+}
+
+namespace {
+// A component whose copy is written as assignments: the handles must follow the clone all the same.
+struct AssignedHolder : Behaviour<AssignedHolder> {
+    Ref<Object> inside;
+    Ref<Object> outside;
+    AssignedHolder() = default;
+    AssignedHolder(const AssignedHolder& o) : Behaviour<AssignedHolder>(o) {
+        inside = o.inside;
+        outside = o.outside;
+    }
+};
+ENGINE_INSPECT(AssignedHolder);
+} // namespace
+
+TEST_F(WorldTest, RefAssignmentInACloneRemapsLikeTheCopy) {
+    Object& outside = w.create("outside");
+    Object& tmpl = w.create_template("tmpl");
+    Object& child = w.create("child", &tmpl);
+    auto& h = tmpl.add<AssignedHolder>();
+    h.inside = child.ref();
+    h.outside = outside.ref();
+    Object& copy = w.clone(tmpl);
+    auto* hc = copy.find_component<AssignedHolder>();
+    ASSERT_NE(hc, nullptr);
+    EXPECT_EQ(hc->inside.get(), copy.child("child"));
+    EXPECT_EQ(hc->outside.get(), &outside);
+
+    // Outside a clone, assignment is a plain copy.
+    Ref<Object> r;
+    r = h.inside;
+    EXPECT_EQ(r.get(), &child);
+}
