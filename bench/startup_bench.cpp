@@ -4,6 +4,7 @@
 // exit_ms is from starting it to its exit. The window is drawn on the display in DISPLAY, or on
 // a virtual X server (Xvfb) started for these runs; the sound goes to SDL's dummy device unless
 // SDL_AUDIODRIVER says otherwise, so the sounds are made as they are for a player.
+// FENU_BENCH_PROGRAM runs another build of the program instead (to compare two builds).
 #include "bench/Startup.h"
 
 #include "engine/core/World.h"
@@ -134,13 +135,18 @@ struct Run {
     double first_frame_ms = 0, exit_ms = 0;
 };
 
+std::string program() {
+    const char* other = std::getenv("FENU_BENCH_PROGRAM");
+    return other && *other ? other : FENU_PROGRAM;
+}
+
 std::optional<Run> run_once(const std::string& scene, const fs::path& data, std::string* error) {
     const auto t0 = Clock::now();
-    auto child = Child::spawn({FENU_PROGRAM, "--scene", scene, "--frames", "1", "--data-dir",
+    auto child = Child::spawn({program(), "--scene", scene, "--frames", "1", "--data-dir",
                                data.string()},
                               STDERR_FILENO);
     if (!child) {
-        *error = "cannot start " FENU_PROGRAM;
+        *error = "cannot start " + program();
         return std::nullopt;
     }
     Run r;
