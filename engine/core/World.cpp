@@ -88,7 +88,15 @@ void World::set_ads(std::unique_ptr<ads::Network> n) { ads_ = std::move(n); }
 void World::set_settings(const Settings& s) { settings_ = std::make_unique<Settings>(s); }
 void World::set_audio(std::unique_ptr<AudioBackend> a) { audio_ = std::move(a); }
 
-Camera* World::camera() const { return find_component<Camera>(); }
+// The first camera of the oldest active object that has one.
+Camera* World::camera() const {
+    const Object* oldest = nullptr;
+    for (const Camera* c : cameras_) {
+        const Object& o = c->object();
+        if (o.alive() && o.active() && (!oldest || o.id_ < oldest->id_)) oldest = &o;
+    }
+    return oldest ? oldest->find_component<Camera>() : nullptr;
+}
 
 // ---- objects
 
@@ -148,6 +156,8 @@ void World::on_attached(Component& c) {
     // Templates get no calls, so the per-frame lists never carry them.
     if (c.object().template_) return;
     if (auto* sprite = dynamic_cast<Sprite*>(&c)) sprites_.push_back(sprite);
+    if (auto* cam = dynamic_cast<Camera*>(&c)) cameras_.push_back(cam);
+    physics_->attached(c);
     components_.insert(std::upper_bound(components_.begin(), components_.end(), &c, by_priority), &c);
     if (suspend_creation_) return;
     if (loading_) pending_create_.push_back(&c);
@@ -551,6 +561,7 @@ void World::remove_dead() {
     auto dead_component = [](Component* c) { return !c->object().alive(); };
     std::erase_if(components_, dead_component);
     std::erase_if(sprites_, [](Sprite* sp) { return !sp->object().alive(); });
+    std::erase_if(cameras_, [](Camera* cam) { return !cam->object().alive(); });
     std::erase_if(pending_create_, dead_component);
     std::erase_if(pending_start_, dead_component);
     for (auto& t : tasks_)
@@ -567,6 +578,7 @@ void World::clear_scene() {
     if (physics_) physics_->clear();
     components_.clear();
     sprites_.clear();
+    cameras_.clear();
     dead_waiting_ = 0;
     pending_create_.clear();
     pending_start_.clear();

@@ -172,6 +172,7 @@ private:
     std::unordered_map<std::string, Object*> spawns_;
     std::unordered_map<const Object*, bool> was_visible_;
     std::vector<Sprite*> sprites_;  // scene sprites, for the leaves-view calls
+    std::vector<Camera*> cameras_;  // scene cameras, for camera()
     size_t dead_waiting_ = 0;       // objects marked dead since the last removal
     uint64_t next_id_ = 1;
     uint64_t next_order_ = 1;

@@ -105,8 +105,8 @@ struct Physics::Impl : b2ContactListener {
     std::vector<ColliderBase*> colliders; // registration order
     std::map<PairKey, BoxTouch> box_touching;
     std::map<PairKey, Touch> touching; // pairs told "begin" and not yet "end"
-    // Components only ever get appended to an object, so each scan looks at the new ones only.
-    std::unordered_map<const Object*, size_t> scanned;
+    // Bodies and colliders attached since the last step, in attach order.
+    std::vector<Component*> arrived;
     std::unordered_map<const Object*, RigidBody*> body_on; // rebuilt every step
     uint64_t next_serial = 1;
     uint64_t next_body_id = 1;
@@ -142,28 +142,33 @@ struct Physics::Impl : b2ContactListener {
 
     // ---- registration and release
 
+    void attached(Component& c) {
+        if (dynamic_cast<RigidBody*>(&c) || dynamic_cast<ColliderBase*>(&c)) arrived.push_back(&c);
+    }
+
+    // Registers what arrived, in object creation order and then component order (components are
+    // only ever appended, so a stable sort by object keeps the second).
     void scan() {
-        for (const auto& up : world.objects()) {
-            const Object& o = *up;
-            if (!o.alive() || o.is_template()) continue;
-            const auto& comps = o.components();
-            size_t& seen = scanned[&o];
-            for (; seen < comps.size(); ++seen) {
-                Component* comp = comps[seen].get();
-                if (auto* rb = dynamic_cast<RigidBody*>(comp)) {
-                    if (!rb->slot_) {
-                        rb->slot_ = std::make_unique<detail::BodySlot>();
-                        bodies.push_back(rb);
-                    }
-                } else if (auto* col = dynamic_cast<ColliderBase*>(comp)) {
-                    if (!col->slot_) {
-                        col->slot_ = std::make_unique<detail::ColliderSlot>();
-                        col->slot_->serial = next_serial++;
-                        colliders.push_back(col);
-                    }
+        if (arrived.empty()) return;
+        std::stable_sort(arrived.begin(), arrived.end(), [](const Component* a, const Component* b) {
+            return a->object().id() < b->object().id();
+        });
+        for (Component* comp : arrived) {
+            if (!comp->object().alive()) continue;
+            if (auto* rb = dynamic_cast<RigidBody*>(comp)) {
+                if (!rb->slot_) {
+                    rb->slot_ = std::make_unique<detail::BodySlot>();
+                    bodies.push_back(rb);
+                }
+            } else if (auto* col = dynamic_cast<ColliderBase*>(comp)) {
+                if (!col->slot_) {
+                    col->slot_ = std::make_unique<detail::ColliderSlot>();
+                    col->slot_->serial = next_serial++;
+                    colliders.push_back(col);
                 }
             }
         }
+        arrived.clear();
     }
 
     // Forgets the fixtures of every collider on `body` before Box2D frees them with it.
@@ -224,13 +229,11 @@ struct Physics::Impl : b2ContactListener {
         bool any = false;
         for (RigidBody* rb : bodies) {
             if (rb->object().alive()) continue;
-            scanned.erase(&rb->object());
             release(*rb);
             any = true;
         }
         for (ColliderBase* c : colliders) {
             if (c->object().alive()) continue;
-            scanned.erase(&c->object());
             release(*c);
             any = true;
         }
@@ -532,7 +535,7 @@ struct Physics::Impl : b2ContactListener {
     }
 
     void forget(Object& o) {
-        scanned.erase(&o);
+        std::erase_if(arrived, [&o](const Component* c) { return &c->object() == &o; });
         bool any = false;
         for (const auto& comp : o.components()) {
             if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->slot_) {
@@ -555,7 +558,7 @@ struct Physics::Impl : b2ContactListener {
         colliders.clear();
         box_touching.clear();
         touching.clear();
-        scanned.clear();
+        arrived.clear();
         body_on.clear();
         reset_world(sim->GetGravity());
     }
@@ -577,6 +580,9 @@ Vec2 Physics::gravity() const {
 
 void Physics::step(float dt) {
     impl_->step(dt);
+}
+void Physics::attached(Component& c) {
+    impl_->attached(c);
 }
 void Physics::forget(Object& o) {
     impl_->forget(o);
