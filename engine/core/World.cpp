@@ -155,7 +155,8 @@ void World::on_attached(Component& c) {
     c.priority_ = g != call_priorities().end() ? g->second : 0;
     // Templates get no calls, so the per-frame lists never carry them.
     if (c.object().template_) return;
-    if (auto* sprite = dynamic_cast<Sprite*>(&c)) sprites_.push_back(sprite);
+    if (auto* sprite = dynamic_cast<Sprite*>(&c); sprite && c.object().find_component<Sprite>() == sprite)
+        sprites_.push_back({sprite});
     if (auto* cam = dynamic_cast<Camera*>(&c)) cameras_.push_back(cam);
     physics_->attached(c);
     components_.insert(std::upper_bound(components_.begin(), components_.end(), &c, by_priority), &c);
@@ -346,6 +347,16 @@ void World::flush_creates() {
 }
 
 void World::flush_starts() {
+    // Components waiting on an inactive object or a disabled flag stay listed, often for a
+    // whole run: when none of them can start, a round would only sort them again.
+    const bool any_ready = std::any_of(pending_start_.begin(), pending_start_.end(), [](const Component* c) {
+        const Object& o = c->object();
+        return !c->started_ && o.alive() && o.active() && c->enabled;
+    });
+    if (!any_ready) {
+        std::erase_if(pending_start_, [](const Component* c) { return c->started_ || !c->object().alive(); });
+        return;
+    }
     for (int round = 0; round < 16 && !pending_start_.empty(); ++round) {
         std::vector<Component*> batch;
         batch.swap(pending_start_);
@@ -530,21 +541,21 @@ void World::check_visibility() {
     Camera* cam = camera();
     if (!cam) return;
     const Rect view = cam->view();
-    const std::vector<Sprite*> sprites = sprites_; // a leaves-view call may add or remove some
-    for (Sprite* s : sprites) {
+    // A leaves-view call may add sprites (at the end: they wait for the next frame); removal
+    // waits for the end of the frame.
+    for (size_t k = 0, n = sprites_.size(); k < n && k < sprites_.size(); ++k) {
+        Sprite* s = sprites_[k].sprite;
         Object* o = &s->object();
         if (!o->alive() || !o->active()) continue;
-        if (s != o->find_component<Sprite>()) continue; // only an object's first sprite counts
         const bool visible = s->enabled && s->visible && s->bounds().overlaps(view);
-        bool& was = was_visible_[o];
-        if (was && !visible) {
+        if (sprites_[k].was_visible && !visible) {
             for (size_t i = 0; i < o->components_.size(); ++i) {
                 Component* c = o->components_[i].get();
                 if (c->created_ && c->enabled && o->alive())
                     call_guarded(*c, "on_invisible", [&] { c->on_invisible(); });
             }
         }
-        was = visible;
+        sprites_[k].was_visible = visible;
     }
 }
 
@@ -554,13 +565,12 @@ void World::remove_dead() {
     for (auto& o : objects_) {
         if (o->alive()) continue;
         physics_->forget(*o);
-        was_visible_.erase(o.get());
         if (o->template_) unindex_template(*o, o->name_);
         if (o->parent_ && o->parent_->alive()) std::erase(o->parent_->children_, o.get());
     }
     auto dead_component = [](Component* c) { return !c->object().alive(); };
     std::erase_if(components_, dead_component);
-    std::erase_if(sprites_, [](Sprite* sp) { return !sp->object().alive(); });
+    std::erase_if(sprites_, [](const Watched& w) { return !w.sprite->object().alive(); });
     std::erase_if(cameras_, [](Camera* cam) { return !cam->object().alive(); });
     std::erase_if(pending_create_, dead_component);
     std::erase_if(pending_start_, dead_component);
@@ -584,7 +594,6 @@ void World::clear_scene() {
     pending_start_.clear();
     spawns_.clear();
     templates_.clear();
-    was_visible_.clear();
     objects_.clear();
 }
 

@@ -170,8 +170,13 @@ private:
     };
     std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> templates_;
     std::unordered_map<std::string, Object*> spawns_;
-    std::unordered_map<const Object*, bool> was_visible_;
-    std::vector<Sprite*> sprites_;  // scene sprites, for the leaves-view calls
+    // The first sprite of each scene object (only it counts for the leaves-view calls; components
+    // are only ever appended, so it stays the first), and whether it was in view last frame.
+    struct Watched {
+        Sprite* sprite;
+        bool was_visible = false;
+    };
+    std::vector<Watched> sprites_;
     std::vector<Camera*> cameras_;  // scene cameras, for camera()
     size_t dead_waiting_ = 0;       // objects marked dead since the last removal
     uint64_t next_id_ = 1;
