@@ -64,6 +64,7 @@ void Object::set_parent(Object* p, bool keep_world) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = p;
     if (p) p->children_.push_back(this);
+    world_->on_reparented();
     if (keep_world) set_position(world_pos);
 }
 

@@ -135,6 +135,8 @@ public:
     void on_activated(Object& o); // an object became active in the hierarchy
     void on_attached(Component& c);
     void on_renamed(Object& o, const std::string& old_name);
+    void on_reparented() { ++parent_changes_; }
+    uint64_t parent_changes() const { return parent_changes_; } // existing objects moved in the tree
     // Calls `fn` on a component, with the missing-object rule: one log line, the rest skipped.
     void call_guarded(Component& c, const char* what, const std::function<void()>& fn);
 
@@ -184,6 +186,7 @@ private:
     uint64_t next_task_order_ = 1;
     bool loading_ = false;
     int suspend_creation_ = 0;
+    uint64_t parent_changes_ = 0;
 
     float delta_ = 0;
     float unscaled_delta_ = 0;

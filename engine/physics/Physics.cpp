@@ -107,7 +107,12 @@ struct Physics::Impl : b2ContactListener {
     std::map<PairKey, Touch> touching; // pairs told "begin" and not yet "end"
     // Bodies and colliders attached since the last step, in attach order.
     std::vector<Component*> arrived;
-    std::unordered_map<const Object*, RigidBody*> body_on; // rebuilt every step
+    std::unordered_map<const Object*, RigidBody*> body_on; // rebuilt when the epoch changes
+    // Which body is above a collider changes only when bodies come or go or an object changes
+    // parent: each of those starts a new epoch, and only then is it looked up again.
+    uint64_t body_epoch = 1;
+    bool bodies_changed = true;
+    uint64_t parents_seen = 0;
     uint64_t next_serial = 1;
     uint64_t next_body_id = 1;
 
@@ -159,6 +164,7 @@ struct Physics::Impl : b2ContactListener {
                 if (!rb->slot_) {
                     rb->slot_ = std::make_unique<detail::BodySlot>();
                     bodies.push_back(rb);
+                    bodies_changed = true;
                 }
             } else if (auto* col = dynamic_cast<ColliderBase*>(comp)) {
                 if (!col->slot_) {
@@ -212,6 +218,7 @@ struct Physics::Impl : b2ContactListener {
     }
 
     void release(RigidBody& rb) {
+        bodies_changed = true;
         if (b2Body* b = rb.slot_->body) {
             detach_fixtures(*b);
             sim->DestroyBody(b);
@@ -311,7 +318,11 @@ struct Physics::Impl : b2ContactListener {
     void sync_collider(ColliderBase& c) {
         detail::ColliderSlot& s = *c.slot_;
         Object& o = c.object();
-        RigidBody* rb = body_above(o);
+        if (s.body_above_epoch != body_epoch) {
+            s.body_above = body_above(o);
+            s.body_above_epoch = body_epoch;
+        }
+        RigidBody* rb = s.body_above;
 
         detail::BuiltFrom want;
         b2Body* target = nullptr;
@@ -386,9 +397,14 @@ struct Physics::Impl : b2ContactListener {
     void sync() {
         release_dead();
         scan();
-        body_on.clear();
-        for (RigidBody* rb : bodies)
-            body_on.try_emplace(&rb->object(), rb);
+        if (bodies_changed || parents_seen != world.parent_changes()) {
+            bodies_changed = false;
+            parents_seen = world.parent_changes();
+            ++body_epoch;
+            body_on.clear();
+            for (RigidBody* rb : bodies)
+                body_on.try_emplace(&rb->object(), rb);
+        }
         for (RigidBody* rb : bodies)
             sync_body(*rb);
         for (ColliderBase* c : colliders)
@@ -560,6 +576,7 @@ struct Physics::Impl : b2ContactListener {
         touching.clear();
         arrived.clear();
         body_on.clear();
+        bodies_changed = true;
         reset_world(sim->GetGravity());
     }
 };
