@@ -199,11 +199,35 @@ void BM_StartUp(benchmark::State& state, const std::string& scene) {
     state.counters["exit_ms"] = median(exit);
 }
 
+// In-process and headless, the scene's own part of the start: building it, and its first frame
+// (creation and start calls, the first physics step).
+void BM_SceneBuild(benchmark::State& state, const std::string& scene) {
+    double build = 0, first = 0, cold = -1;
+    for (auto _ : state) {
+        engine::World w;
+        w.make_current();
+        const auto t0 = Clock::now();
+        w.load_scene_now(scene);
+        build += ms_since(t0);
+        if (cold < 0) cold = build; // the first build in this process
+        const auto t1 = Clock::now();
+        w.frame(1.0 / 60);
+        first += ms_since(t1);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["build_ms"] = build / n;
+    state.counters["cold_build_ms"] = cold;
+    state.counters["first_frame_ms"] = first / n;
+}
+
 } // namespace
 
 namespace bench {
 
 void register_startup_benchmarks() {
+    for (const std::string& scene : engine::scene_names())
+        benchmark::RegisterBenchmark(("BM_SceneBuild/" + scene).c_str(), BM_SceneBuild, scene)
+            ->Unit(benchmark::kMillisecond);
     for (const std::string& scene : engine::scene_names())
         benchmark::RegisterBenchmark(("BM_StartUp/" + scene).c_str(), BM_StartUp, scene)
             ->Iterations(1)

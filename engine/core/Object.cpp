@@ -61,10 +61,11 @@ void Object::set_active(bool on) {
 void Object::set_parent(Object* p, bool keep_world) {
     if (p == parent_ || p == this) return;
     const Vec2 world_pos = position();
+    const bool was_top_level = !parent_;
     if (parent_) std::erase(parent_->children_, this);
     parent_ = p;
     if (p) p->children_.push_back(this);
-    world_->on_reparented();
+    world_->on_reparented(*this, was_top_level);
     if (keep_world) set_position(world_pos);
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <typeindex>
 
 namespace engine {
 
@@ -35,8 +36,24 @@ std::unordered_map<std::string, int>& call_priorities() {
     static std::unordered_map<std::string, int> t;
     return t;
 }
+// The same, by class, as components meet it: looking up a class's name costs more than this.
+std::unordered_map<std::type_index, int>& priority_by_type() {
+    static std::unordered_map<std::type_index, int> t;
+    return t;
+}
+int call_priority_of(const Component& c) {
+    auto [it, fresh] = priority_by_type().try_emplace(std::type_index(typeid(c)), 0);
+    if (fresh) {
+        const auto g = call_priorities().find(std::string(c.type_name()));
+        it->second = g != call_priorities().end() ? g->second : 0;
+    }
+    return it->second;
+}
 } // namespace
-void register_call_priority(std::string type_name, int priority) { call_priorities()[std::move(type_name)] = priority; }
+void register_call_priority(std::string type_name, int priority) {
+    call_priorities()[std::move(type_name)] = priority;
+    priority_by_type().clear();
+}
 
 void register_scene(std::string name, SceneBuilder builder) { scene_table()[std::move(name)] = std::move(builder); }
 bool scene_exists(std::string_view name) { return scene_table().contains(name); }
@@ -100,46 +117,59 @@ Camera* World::camera() const {
 
 // ---- objects
 
-Object& World::create(std::string name, Object* parent) {
+Object& World::make_object(std::string name, Object* parent, bool is_template) {
     auto o = std::make_unique<Object>(*this, std::move(name));
     o->id_ = next_id_++;
     Object& ref = *o;
     objects_.push_back(std::move(o));
+    ref.template_ = is_template;
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
-        ref.template_ = parent->template_;
-        if (ref.template_) index_template(ref);
     }
+    index(ref);
     return ref;
 }
 
-Object& World::create_template(std::string name) {
-    Object& o = create(std::move(name));
-    o.template_ = true;
-    index_template(o);
-    return o;
+Object& World::create(std::string name, Object* parent) {
+    return make_object(std::move(name), parent, parent && parent->template_);
+}
+
+Object& World::create_template(std::string name) { return make_object(std::move(name), nullptr, true); }
+
+World::NameIndex* World::index_of(const Object& o) {
+    if (!o.template_) return &names_;
+    return o.parent_ ? nullptr : &templates_;
 }
 
 // Kept in creation order (ids grow with it), so the first match is the oldest, as a scan finds.
-void World::index_template(Object& o) {
-    auto& list = templates_[o.name_];
+void World::index(Object& o) {
+    NameIndex* ix = index_of(o);
+    if (!ix) return;
+    auto& list = (*ix)[o.name_];
     list.insert(std::upper_bound(list.begin(), list.end(), &o,
                                  [](const Object* a, const Object* b) { return a->id_ < b->id_; }),
                 &o);
 }
 
-void World::unindex_template(const Object& o, const std::string& name) {
-    auto it = templates_.find(name);
-    if (it == templates_.end()) return;
+void World::unindex(const Object& o, NameIndex& ix, const std::string& name) {
+    auto it = ix.find(name);
+    if (it == ix.end()) return;
     std::erase(it->second, &o);
-    if (it->second.empty()) templates_.erase(it);
+    if (it->second.empty()) ix.erase(it);
 }
 
 void World::on_renamed(Object& o, const std::string& old_name) {
-    if (!o.template_) return;
-    unindex_template(o, old_name);
-    index_template(o);
+    if (NameIndex* ix = index_of(o)) unindex(o, *ix, old_name);
+    index(o);
+}
+
+void World::on_reparented(Object& o, bool was_top_level) {
+    ++parent_changes_;
+    // A template's child is not looked up by name; one made top-level is, and the reverse.
+    if (!o.template_ || was_top_level == !o.parent_) return;
+    if (o.parent_) unindex(o, templates_, o.name_);
+    else index(o);
 }
 
 // The creation call of a component that is due for one, then its start before its first frame.
@@ -151,8 +181,7 @@ void World::create_component(Component& c) {
 
 void World::on_attached(Component& c) {
     c.order_ = next_order_++;
-    const auto g = call_priorities().find(std::string(c.type_name()));
-    c.priority_ = g != call_priorities().end() ? g->second : 0;
+    c.priority_ = call_priority_of(c);
     // Templates get no calls, so the per-frame lists never carry them.
     if (c.object().template_) return;
     if (auto* sprite = dynamic_cast<Sprite*>(&c); sprite && c.object().find_component<Sprite>() == sprite)
@@ -185,11 +214,7 @@ void World::on_activated(Object& root) {
 
 Object& World::clone_tree(const Object& src, Object* parent,
                           std::unordered_map<const detail::Life*, detail::LifePtr>& map) {
-    Object& dst = create(src.name_, nullptr);
-    if (parent) {
-        dst.parent_ = parent;
-        parent->children_.push_back(&dst);
-    }
+    Object& dst = make_object(src.name_, parent, false);
     dst.tag_ = src.tag_;
     dst.active_ = src.active_;
     dst.local_ = src.local_;
@@ -268,8 +293,10 @@ void World::destroy(Object& o, float delay) {
 }
 
 Object* World::find(std::string_view name) const {
-    for (auto& o : objects_)
-        if (o->alive() && !o->template_ && o->name_ == name && o->active()) return o.get();
+    const auto it = names_.find(name);
+    if (it == names_.end()) return nullptr;
+    for (Object* o : it->second)
+        if (o->alive() && o->active()) return o;
     return nullptr;
 }
 
@@ -565,7 +592,7 @@ void World::remove_dead() {
     for (auto& o : objects_) {
         if (o->alive()) continue;
         physics_->forget(*o);
-        if (o->template_) unindex_template(*o, o->name_);
+        if (NameIndex* ix = index_of(*o)) unindex(*o, *ix, o->name_);
         if (o->parent_ && o->parent_->alive()) std::erase(o->parent_->children_, o.get());
     }
     auto dead_component = [](Component* c) { return !c->object().alive(); };
@@ -593,6 +620,7 @@ void World::clear_scene() {
     pending_create_.clear();
     pending_start_.clear();
     spawns_.clear();
+    names_.clear();
     templates_.clear();
     objects_.clear();
 }

@@ -135,7 +135,7 @@ public:
     void on_activated(Object& o); // an object became active in the hierarchy
     void on_attached(Component& c);
     void on_renamed(Object& o, const std::string& old_name);
-    void on_reparented() { ++parent_changes_; }
+    void on_reparented(Object& o, bool was_top_level);
     uint64_t parent_changes() const { return parent_changes_; } // existing objects moved in the tree
     // Calls `fn` on a component, with the missing-object rule: one log line, the rest skipped.
     void call_guarded(Component& c, const char* what, const std::function<void()>& fn);
@@ -157,20 +157,24 @@ private:
     Object& clone_tree(const Object& src, Object* parent,
                        std::unordered_map<const detail::Life*, detail::LifePtr>& map);
     bool callable(const Component& c) const;
-    void index_template(Object& o);
-    void unindex_template(const Object& o, const std::string& name);
+    Object& make_object(std::string name, Object* parent, bool is_template);
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Objects by name, each list in creation order, so a lookup meets only its own name.
+    using NameIndex = std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>>;
+    NameIndex* index_of(const Object& o);
+    void index(Object& o);
+    static void unindex(const Object& o, NameIndex& ix, const std::string& name);
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_; // sorted by (priority, creation order)
     std::vector<Component*> pending_create_;
     std::vector<Component*> pending_start_;
     std::vector<std::unique_ptr<Task>> tasks_;
-    // Templates by name, each list in creation order: scene building looks up hundreds.
-    struct NameHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>> templates_;
+    NameIndex names_;     // scene objects
+    NameIndex templates_; // top-level templates (their children are never looked up by name)
     std::unordered_map<std::string, Object*> spawns_;
     // The first sprite of each scene object (only it counts for the leaves-view calls; components
     // are only ever appended, so it stays the first), and whether it was in view last frame.

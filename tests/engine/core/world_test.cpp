@@ -277,3 +277,40 @@ TEST_F(WorldTest, RefAssignmentInACloneRemapsLikeTheCopy) {
     r = h.inside;
     EXPECT_EQ(r.get(), &child);
 }
+
+// Lookups by name give the oldest match, however names, parents and lives changed since; a
+// template's child is looked up by name only once it is made top-level.
+TEST_F(WorldTest, LookupsByNameFollowRenamesParentsAndClones) {
+    Object& old = w.create("x");
+    Object& parent = w.create("p");
+    Object& young = w.create("x", &parent);
+    Object& tmpl = w.create_template("t");
+    Object& inner = w.create("x", &tmpl);
+    EXPECT_EQ(w.find("x"), &old);
+    old.set_name("y");
+    EXPECT_EQ(w.find("x"), &young) << "a template's child is not a scene object";
+    EXPECT_EQ(w.find("y"), &old);
+    parent.set_active(false);
+    EXPECT_EQ(w.find("x"), nullptr);
+    old.set_name("x");
+    EXPECT_EQ(w.find("x"), &old);
+    young.set_parent(nullptr);
+    parent.set_active(true);
+    EXPECT_EQ(w.find("x"), &old) << "still the oldest";
+
+    EXPECT_EQ(w.find_template("x"), nullptr);
+    inner.set_parent(nullptr);
+    EXPECT_EQ(w.find_template("x"), &inner);
+    inner.set_parent(&tmpl);
+    EXPECT_EQ(w.find_template("x"), nullptr);
+
+    Object& copy = w.clone(tmpl);
+    EXPECT_EQ(w.find("t"), &copy);
+    w.destroy(old);
+    EXPECT_EQ(w.find("x"), &young);
+    w.frame(1.0 / 60);
+    EXPECT_EQ(w.find("x"), &young);
+    EXPECT_EQ(copy.child("x")->name(), "x");
+    w.destroy(young);
+    EXPECT_EQ(w.find("x"), copy.child("x")) << "the clone's child is a scene object";
+}
