@@ -58,7 +58,13 @@ void BM_ScrollingZoneStep(benchmark::State& state) {
     foot.add<BoxCollider>(Vec2{0.8f, 0.2f}).is_trigger = true;
     state.counters["us_per_piece"] = step_frames(state, w) / pieces;
 }
-BENCHMARK(BM_ScrollingZoneStep)->Arg(100)->Arg(300)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollingZoneStep)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_StepAmongPlainObjects(benchmark::State& state) {
     World w;

@@ -104,9 +104,8 @@ private:
     VirtualDisplay() {
         if (const char* d = std::getenv("DISPLAY"); d && *d) return;
         // Xvfb writes its display number on the descriptor it is given.
-        auto x = Child::spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24",
-                               "-nolisten", "tcp"},
-                              3);
+        auto x = Child::spawn(
+            {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, 3);
         if (!x) {
             error_ = "no display and no Xvfb";
             return;
@@ -142,9 +141,8 @@ std::string program() {
 
 std::optional<Run> run_once(const std::string& scene, const fs::path& data, std::string* error) {
     const auto t0 = Clock::now();
-    auto child = Child::spawn({program(), "--scene", scene, "--frames", "1", "--data-dir",
-                               data.string()},
-                              STDERR_FILENO);
+    auto child = Child::spawn(
+        {program(), "--scene", scene, "--frames", "1", "--data-dir", data.string()}, STDERR_FILENO);
     if (!child) {
         *error = "cannot start " + program();
         return std::nullopt;

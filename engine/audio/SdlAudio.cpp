@@ -205,7 +205,7 @@ private:
     std::mutex mutex_;
     std::condition_variable made_;
     std::vector<std::jthread> workers_;
-    std::vector<Waiting> waiting_; // plays whose clips are not made yet, in play order
+    std::vector<Waiting> waiting_;   // plays whose clips are not made yet, in play order
     std::vector<int> channel_voice_; // which voice each channel plays now
     std::map<int, int> voice_channel_;
     std::set<std::string> warned_;

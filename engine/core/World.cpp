@@ -135,7 +135,9 @@ Object& World::create(std::string name, Object* parent) {
     return make_object(std::move(name), parent, parent && parent->template_);
 }
 
-Object& World::create_template(std::string name) { return make_object(std::move(name), nullptr, true); }
+Object& World::create_template(std::string name) {
+    return make_object(std::move(name), nullptr, true);
+}
 
 World::NameIndex* World::index_of(const Object& o) {
     if (!o.template_) return &names_;
@@ -168,8 +170,10 @@ void World::on_reparented(Object& o, bool was_top_level) {
     ++parent_changes_;
     // A template's child is not looked up by name; one made top-level is, and the reverse.
     if (!o.template_ || was_top_level == !o.parent_) return;
-    if (o.parent_) unindex(o, templates_, o.name_);
-    else index(o);
+    if (o.parent_)
+        unindex(o, templates_, o.name_);
+    else
+        index(o);
 }
 
 // The creation call of a component that is due for one, then its start before its first frame.
@@ -184,14 +188,18 @@ void World::on_attached(Component& c) {
     c.priority_ = call_priority_of(c);
     // Templates get no calls, so the per-frame lists never carry them.
     if (c.object().template_) return;
-    if (auto* sprite = dynamic_cast<Sprite*>(&c); sprite && c.object().find_component<Sprite>() == sprite)
+    if (auto* sprite = dynamic_cast<Sprite*>(&c);
+        sprite && c.object().find_component<Sprite>() == sprite)
         sprites_.push_back({sprite});
     if (auto* cam = dynamic_cast<Camera*>(&c)) cameras_.push_back(cam);
     physics_->attached(c);
-    components_.insert(std::upper_bound(components_.begin(), components_.end(), &c, by_priority), &c);
+    components_.insert(std::upper_bound(components_.begin(), components_.end(), &c, by_priority),
+                       &c);
     if (suspend_creation_) return;
-    if (loading_) pending_create_.push_back(&c);
-    else if (c.object().active()) create_component(c);
+    if (loading_)
+        pending_create_.push_back(&c);
+    else if (c.object().active())
+        create_component(c);
 }
 
 void World::on_activated(Object& root) {
@@ -376,12 +384,14 @@ void World::flush_creates() {
 void World::flush_starts() {
     // Components waiting on an inactive object or a disabled flag stay listed, often for a
     // whole run: when none of them can start, a round would only sort them again.
-    const bool any_ready = std::any_of(pending_start_.begin(), pending_start_.end(), [](const Component* c) {
-        const Object& o = c->object();
-        return !c->started_ && o.alive() && o.active() && c->enabled;
-    });
+    const bool any_ready =
+        std::any_of(pending_start_.begin(), pending_start_.end(), [](const Component* c) {
+            const Object& o = c->object();
+            return !c->started_ && o.alive() && o.active() && c->enabled;
+        });
     if (!any_ready) {
-        std::erase_if(pending_start_, [](const Component* c) { return c->started_ || !c->object().alive(); });
+        std::erase_if(pending_start_,
+                      [](const Component* c) { return c->started_ || !c->object().alive(); });
         return;
     }
     for (int round = 0; round < 16 && !pending_start_.empty(); ++round) {

@@ -136,7 +136,9 @@ public:
     void on_attached(Component& c);
     void on_renamed(Object& o, const std::string& old_name);
     void on_reparented(Object& o, bool was_top_level);
-    uint64_t parent_changes() const { return parent_changes_; } // existing objects moved in the tree
+    uint64_t parent_changes() const {
+        return parent_changes_;
+    } // existing objects moved in the tree
     // Calls `fn` on a component, with the missing-object rule: one log line, the rest skipped.
     void call_guarded(Component& c, const char* what, const std::function<void()>& fn);
 
@@ -163,7 +165,8 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     // Objects by name, each list in creation order, so a lookup meets only its own name.
-    using NameIndex = std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>>;
+    using NameIndex =
+        std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>>;
     NameIndex* index_of(const Object& o);
     void index(Object& o);
     static void unindex(const Object& o, NameIndex& ix, const std::string& name);

@@ -155,9 +155,10 @@ struct Physics::Impl : b2ContactListener {
     // only ever appended, so a stable sort by object keeps the second).
     void scan() {
         if (arrived.empty()) return;
-        std::stable_sort(arrived.begin(), arrived.end(), [](const Component* a, const Component* b) {
-            return a->object().id() < b->object().id();
-        });
+        std::stable_sort(arrived.begin(), arrived.end(),
+                         [](const Component* a, const Component* b) {
+                             return a->object().id() < b->object().id();
+                         });
         for (Component* comp : arrived) {
             if (!comp->object().alive()) continue;
             if (auto* rb = dynamic_cast<RigidBody*>(comp)) {

@@ -194,7 +194,8 @@ bool Idioma::colorear_info_store() {
 void Idioma::Color_btn_info_store() {
     if (colorear_info_store()) return;
     for (AnimInfo anim : botones_info) // the first missing one: the rest of the call is skipped
-        if (!(this->*anim).get()) throw engine::MissingObject("missing object: " + (this->*anim).describe());
+        if (!(this->*anim).get())
+            throw engine::MissingObject("missing object: " + (this->*anim).describe());
 }
 
 void Idioma::Cargar_anim_info() {
