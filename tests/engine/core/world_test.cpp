@@ -314,3 +314,27 @@ TEST_F(WorldTest, LookupsByNameFollowRenamesParentsAndClones) {
     w.destroy(young);
     EXPECT_EQ(w.find("x"), copy.child("x")) << "the clone's child is a scene object";
 }
+
+// A component that cannot start yet (disabled, or its object inactive) waits as long as it takes
+// and starts just before its first frame; the others run meanwhile.
+TEST_F(WorldTest, WaitingStartsHappenWhenTheComponentFirstRuns) {
+    auto& off = w.create("off").add<Tracer>();
+    off.label = "off";
+    off.enabled = false;
+    Object& hidden = w.create("hidden");
+    auto& late = w.create("late", &hidden).add<Tracer>();
+    late.label = "late";
+    hidden.set_active(false); // created, not started
+    w.create("on").add<Tracer>().label = "on";
+    for (int i = 0; i < 5; ++i)
+        w.frame(1.0 / 60);
+    g_calls.clear();
+    off.enabled = true;
+    w.frame(1.0 / 60);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"off.start", "off.frame", "on.frame"}));
+    g_calls.clear();
+    hidden.set_active(true);
+    w.frame(1.0 / 60);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"late.start", "off.frame", "late.frame", "on.frame"}));
+}
