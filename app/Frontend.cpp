@@ -9,9 +9,15 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Window.h"
 
+#include <chrono>
 #include <iostream>
+#include <string>
 
 namespace app {
+namespace {
+// Close enough to the process start for the start-up figure: static initialisers run first.
+const auto g_started = std::chrono::steady_clock::now();
+} // namespace
 
 int run_window(engine::World& world, std::optional<long> frames, const std::function<bool()>& stop,
                const std::string& screenshot_dir) {
@@ -22,7 +28,8 @@ int run_window(engine::World& world, std::optional<long> frames, const std::func
         return 2;
     }
     window->set_screenshot_dir(screenshot_dir); // F12
-    if (auto audio = engine::open_sdl_audio(&error)) {
+    // A sound not made yet starts when it is made: no frame waits for one.
+    if (auto audio = engine::open_sdl_audio(&error, /*wait_for_clips=*/false)) {
         world.set_audio(std::move(audio));
     } else {
         // The game still plays, silently.
@@ -33,7 +40,11 @@ int run_window(engine::World& world, std::optional<long> frames, const std::func
     while (!stop() && !world.quit_requested() && (!frames || count < *frames) && window->pump(world)) {
         world.frame(window->frame_time());
         window->present(world);
-        ++count;
+        if (count++ == 0) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - g_started);
+            engine::log("first frame on screen after " + std::to_string(ms.count()) + " ms");
+        }
     }
     world.prefs().commit();
     return 0;

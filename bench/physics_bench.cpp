@@ -1,25 +1,38 @@
 // Cost of one physics step in a running scene: a scrolling zone of static floor pieces and coin
 // triggers (the engine's own overlap test runs for every coin), with a body running over it.
-// Also the cost the step pays for objects that have nothing to do with physics.
+// Also the cost the step pays for objects that have nothing to do with physics. us_per_piece is
+// the step's time over the pieces: flat when the cost grows linearly with them.
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 using namespace engine;
 
+// Moves its object left, and back by ten pieces every ten pieces, as a conveyor: every measured
+// step sees the same scene, whatever the number of steps (the runner never runs off the end).
 struct Scroller : Behaviour<Scroller> {
-    void on_physics() override { object().translate({-0.1f, 0}); }
+    void on_physics() override {
+        object().translate({-0.1f, 0});
+        if (object().local_position().x <= -20) object().translate({20, 0});
+    }
 };
 
-void step_frames(benchmark::State& state, World& w) {
+// Returns the mean time of one step, in microseconds.
+double step_frames(benchmark::State& state, World& w) {
     w.frame(w.fixed_delta_time());
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state)
         w.frame(w.fixed_delta_time());
+    const double us =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
     state.counters["steps/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    return us / static_cast<double>(state.iterations());
 }
 
 void BM_ScrollingZoneStep(benchmark::State& state) {
@@ -43,9 +56,15 @@ void BM_ScrollingZoneStep(benchmark::State& state) {
     Object& foot = w.create("foot", &runner);
     foot.set_local_position({0, -0.5f});
     foot.add<BoxCollider>(Vec2{0.8f, 0.2f}).is_trigger = true;
-    step_frames(state, w);
+    state.counters["us_per_piece"] = step_frames(state, w) / pieces;
 }
-BENCHMARK(BM_ScrollingZoneStep)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScrollingZoneStep)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_StepAmongPlainObjects(benchmark::State& state) {
     World w;

@@ -241,7 +241,7 @@ Salto salto_del_oso(const Oso& oso) {
 
 // The slowest world speed of run times from t0 to t1 (the speed table keeps its last value at
 // its exact bounds, so the value just before t0 counts as well).
-float velocidad_minima(float t0, float t1) {
+float velocidad_minima_de_tabla(float t0, float t1) {
     constexpr float paso_t = 0.25f;
     float v = velocidad_tope;
     float ultima = 6;
@@ -250,6 +250,14 @@ float velocidad_minima(float t0, float t1) {
         if (t >= t0) v = std::min(v, ultima);
     }
     return v;
+}
+
+// The same few spans come up for every number of a table: each is walked once.
+float velocidad_minima(float t0, float t1) {
+    thread_local std::map<std::pair<float, float>, float> hechas;
+    auto [it, nueva] = hechas.try_emplace({t0, t1}, 0.0f);
+    if (nueva) it->second = velocidad_minima_de_tabla(t0, t1);
+    return it->second;
 }
 
 // ---- deterministic choices

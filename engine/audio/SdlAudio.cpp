@@ -34,20 +34,26 @@ public:
     // short clips first, in one thread, and each music loop in its own. A sound asked for before
     // it is made waits for it, so what is heard does not change (only, in the first moments, when
     // it starts).
-    SdlAudio(int rate, int channels) : rate_(rate), channels_(channels) {
+    SdlAudio(int rate, int channels, bool wait_for_clips)
+        : rate_(rate), channels_(channels), wait_for_clips_(wait_for_clips) {
         for (const auto& info : synth_clips())
             clips_.try_emplace(std::string(info.name));
-        workers_.emplace_back([this] {
+        workers_.emplace_back([this](std::stop_token stop) {
             for (const auto& info : synth_clips())
-                if (!info.music) make(info.name);
+                if (!info.music) make(info.name, stop);
         });
         for (const auto& info : synth_clips())
-            if (info.music) workers_.emplace_back([this, name = info.name] { make(name); });
+            if (info.music)
+                workers_.emplace_back(
+                    [this, name = info.name](std::stop_token stop) { make(name, stop); });
         mixer_channels_ = Mix_AllocateChannels(16);
         channel_voice_.assign(static_cast<size_t>(kMaxChannels), 0);
     }
 
     ~SdlAudio() override {
+        // Quitting does not wait for sounds nobody will hear.
+        for (auto& t : workers_)
+            t.request_stop();
         for (auto& t : workers_)
             t.join();
         Mix_HaltChannel(-1);
@@ -59,29 +65,37 @@ public:
 
     int play(const std::string& clip, float volume, bool loop) override {
         const int voice = next_voice_++;
-        Mix_Chunk* chunk = chunk_of(clip);
-        if (!chunk) return voice;
-        int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-        if (ch < 0 && mixer_channels_ < kMaxChannels) {
-            // Every channel busy: grow the mixer rather than drop the sound.
-            mixer_channels_ = Mix_AllocateChannels(std::min(kMaxChannels, mixer_channels_ * 2));
-            ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (!wait_for_clips_ && clips_.contains(clip) && !ready(clip)) {
+            waiting_.push_back({voice, clip, volume, loop});
+            return voice;
         }
-        if (ch < 0 || ch >= kMaxChannels) return voice;
-        Mix_Volume(ch, to_mixer(volume));
-        channel_voice_[static_cast<size_t>(ch)] = voice;
-        voice_channel_[voice] = ch;
-        if (voice_channel_.size() > 512) prune();
+        start(voice, clip, volume, loop);
         return voice;
     }
 
     void stop(int voice) override {
+        std::erase_if(waiting_, [voice](const Waiting& w) { return w.voice == voice; });
         if (const int ch = channel_of(voice); ch >= 0) Mix_HaltChannel(ch);
         voice_channel_.erase(voice);
     }
 
     void set_volume(int voice, float volume) override {
+        for (Waiting& w : waiting_)
+            if (w.voice == voice) w.volume = volume;
         if (const int ch = channel_of(voice); ch >= 0) Mix_Volume(ch, to_mixer(volume));
+    }
+
+    // Starts the plays whose clips were made since.
+    void update(double /*real_dt*/) override {
+        if (waiting_.empty()) return;
+        std::vector<Waiting> due;
+        std::erase_if(waiting_, [&](const Waiting& w) {
+            if (!ready(w.clip)) return false;
+            due.push_back(w);
+            return true;
+        });
+        for (const Waiting& w : due)
+            start(w.voice, w.clip, w.volume, w.loop);
     }
 
     // Known before the clip is made: exactly what synthesis will give.
@@ -91,11 +105,40 @@ public:
     }
 
 private:
-    void make(std::string_view name) {
+    struct Waiting {
+        int voice;
+        std::string clip;
+        float volume;
+        bool loop;
+    };
+
+    bool ready(const std::string& clip) {
+        std::lock_guard lock(mutex_);
+        return clips_.find(clip)->second.ready;
+    }
+
+    void start(int voice, const std::string& clip, float volume, bool loop) {
+        Mix_Chunk* chunk = chunk_of(clip);
+        if (!chunk) return;
+        int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        if (ch < 0 && mixer_channels_ < kMaxChannels) {
+            // Every channel busy: grow the mixer rather than drop the sound.
+            mixer_channels_ = Mix_AllocateChannels(std::min(kMaxChannels, mixer_channels_ * 2));
+            ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        }
+        if (ch < 0 || ch >= kMaxChannels) return;
+        Mix_Volume(ch, to_mixer(volume));
+        channel_voice_[static_cast<size_t>(ch)] = voice;
+        voice_channel_[voice] = ch;
+        if (voice_channel_.size() > 512) prune();
+    }
+
+    void make(std::string_view name, const std::stop_token& stop) {
         std::vector<Sint16> pcm;
         std::string error;
         try {
-            const std::vector<float> mono = synthesize(name, rate_);
+            const std::vector<float> mono = synthesize(name, rate_, stop);
+            if (stop.stop_requested()) return; // closing: nobody waits for it
             const auto n = static_cast<size_t>(channels_);
             pcm.resize(mono.size() * n);
             for (size_t i = 0; i < mono.size(); ++i) {
@@ -157,10 +200,12 @@ private:
 
     const int rate_;
     const int channels_;
+    const bool wait_for_clips_;
     std::map<std::string, Clip> clips_; // every clip from the start; only their contents change
     std::mutex mutex_;
     std::condition_variable made_;
-    std::vector<std::thread> workers_;
+    std::vector<std::jthread> workers_;
+    std::vector<Waiting> waiting_;   // plays whose clips are not made yet, in play order
     std::vector<int> channel_voice_; // which voice each channel plays now
     std::map<int, int> voice_channel_;
     std::set<std::string> warned_;
@@ -170,7 +215,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<AudioBackend> open_sdl_audio(std::string* error) {
+std::unique_ptr<AudioBackend> open_sdl_audio(std::string* error, bool wait_for_clips) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = std::string("no audio: ") + SDL_GetError();
         return nullptr;
@@ -189,7 +234,7 @@ std::unique_ptr<AudioBackend> open_sdl_audio(std::string* error) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::make_unique<SdlAudio>(rate, channels);
+    return std::make_unique<SdlAudio>(rate, channels, wait_for_clips);
 }
 
 } // namespace engine

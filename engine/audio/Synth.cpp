@@ -71,10 +71,15 @@ struct Note {
 
 class Track {
 public:
-    Track(size_t samples, int rate) : s_(samples, 0.0), rate_(rate) {}
+    Track(size_t samples, int rate, std::stop_token stop)
+        : s_(samples, 0.0), rate_(rate), stop_(std::move(stop)) {}
+
+    // Once asked to stop, every further note is skipped and the result is thrown away.
+    bool stopped() const { return stop_.stop_requested(); }
 
     // Every note fades to silence inside its own length, which is what keeps loops click-free.
     void add(const Note& n) {
+        if (stopped()) return;
         const double rate = rate_;
         const auto i0 = static_cast<size_t>(std::max(0.0, n.start * rate));
         const auto count = static_cast<size_t>(n.length * rate);
@@ -96,6 +101,7 @@ public:
     // Low-passed noise with an exponential decay: hits, crunches, drums.
     void noise(double start, double length, double amp, double cutoff_hz, double decay,
                uint32_t seed) {
+        if (stopped()) return;
         const auto i0 = static_cast<size_t>(start * rate_);
         const auto count = static_cast<size_t>(length * rate_);
         const double a = 1 - std::exp(-kTau * cutoff_hz / rate_);
@@ -116,7 +122,7 @@ public:
     // Echoes that wrap around the end, so a loop's tail rings into its own start.
     void loop_echo(double delay, double gain) {
         const auto d = static_cast<size_t>(delay * rate_);
-        if (d == 0 || s_.empty()) return;
+        if (d == 0 || s_.empty() || stopped()) return;
         const std::vector<float> dry = s_;
         const size_t n = s_.size();
         for (size_t i = 0; i < n; ++i) {
@@ -126,6 +132,7 @@ public:
     }
 
     std::vector<float> finish(double peak, bool loop) {
+        if (stopped()) return {};
         float m = 0;
         for (float v : s_)
             m = std::max(m, std::fabs(v));
@@ -144,6 +151,7 @@ public:
 private:
     std::vector<float> s_;
     int rate_;
+    std::stop_token stop_;
 };
 
 struct Melody {
@@ -302,10 +310,10 @@ size_t synth_clip_samples(std::string_view name, int sample_rate) {
     return static_cast<size_t>(std::llround(synth_clip_length(name) * sample_rate));
 }
 
-std::vector<float> synthesize(std::string_view name, int sample_rate) {
+std::vector<float> synthesize(std::string_view name, int sample_rate, std::stop_token stop) {
     const size_t n = synth_clip_samples(name, sample_rate);
-    if (n == 0 || sample_rate <= 0) return {};
-    Track t(n, sample_rate);
+    if (n == 0 || sample_rate <= 0 || stop.stop_requested()) return {};
+    Track t(n, sample_rate, std::move(stop));
     if (name == "music_menu") return music_menu(std::move(t));
     if (name == "music_run") return music_run(std::move(t));
     return effect(name, std::move(t));

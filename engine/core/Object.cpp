@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace detail {
@@ -39,6 +40,12 @@ Object::~Object() {
     life_->object = nullptr;
 }
 
+void Object::set_name(std::string n) {
+    if (n == name_) return;
+    std::string old = std::exchange(name_, std::move(n));
+    world_->on_renamed(*this, old);
+}
+
 bool Object::active() const {
     for (const Object* o = this; o; o = o->parent_)
         if (!o->active_) return false;
@@ -54,9 +61,11 @@ void Object::set_active(bool on) {
 void Object::set_parent(Object* p, bool keep_world) {
     if (p == parent_ || p == this) return;
     const Vec2 world_pos = position();
+    const bool was_top_level = !parent_;
     if (parent_) std::erase(parent_->children_, this);
     parent_ = p;
     if (p) p->children_.push_back(this);
+    world_->on_reparented(*this, was_top_level);
     if (keep_world) set_position(world_pos);
 }
 

@@ -50,8 +50,9 @@ public:
     }
     Ref(const Ref& o) : life_(detail::remap_for_clone(o.life_)), index_(o.index_) {}
     Ref(Ref&&) noexcept = default;
+    // Assigned like copied: inside a clone's copy, a handle into the cloned tree is redirected.
     Ref& operator=(const Ref& o) {
-        life_ = o.life_;
+        life_ = detail::remap_for_clone(o.life_);
         index_ = o.index_;
         return *this;
     }
@@ -158,7 +159,7 @@ public:
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return name_; }
-    void set_name(std::string n) { name_ = std::move(n); }
+    void set_name(std::string n);
     const std::string& tag() const { return tag_; }
     void set_tag(std::string t) { tag_ = std::move(t); }
     bool compare_tag(std::string_view t) const { return tag_ == t; }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <typeindex>
 
 namespace engine {
 
@@ -35,8 +36,24 @@ std::unordered_map<std::string, int>& call_priorities() {
     static std::unordered_map<std::string, int> t;
     return t;
 }
+// The same, by class, as components meet it: looking up a class's name costs more than this.
+std::unordered_map<std::type_index, int>& priority_by_type() {
+    static std::unordered_map<std::type_index, int> t;
+    return t;
+}
+int call_priority_of(const Component& c) {
+    auto [it, fresh] = priority_by_type().try_emplace(std::type_index(typeid(c)), 0);
+    if (fresh) {
+        const auto g = call_priorities().find(std::string(c.type_name()));
+        it->second = g != call_priorities().end() ? g->second : 0;
+    }
+    return it->second;
+}
 } // namespace
-void register_call_priority(std::string type_name, int priority) { call_priorities()[std::move(type_name)] = priority; }
+void register_call_priority(std::string type_name, int priority) {
+    call_priorities()[std::move(type_name)] = priority;
+    priority_by_type().clear();
+}
 
 void register_scene(std::string name, SceneBuilder builder) { scene_table()[std::move(name)] = std::move(builder); }
 bool scene_exists(std::string_view name) { return scene_table().contains(name); }
@@ -88,51 +105,101 @@ void World::set_ads(std::unique_ptr<ads::Network> n) { ads_ = std::move(n); }
 void World::set_settings(const Settings& s) { settings_ = std::make_unique<Settings>(s); }
 void World::set_audio(std::unique_ptr<AudioBackend> a) { audio_ = std::move(a); }
 
-Camera* World::camera() const { return find_component<Camera>(); }
+// The first camera of the oldest active object that has one.
+Camera* World::camera() const {
+    const Object* oldest = nullptr;
+    for (const Camera* c : cameras_) {
+        const Object& o = c->object();
+        if (o.alive() && o.active() && (!oldest || o.id_ < oldest->id_)) oldest = &o;
+    }
+    return oldest ? oldest->find_component<Camera>() : nullptr;
+}
 
 // ---- objects
 
-Object& World::create(std::string name, Object* parent) {
+Object& World::make_object(std::string name, Object* parent, bool is_template) {
     auto o = std::make_unique<Object>(*this, std::move(name));
     o->id_ = next_id_++;
     Object& ref = *o;
     objects_.push_back(std::move(o));
+    ref.template_ = is_template;
     if (parent) {
         ref.parent_ = parent;
         parent->children_.push_back(&ref);
-        ref.template_ = parent->template_;
     }
+    index(ref);
     return ref;
 }
 
+Object& World::create(std::string name, Object* parent) {
+    return make_object(std::move(name), parent, parent && parent->template_);
+}
+
 Object& World::create_template(std::string name) {
-    Object& o = create(std::move(name));
-    o.template_ = true;
-    return o;
+    return make_object(std::move(name), nullptr, true);
+}
+
+World::NameIndex* World::index_of(const Object& o) {
+    if (!o.template_) return &names_;
+    return o.parent_ ? nullptr : &templates_;
+}
+
+// Kept in creation order (ids grow with it), so the first match is the oldest, as a scan finds.
+void World::index(Object& o) {
+    NameIndex* ix = index_of(o);
+    if (!ix) return;
+    auto& list = (*ix)[o.name_];
+    list.insert(std::upper_bound(list.begin(), list.end(), &o,
+                                 [](const Object* a, const Object* b) { return a->id_ < b->id_; }),
+                &o);
+}
+
+void World::unindex(const Object& o, NameIndex& ix, const std::string& name) {
+    auto it = ix.find(name);
+    if (it == ix.end()) return;
+    std::erase(it->second, &o);
+    if (it->second.empty()) ix.erase(it);
+}
+
+void World::on_renamed(Object& o, const std::string& old_name) {
+    if (NameIndex* ix = index_of(o)) unindex(o, *ix, old_name);
+    index(o);
+}
+
+void World::on_reparented(Object& o, bool was_top_level) {
+    ++parent_changes_;
+    // A template's child is not looked up by name; one made top-level is, and the reverse.
+    if (!o.template_ || was_top_level == !o.parent_) return;
+    if (o.parent_)
+        unindex(o, templates_, o.name_);
+    else
+        index(o);
+}
+
+// The creation call of a component that is due for one, then its start before its first frame.
+void World::create_component(Component& c) {
+    c.created_ = true;
+    call_guarded(c, "on_create", [&] { c.on_create(); });
+    pending_start_.push_back(&c);
 }
 
 void World::on_attached(Component& c) {
     c.order_ = next_order_++;
-    const std::string type(c.type_name());
-    if (auto it = priorities_.find(type); it != priorities_.end()) c.priority_ = it->second;
-    else if (auto g = call_priorities().find(type); g != call_priorities().end()) c.priority_ = g->second;
-    else c.priority_ = 0;
+    c.priority_ = call_priority_of(c);
     // Templates get no calls, so the per-frame lists never carry them.
     if (c.object().template_) return;
-    if (auto* sprite = dynamic_cast<Sprite*>(&c)) sprites_.push_back(sprite);
-    auto pos = std::upper_bound(components_.begin(), components_.end(), &c, [](Component* a, Component* b) {
-        return a->priority_ != b->priority_ ? a->priority_ < b->priority_ : a->order_ < b->order_;
-    });
-    components_.insert(pos, &c);
-    Object& o = c.object();
-    if (o.template_ || suspend_creation_) return;
-    if (loading_) {
+    if (auto* sprite = dynamic_cast<Sprite*>(&c);
+        sprite && c.object().find_component<Sprite>() == sprite)
+        sprites_.push_back({sprite});
+    if (auto* cam = dynamic_cast<Camera*>(&c)) cameras_.push_back(cam);
+    physics_->attached(c);
+    components_.insert(std::upper_bound(components_.begin(), components_.end(), &c, by_priority),
+                       &c);
+    if (suspend_creation_) return;
+    if (loading_)
         pending_create_.push_back(&c);
-    } else if (o.active()) {
-        c.created_ = true;
-        call_guarded(c, "on_create", [&] { c.on_create(); });
-        pending_start_.push_back(&c);
-    }
+    else if (c.object().active())
+        create_component(c);
 }
 
 void World::on_activated(Object& root) {
@@ -149,21 +216,13 @@ void World::on_activated(Object& root) {
         pending_create_.insert(pending_create_.end(), fresh.begin(), fresh.end());
         return;
     }
-    for (Component* c : fresh) {
-        if (c->created_) continue;
-        c->created_ = true;
-        call_guarded(*c, "on_create", [&] { c->on_create(); });
-        pending_start_.push_back(c);
-    }
+    for (Component* c : fresh)
+        if (!c->created_) create_component(*c);
 }
 
 Object& World::clone_tree(const Object& src, Object* parent,
                           std::unordered_map<const detail::Life*, detail::LifePtr>& map) {
-    Object& dst = create(src.name_, nullptr);
-    if (parent) {
-        dst.parent_ = parent;
-        parent->children_.push_back(&dst);
-    }
+    Object& dst = make_object(src.name_, parent, false);
     dst.tag_ = src.tag_;
     dst.active_ = src.active_;
     dst.local_ = src.local_;
@@ -214,12 +273,8 @@ Object& World::clone(const Object& original, std::optional<Vec2> world_pos, Obje
             if (c->object().active()) pending_create_.push_back(c);
         return root;
     }
-    for (Component* c : made) {
-        if (!c->object().active() || !c->object().alive() || c->created_) continue;
-        c->created_ = true;
-        call_guarded(*c, "on_create", [&] { c->on_create(); });
-        pending_start_.push_back(c);
-    }
+    for (Component* c : made)
+        if (c->object().active() && c->object().alive() && !c->created_) create_component(*c);
     return root;
 }
 
@@ -246,8 +301,10 @@ void World::destroy(Object& o, float delay) {
 }
 
 Object* World::find(std::string_view name) const {
-    for (auto& o : objects_)
-        if (o->alive() && !o->template_ && o->name_ == name && o->active()) return o.get();
+    const auto it = names_.find(name);
+    if (it == names_.end()) return nullptr;
+    for (Object* o : it->second)
+        if (o->alive() && o->active()) return o;
     return nullptr;
 }
 
@@ -265,8 +322,10 @@ std::vector<Object*> World::find_all_with_tag(std::string_view tag) const {
 }
 
 Object* World::find_template(std::string_view name) const {
-    for (auto& o : objects_)
-        if (o->alive() && o->template_ && !o->parent_ && o->name_ == name) return o.get();
+    const auto it = templates_.find(name);
+    if (it == templates_.end()) return nullptr;
+    for (Object* o : it->second)
+        if (o->alive() && !o->parent_) return o;
     return nullptr;
 }
 
@@ -281,15 +340,6 @@ Object* World::spawn_template(std::string_view name) const {
     auto it = spawns_.find(std::string(name));
     if (it == spawns_.end() || !it->second->alive()) return nullptr;
     return it->second;
-}
-
-void World::set_priority(std::string type_name, int priority) {
-    priorities_[type_name] = priority;
-    for (Component* c : components_)
-        if (c->type_name() == type_name) c->priority_ = priority;
-    std::stable_sort(components_.begin(), components_.end(), [](Component* a, Component* b) {
-        return a->priority_ != b->priority_ ? a->priority_ < b->priority_ : a->order_ < b->order_;
-    });
 }
 
 // ---- calls
@@ -326,14 +376,24 @@ void World::flush_creates() {
         for (Component* c : batch) {
             const Object& o = c->object();
             if (c->created_ || !o.alive() || !o.active()) continue; // inactive: created on activation
-            c->created_ = true;
-            call_guarded(*c, "on_create", [&] { c->on_create(); });
-            pending_start_.push_back(c);
+            create_component(*c);
         }
     }
 }
 
 void World::flush_starts() {
+    // Components waiting on an inactive object or a disabled flag stay listed, often for a
+    // whole run: when none of them can start, a round would only sort them again.
+    const bool any_ready =
+        std::any_of(pending_start_.begin(), pending_start_.end(), [](const Component* c) {
+            const Object& o = c->object();
+            return !c->started_ && o.alive() && o.active() && c->enabled;
+        });
+    if (!any_ready) {
+        std::erase_if(pending_start_,
+                      [](const Component* c) { return c->started_ || !c->object().alive(); });
+        return;
+    }
     for (int round = 0; round < 16 && !pending_start_.empty(); ++round) {
         std::vector<Component*> batch;
         batch.swap(pending_start_);
@@ -518,21 +578,21 @@ void World::check_visibility() {
     Camera* cam = camera();
     if (!cam) return;
     const Rect view = cam->view();
-    const std::vector<Sprite*> sprites = sprites_; // a leaves-view call may add or remove some
-    for (Sprite* s : sprites) {
+    // A leaves-view call may add sprites (at the end: they wait for the next frame); removal
+    // waits for the end of the frame.
+    for (size_t k = 0, n = sprites_.size(); k < n && k < sprites_.size(); ++k) {
+        Sprite* s = sprites_[k].sprite;
         Object* o = &s->object();
         if (!o->alive() || !o->active()) continue;
-        if (s != o->find_component<Sprite>()) continue; // only an object's first sprite counts
         const bool visible = s->enabled && s->visible && s->bounds().overlaps(view);
-        bool& was = was_visible_[o];
-        if (was && !visible) {
+        if (sprites_[k].was_visible && !visible) {
             for (size_t i = 0; i < o->components_.size(); ++i) {
                 Component* c = o->components_[i].get();
                 if (c->created_ && c->enabled && o->alive())
                     call_guarded(*c, "on_invisible", [&] { c->on_invisible(); });
             }
         }
-        was = visible;
+        sprites_[k].was_visible = visible;
     }
 }
 
@@ -542,12 +602,13 @@ void World::remove_dead() {
     for (auto& o : objects_) {
         if (o->alive()) continue;
         physics_->forget(*o);
-        was_visible_.erase(o.get());
+        if (NameIndex* ix = index_of(*o)) unindex(*o, *ix, o->name_);
         if (o->parent_ && o->parent_->alive()) std::erase(o->parent_->children_, o.get());
     }
     auto dead_component = [](Component* c) { return !c->object().alive(); };
     std::erase_if(components_, dead_component);
-    std::erase_if(sprites_, [](Sprite* sp) { return !sp->object().alive(); });
+    std::erase_if(sprites_, [](const Watched& w) { return !w.sprite->object().alive(); });
+    std::erase_if(cameras_, [](Camera* cam) { return !cam->object().alive(); });
     std::erase_if(pending_create_, dead_component);
     std::erase_if(pending_start_, dead_component);
     for (auto& t : tasks_)
@@ -564,11 +625,13 @@ void World::clear_scene() {
     if (physics_) physics_->clear();
     components_.clear();
     sprites_.clear();
+    cameras_.clear();
     dead_waiting_ = 0;
     pending_create_.clear();
     pending_start_.clear();
     spawns_.clear();
-    was_visible_.clear();
+    names_.clear();
+    templates_.clear();
     objects_.clear();
 }
 
@@ -631,7 +694,6 @@ void World::frame(double real_dt) {
     remove_dead();
     if (pending_scene_) switch_scene();
     if (prefs_->dirty()) prefs_->commit();
-    if (after_frame_hook_) after_frame_hook_();
     g_current = previous ? previous : this;
 }
 

@@ -90,7 +90,6 @@ public:
     float delta_time() const { return in_physics_ ? fixed_delta_ : delta_; } // game time
     float unscaled_delta_time() const { return unscaled_delta_; }
     float fixed_delta_time() const { return fixed_delta_; }
-    void set_fixed_delta_time(float dt) { fixed_delta_ = dt; }
     float time_scale() const { return time_scale_; }
     void set_time_scale(float s) { time_scale_ = s < 0 ? 0 : s; }
     double time() const { return game_time_; } // seconds of game time since the scene loaded
@@ -112,9 +111,6 @@ public:
     void register_spawn(std::string name, Object& tmpl);
     Object* spawn_template(std::string_view name) const;
 
-    // ---- call order: lower priority numbers are called first; ties keep creation order.
-    void set_priority(std::string type_name, int priority);
-
     // ---- services (owned by the world)
     Input& input() { return *input_; }
     Physics& physics() { return *physics_; }
@@ -128,7 +124,6 @@ public:
     void set_audio(std::unique_ptr<AudioBackend> a);
     Camera* camera() const; // the active camera of the scene, if any
     Vec2 screen_size() const { return screen_size_; }
-    void set_screen_size(Vec2 s) { screen_size_ = s; }
 
     // ---- for the engine's own parts
     void deliver_contact(ContactCall call, Object& receiver, Object& other);
@@ -139,18 +134,22 @@ public:
     void stop_sequences(const Component& owner);
     void on_activated(Object& o); // an object became active in the hierarchy
     void on_attached(Component& c);
-    void set_after_frame_hook(std::function<void()> f) { after_frame_hook_ = std::move(f); }
+    void on_renamed(Object& o, const std::string& old_name);
+    void on_reparented(Object& o, bool was_top_level);
+    uint64_t parent_changes() const {
+        return parent_changes_;
+    } // existing objects moved in the tree
     // Calls `fn` on a component, with the missing-object rule: one log line, the rest skipped.
     void call_guarded(Component& c, const char* what, const std::function<void()>& fn);
 
 private:
     struct Task;
     static bool by_priority(const Component* a, const Component* b);
+    void create_component(Component& c);
     void flush_creates();
     void flush_starts();
     void run_physics_steps();
     void call_all(const char* what, void (Component::*hook)());
-    std::vector<Component*> callable_snapshot() const;
     void run_tasks();
     void check_visibility();
     void remove_dead();
@@ -159,26 +158,42 @@ private:
     void mark_dead(Object& o);
     Object& clone_tree(const Object& src, Object* parent,
                        std::unordered_map<const detail::Life*, detail::LifePtr>& map);
-    void copy_components(const Object& src, Object& dst);
     bool callable(const Component& c) const;
-    void sort_components();
+    Object& make_object(std::string name, Object* parent, bool is_template);
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // Objects by name, each list in creation order, so a lookup meets only its own name.
+    using NameIndex =
+        std::unordered_map<std::string, std::vector<Object*>, NameHash, std::equal_to<>>;
+    NameIndex* index_of(const Object& o);
+    void index(Object& o);
+    static void unindex(const Object& o, NameIndex& ix, const std::string& name);
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_; // sorted by (priority, creation order)
     std::vector<Component*> pending_create_;
     std::vector<Component*> pending_start_;
     std::vector<std::unique_ptr<Task>> tasks_;
-    std::unordered_map<std::string, int> priorities_;
+    NameIndex names_;     // scene objects
+    NameIndex templates_; // top-level templates (their children are never looked up by name)
     std::unordered_map<std::string, Object*> spawns_;
-    std::unordered_map<const Object*, bool> was_visible_;
-    std::vector<Sprite*> sprites_;  // scene sprites, for the leaves-view calls
+    // The first sprite of each scene object (only it counts for the leaves-view calls; components
+    // are only ever appended, so it stays the first), and whether it was in view last frame.
+    struct Watched {
+        Sprite* sprite;
+        bool was_visible = false;
+    };
+    std::vector<Watched> sprites_;
+    std::vector<Camera*> cameras_;  // scene cameras, for camera()
     size_t dead_waiting_ = 0;       // objects marked dead since the last removal
     uint64_t next_id_ = 1;
     uint64_t next_order_ = 1;
     uint64_t next_task_order_ = 1;
     bool loading_ = false;
     int suspend_creation_ = 0;
-    bool components_dirty_ = false;
+    uint64_t parent_changes_ = 0;
 
     float delta_ = 0;
     float unscaled_delta_ = 0;
@@ -200,7 +215,6 @@ private:
     std::unique_ptr<ads::Network> ads_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<AudioBackend> audio_;
-    std::function<void()> after_frame_hook_;
 };
 
 // Short forms for game code: the current world's services.

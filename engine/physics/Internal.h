@@ -10,6 +10,10 @@
 #include <optional>
 #include <vector>
 
+namespace engine {
+class RigidBody;
+}
+
 namespace engine::detail {
 
 inline b2Vec2 to_b2(Vec2 v) {
@@ -48,6 +52,8 @@ struct ColliderSlot {
     uint64_t own_body_id = 0;
     std::optional<BuiltFrom> built;
     LifePtr body_object; // the rigid body's object, when that is not the collider's own
+    RigidBody* body_above = nullptr; // the nearest rigid body at or above the collider's object
+    uint64_t body_above_epoch = 0;   // ... as of this bodies-and-parents epoch
 };
 
 // Sets a dynamic body's mass, keeping the shape of its rotational inertia.

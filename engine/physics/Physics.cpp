@@ -105,9 +105,14 @@ struct Physics::Impl : b2ContactListener {
     std::vector<ColliderBase*> colliders; // registration order
     std::map<PairKey, BoxTouch> box_touching;
     std::map<PairKey, Touch> touching; // pairs told "begin" and not yet "end"
-    // Components only ever get appended to an object, so each scan looks at the new ones only.
-    std::unordered_map<const Object*, size_t> scanned;
-    std::unordered_map<const Object*, RigidBody*> body_on; // rebuilt every step
+    // Bodies and colliders attached since the last step, in attach order.
+    std::vector<Component*> arrived;
+    std::unordered_map<const Object*, RigidBody*> body_on; // rebuilt when the epoch changes
+    // Which body is above a collider changes only when bodies come or go or an object changes
+    // parent: each of those starts a new epoch, and only then is it looked up again.
+    uint64_t body_epoch = 1;
+    bool bodies_changed = true;
+    uint64_t parents_seen = 0;
     uint64_t next_serial = 1;
     uint64_t next_body_id = 1;
 
@@ -142,28 +147,35 @@ struct Physics::Impl : b2ContactListener {
 
     // ---- registration and release
 
+    void attached(Component& c) {
+        if (dynamic_cast<RigidBody*>(&c) || dynamic_cast<ColliderBase*>(&c)) arrived.push_back(&c);
+    }
+
+    // Registers what arrived, in object creation order and then component order (components are
+    // only ever appended, so a stable sort by object keeps the second).
     void scan() {
-        for (const auto& up : world.objects()) {
-            const Object& o = *up;
-            if (!o.alive() || o.is_template()) continue;
-            const auto& comps = o.components();
-            size_t& seen = scanned[&o];
-            for (; seen < comps.size(); ++seen) {
-                Component* comp = comps[seen].get();
-                if (auto* rb = dynamic_cast<RigidBody*>(comp)) {
-                    if (!rb->slot_) {
-                        rb->slot_ = std::make_unique<detail::BodySlot>();
-                        bodies.push_back(rb);
-                    }
-                } else if (auto* col = dynamic_cast<ColliderBase*>(comp)) {
-                    if (!col->slot_) {
-                        col->slot_ = std::make_unique<detail::ColliderSlot>();
-                        col->slot_->serial = next_serial++;
-                        colliders.push_back(col);
-                    }
+        if (arrived.empty()) return;
+        std::stable_sort(arrived.begin(), arrived.end(),
+                         [](const Component* a, const Component* b) {
+                             return a->object().id() < b->object().id();
+                         });
+        for (Component* comp : arrived) {
+            if (!comp->object().alive()) continue;
+            if (auto* rb = dynamic_cast<RigidBody*>(comp)) {
+                if (!rb->slot_) {
+                    rb->slot_ = std::make_unique<detail::BodySlot>();
+                    bodies.push_back(rb);
+                    bodies_changed = true;
+                }
+            } else if (auto* col = dynamic_cast<ColliderBase*>(comp)) {
+                if (!col->slot_) {
+                    col->slot_ = std::make_unique<detail::ColliderSlot>();
+                    col->slot_->serial = next_serial++;
+                    colliders.push_back(col);
                 }
             }
         }
+        arrived.clear();
     }
 
     // Forgets the fixtures of every collider on `body` before Box2D frees them with it.
@@ -207,6 +219,7 @@ struct Physics::Impl : b2ContactListener {
     }
 
     void release(RigidBody& rb) {
+        bodies_changed = true;
         if (b2Body* b = rb.slot_->body) {
             detach_fixtures(*b);
             sim->DestroyBody(b);
@@ -224,13 +237,11 @@ struct Physics::Impl : b2ContactListener {
         bool any = false;
         for (RigidBody* rb : bodies) {
             if (rb->object().alive()) continue;
-            scanned.erase(&rb->object());
             release(*rb);
             any = true;
         }
         for (ColliderBase* c : colliders) {
             if (c->object().alive()) continue;
-            scanned.erase(&c->object());
             release(*c);
             any = true;
         }
@@ -308,7 +319,11 @@ struct Physics::Impl : b2ContactListener {
     void sync_collider(ColliderBase& c) {
         detail::ColliderSlot& s = *c.slot_;
         Object& o = c.object();
-        RigidBody* rb = body_above(o);
+        if (s.body_above_epoch != body_epoch) {
+            s.body_above = body_above(o);
+            s.body_above_epoch = body_epoch;
+        }
+        RigidBody* rb = s.body_above;
 
         detail::BuiltFrom want;
         b2Body* target = nullptr;
@@ -383,9 +398,14 @@ struct Physics::Impl : b2ContactListener {
     void sync() {
         release_dead();
         scan();
-        body_on.clear();
-        for (RigidBody* rb : bodies)
-            body_on.try_emplace(&rb->object(), rb);
+        if (bodies_changed || parents_seen != world.parent_changes()) {
+            bodies_changed = false;
+            parents_seen = world.parent_changes();
+            ++body_epoch;
+            body_on.clear();
+            for (RigidBody* rb : bodies)
+                body_on.try_emplace(&rb->object(), rb);
+        }
         for (RigidBody* rb : bodies)
             sync_body(*rb);
         for (ColliderBase* c : colliders)
@@ -532,7 +552,7 @@ struct Physics::Impl : b2ContactListener {
     }
 
     void forget(Object& o) {
-        scanned.erase(&o);
+        std::erase_if(arrived, [&o](const Component* c) { return &c->object() == &o; });
         bool any = false;
         for (const auto& comp : o.components()) {
             if (auto* rb = dynamic_cast<RigidBody*>(comp.get()); rb && rb->slot_) {
@@ -555,8 +575,9 @@ struct Physics::Impl : b2ContactListener {
         colliders.clear();
         box_touching.clear();
         touching.clear();
-        scanned.clear();
+        arrived.clear();
         body_on.clear();
+        bodies_changed = true;
         reset_world(sim->GetGravity());
     }
 };
@@ -577,6 +598,9 @@ Vec2 Physics::gravity() const {
 
 void Physics::step(float dt) {
     impl_->step(dt);
+}
+void Physics::attached(Component& c) {
+    impl_->attached(c);
 }
 void Physics::forget(Object& o) {
     impl_->forget(o);

@@ -25,6 +25,7 @@ namespace engine {
 
 class World;
 class Object;
+class Component;
 
 class Physics {
 public:
@@ -40,6 +41,9 @@ public:
     // colliders and bodies), step, write dynamic bodies back to their objects, then deliver the
     // buffered contacts (begin / stay / end, solid and trigger) through World::deliver_contact.
     void step(float dt);
+    // Called for every component attached to a scene object: bodies and colliders join at the
+    // next step, so no step looks through the objects for new ones.
+    void attached(Component& c);
     // Called for every destroyed object just before it is freed.
     void forget(Object& o);
     // Called when the scene changes: drop everything.

@@ -1,6 +1,7 @@
 #include "game/settings/Idioma.h"
 
 #include "engine/core/Inspect.h"
+#include "engine/core/Log.h"
 #include "engine/core/Missing.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -157,8 +158,13 @@ void Idioma::on_start() {
 }
 
 void Idioma::on_frame() {
-    // The store's information buttons follow the colour whoever changes it.
-    if (pantalla_store_1) engine::guarded([&] { Color_btn_info_store(); });
+    // The store's information buttons follow the colour whoever changes it. Each frame meets a
+    // missing button the same way, so it is tested for, not thrown, and said once.
+    if (pantalla_store_1 && !colorear_info_store() && !info_store_incompleto_dicho) {
+        info_store_incompleto_dicho = true;
+        engine::log("Idioma: the store's information buttons are not all there; the colour "
+                    "reaches those before the first missing one");
+    }
 }
 
 // ---- colour setters
@@ -179,9 +185,20 @@ void Idioma::Color_btn_credit() {
     btn_credit_anim->set_int("btn_credit", color_btn);
 }
 
+bool Idioma::colorear_info_store() {
+    for (AnimInfo anim : botones_info) {
+        engine::Animator* a = (this->*anim).get();
+        if (!a) return false;
+        a->set_int("btn_info", color_btn);
+    }
+    return true;
+}
+
 void Idioma::Color_btn_info_store() {
-    for (AnimInfo anim : botones_info)
-        (this->*anim)->set_int("btn_info", color_btn);
+    if (colorear_info_store()) return;
+    for (AnimInfo anim : botones_info) // the first missing one: the rest of the call is skipped
+        if (!(this->*anim).get())
+            throw engine::MissingObject("missing object: " + (this->*anim).describe());
 }
 
 void Idioma::Cargar_anim_info() {

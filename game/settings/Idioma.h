@@ -196,6 +196,10 @@ public:
     void btn_guardar_false(); // developer reset: the picker shows again
 
 private:
+    // Colours the information buttons up to the first missing one; false when one is missing.
+    bool colorear_info_store();
+    bool info_store_incompleto_dicho = false; // the frame's check said so once
+
     void click();
     void Seleccionar_idioma(int n);
     void Elegir_color(int n);

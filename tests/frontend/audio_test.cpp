@@ -10,7 +10,10 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <stop_token>
+#include <thread>
 
 namespace {
 
@@ -54,6 +57,25 @@ TEST(Synth, MusicLoopsAreSeamless) {
             largest_step = std::max(largest_step, std::fabs(s[i] - s[i - 1]));
         EXPECT_LE(std::fabs(s.front() - s.back()), largest_step);
         EXPECT_LT(std::fabs(s.front() - s.back()), 0.05f);
+    }
+}
+
+// A stopped synthesis gives nothing at all, never a part of a clip.
+TEST(Synth, StoppedSynthesisGivesNothingNeverAPart) {
+    std::stop_source stopped;
+    stopped.request_stop();
+    for (const auto& clip : engine::synth_clips())
+        EXPECT_TRUE(engine::synthesize(clip.name, 44100, stopped.get_token()).empty()) << clip.name;
+
+    for (const auto& clip : engine::synth_clips()) {
+        if (!clip.music) continue;
+        std::stop_source source;
+        std::vector<float> out;
+        std::thread t([&] { out = engine::synthesize(clip.name, 44100, source.get_token()); });
+        source.request_stop();
+        t.join();
+        EXPECT_TRUE(out.empty() || out.size() == engine::synth_clip_samples(clip.name, 44100))
+            << clip.name << ": " << out.size() << " samples";
     }
 }
 
@@ -118,6 +140,33 @@ TEST_F(SdlMixer, ManySoundsAtOnceGrowTheMixerInsteadOfDropping) {
     for (int i = 0; i < 40; ++i)
         audio->play("bomb", 0.1f, false);
     EXPECT_EQ(Mix_Playing(-1), 40);
+}
+
+// The window's device never waits for a clip: a play before it is made starts at the first
+// update after, at its volume; a voice stopped while it waits never starts.
+TEST(SdlMixerNoWait, PlaysBeforeTheClipIsMadeStartAfterwardsUnlessStopped) {
+    std::string err;
+    auto audio = engine::open_sdl_audio(&err, /*wait_for_clips=*/false);
+    if (!audio) GTEST_SKIP() << "no audio device here (" << err << ")";
+    const int dropped = audio->play("music_menu", 1.0f, true);
+    audio->stop(dropped);
+    const int music = audio->play("music_menu", 1.0f, true);
+    audio->set_volume(music, 0.5f);
+    EXPECT_NE(music, dropped);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (Mix_Playing(-1) == 0 && std::chrono::steady_clock::now() < give_up) {
+        audio->update(0.01);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    audio->update(0.01);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) {
+        if (Mix_Playing(ch)) {
+            EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 2);
+        }
+    }
+    audio->stop(music);
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 } // namespace

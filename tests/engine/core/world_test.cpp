@@ -201,3 +201,140 @@ TEST_F(WorldTest, SceneChangeDestroysEveryObjectOfTheOldScene) {
     EXPECT_NE(w.find("from_two"), nullptr);
     EXPECT_EQ(w.scene_name(), "two");
 }
+
+// The lookup by name finds the oldest live top-level template of that name, whatever happened to
+// the templates since: clones (scene objects), renames both ways, destroys, children, scene change.
+TEST_F(WorldTest, TemplateLookupFollowsClonesRenamesDestroysAndSceneChanges) {
+    Object& first = w.create_template("t");
+    Object& second = w.create_template("t");
+    const auto child = w.create("t", &second).life(); // same name, not top-level
+    Object& other = w.create_template("u");
+    EXPECT_EQ(w.find_template("t"), &first);
+    EXPECT_EQ(w.find_template("nothing"), nullptr);
+
+    Object& copy = w.clone(first);
+    EXPECT_EQ(w.find_template("t"), &first) << "a clone is a scene object";
+    copy.set_name("u");
+    EXPECT_EQ(w.find_template("u"), &other);
+
+    first.set_name("renamed");
+    EXPECT_EQ(w.find_template("t"), &second);
+    EXPECT_EQ(w.find_template("renamed"), &first);
+    other.set_name("t"); // younger than `second`
+    EXPECT_EQ(w.find_template("t"), &second);
+    EXPECT_EQ(w.find_template("u"), nullptr);
+    first.set_name("t"); // back, and the oldest again
+    EXPECT_EQ(w.find_template("t"), &first);
+
+    w.destroy(first);
+    EXPECT_EQ(w.find_template("t"), &second) << "dead at once, before the end of the frame";
+    w.destroy(second);
+    EXPECT_EQ(w.find_template("t"), &other) << "its child of that name is not top-level";
+    w.frame(1.0 / 60);
+    EXPECT_FALSE(child->alive);
+    EXPECT_EQ(w.find_template("t"), &other);
+    Object& late = w.create_template("t");
+    EXPECT_EQ(w.find_template("t"), &other);
+    w.destroy(other);
+    w.frame(1.0 / 60);
+    EXPECT_EQ(w.find_template("t"), &late);
+
+    register_scene("template_scene", [](World& w) { w.create_template("fresh"); });
+    w.load_scene_now("template_scene");
+    EXPECT_EQ(w.find_template("t"), nullptr);
+    EXPECT_NE(w.find_template("fresh"), nullptr);
+}
+
+namespace {
+// A component whose copy is written as assignments: the handles must follow the clone all the same.
+struct AssignedHolder : Behaviour<AssignedHolder> {
+    Ref<Object> inside;
+    Ref<Object> outside;
+    AssignedHolder() = default;
+    AssignedHolder(const AssignedHolder& o) : Behaviour<AssignedHolder>(o) {
+        inside = o.inside;
+        outside = o.outside;
+    }
+};
+ENGINE_INSPECT(AssignedHolder);
+} // namespace
+
+TEST_F(WorldTest, RefAssignmentInACloneRemapsLikeTheCopy) {
+    Object& outside = w.create("outside");
+    Object& tmpl = w.create_template("tmpl");
+    Object& child = w.create("child", &tmpl);
+    auto& h = tmpl.add<AssignedHolder>();
+    h.inside = child.ref();
+    h.outside = outside.ref();
+    Object& copy = w.clone(tmpl);
+    auto* hc = copy.find_component<AssignedHolder>();
+    ASSERT_NE(hc, nullptr);
+    EXPECT_EQ(hc->inside.get(), copy.child("child"));
+    EXPECT_EQ(hc->outside.get(), &outside);
+
+    // Outside a clone, assignment is a plain copy.
+    Ref<Object> r;
+    r = h.inside;
+    EXPECT_EQ(r.get(), &child);
+}
+
+// Lookups by name give the oldest match, however names, parents and lives changed since; a
+// template's child is looked up by name only once it is made top-level.
+TEST_F(WorldTest, LookupsByNameFollowRenamesParentsAndClones) {
+    Object& old = w.create("x");
+    Object& parent = w.create("p");
+    Object& young = w.create("x", &parent);
+    Object& tmpl = w.create_template("t");
+    Object& inner = w.create("x", &tmpl);
+    EXPECT_EQ(w.find("x"), &old);
+    old.set_name("y");
+    EXPECT_EQ(w.find("x"), &young) << "a template's child is not a scene object";
+    EXPECT_EQ(w.find("y"), &old);
+    parent.set_active(false);
+    EXPECT_EQ(w.find("x"), nullptr);
+    old.set_name("x");
+    EXPECT_EQ(w.find("x"), &old);
+    young.set_parent(nullptr);
+    parent.set_active(true);
+    EXPECT_EQ(w.find("x"), &old) << "still the oldest";
+
+    EXPECT_EQ(w.find_template("x"), nullptr);
+    inner.set_parent(nullptr);
+    EXPECT_EQ(w.find_template("x"), &inner);
+    inner.set_parent(&tmpl);
+    EXPECT_EQ(w.find_template("x"), nullptr);
+
+    Object& copy = w.clone(tmpl);
+    EXPECT_EQ(w.find("t"), &copy);
+    w.destroy(old);
+    EXPECT_EQ(w.find("x"), &young);
+    w.frame(1.0 / 60);
+    EXPECT_EQ(w.find("x"), &young);
+    EXPECT_EQ(copy.child("x")->name(), "x");
+    w.destroy(young);
+    EXPECT_EQ(w.find("x"), copy.child("x")) << "the clone's child is a scene object";
+}
+
+// A component that cannot start yet (disabled, or its object inactive) waits as long as it takes
+// and starts just before its first frame; the others run meanwhile.
+TEST_F(WorldTest, WaitingStartsHappenWhenTheComponentFirstRuns) {
+    auto& off = w.create("off").add<Tracer>();
+    off.label = "off";
+    off.enabled = false;
+    Object& hidden = w.create("hidden");
+    auto& late = w.create("late", &hidden).add<Tracer>();
+    late.label = "late";
+    hidden.set_active(false); // created, not started
+    w.create("on").add<Tracer>().label = "on";
+    for (int i = 0; i < 5; ++i)
+        w.frame(1.0 / 60);
+    g_calls.clear();
+    off.enabled = true;
+    w.frame(1.0 / 60);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"off.start", "off.frame", "on.frame"}));
+    g_calls.clear();
+    hidden.set_active(true);
+    w.frame(1.0 / 60);
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"late.start", "off.frame", "late.frame", "on.frame"}));
+}

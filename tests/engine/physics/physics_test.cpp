@@ -630,3 +630,35 @@ TEST_F(PhysicsTest, ClonesGetBodiesOfTheirOwn) {
     EXPECT_NEAR(second.position().y, kRestY, kNear);
     EXPECT_EQ(count(s.ears["ground"], ContactCall::CollisionBegin, "ball"), 1);
 }
+
+// Which body a collider belongs to follows the scene as it changes: a body added to a resting
+// object takes its collider (and falls with it), and a collider moved under a body or back out
+// joins and leaves that body.
+TEST_F(PhysicsTest, CollidersFollowBodiesAndParentsAsTheyChange) {
+    Scene s;
+    s.ground();
+    Object& crate = s.make("crate", {-5, 3});
+    crate.add<BoxCollider>();
+    Object& bear = s.ball({5, 3});
+    bear.set_name("bear");
+    Object& sensor = s.make("sensor", {0, 8});
+    sensor.add<BoxCollider>(Vec2{0.8f, 0.2f}).is_trigger = true;
+    s.steps(60);
+    EXPECT_NEAR(crate.position().y, 3, 1e-6) << "no body: it stays where it is";
+    EXPECT_NEAR(bear.position().y, kRestY, kNear);
+
+    crate.add<RigidBody>();
+    s.steps(100);
+    EXPECT_NEAR(crate.position().y, kRestY, kNear) << "it falls, and its collider holds it";
+
+    sensor.set_parent(&bear, false);
+    sensor.set_local_position({0, -0.5f});
+    s.steps(3);
+    EXPECT_EQ(count(s.ears["bear"], ContactCall::TriggerBegin, "ground"), 1)
+        << "the sensor is the bear's now";
+    sensor.set_parent(nullptr);
+    sensor.set_position({0, 8});
+    s.steps(3);
+    EXPECT_EQ(count(s.ears["bear"], ContactCall::TriggerEnd, "ground"), 1);
+    EXPECT_EQ(count(s.ears["bear"], ContactCall::TriggerStay, "ground"), 2);
+}

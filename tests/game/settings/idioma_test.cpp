@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -262,6 +263,29 @@ TEST_F(StoreButtonsTest, InformationButtonsFollowTheColourEveryFrameUpToAMissing
     idioma->color_btn = 8; // another component changes it
     frames(1);
     EXPECT_EQ(info_primero->get_int("btn_info"), 8);
+}
+
+// Every frame meets the same missing button: it is said once, and the buttons before it still
+// follow the colour.
+TEST_F(StoreButtonsTest, AMissingInformationButtonIsSaidOnceNotEveryFrame) {
+    prefs().set_int("primera_vez_idioma", 1);
+    log_sink().clear();
+    cargar([this](World& world) {
+        world.create("Store").add<Store>();
+        info_primero = &world.create("btn_info_esc").add<Animator>();
+        idioma->btn_info_esc_anim = *info_primero;
+    });
+    for (int color : {4, 5, 6}) {
+        idioma->color_btn = color;
+        frames(2);
+        EXPECT_EQ(info_primero->get_int("btn_info"), color);
+    }
+    const auto& lines = log_sink().lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("information buttons") != std::string::npos;
+                            }),
+              1);
 }
 
 class MenuOpcionesTest : public IdiomaTest {

@@ -1,0 +1,236 @@
+// Start-up and exit of the real program, one scene at a time: `fenu --scene NAME --frames 1` in a
+// window, ten runs after one warm-up run, medians. first_frame_ms is from starting the process to
+// the program's "first frame on screen" log line (the first frame handed to the screen);
+// exit_ms is from starting it to its exit. The window is drawn on the display in DISPLAY, or on
+// a virtual X server (Xvfb) started for these runs; the sound goes to SDL's dummy device unless
+// SDL_AUDIODRIVER says otherwise, so the sounds are made as they are for a player.
+// FENU_BENCH_PROGRAM runs another build of the program instead (to compare two builds).
+#include "bench/Startup.h"
+
+#include "engine/core/World.h"
+
+#include <benchmark/benchmark.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+// A child process with its standard error (or the given descriptor) on a pipe.
+struct Child {
+    pid_t pid = -1;
+    int out = -1; // read end
+
+    static std::optional<Child> spawn(const std::vector<std::string>& args, int child_fd) {
+        int fds[2];
+        if (pipe(fds) != 0) return std::nullopt;
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        if (fds[0] != child_fd) posix_spawn_file_actions_addclose(&fa, fds[0]);
+        posix_spawn_file_actions_adddup2(&fa, fds[1], child_fd);
+        std::vector<char*> argv;
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        Child c;
+        const int rc = posix_spawnp(&c.pid, argv[0], &fa, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&fa);
+        close(fds[1]);
+        if (rc != 0) {
+            close(fds[0]);
+            return std::nullopt;
+        }
+        c.out = fds[0];
+        return c;
+    }
+
+    // Reads until `needle` shows up or the pipe closes; false when it never did.
+    bool wait_for(std::string_view needle, std::string& seen, int timeout_ms = 20000) const {
+        char buf[4096];
+        const auto t0 = Clock::now();
+        while (seen.find(needle) == std::string::npos) {
+            pollfd p{out, POLLIN, 0};
+            const int left = timeout_ms - static_cast<int>(ms_since(t0));
+            if (left <= 0 || poll(&p, 1, left) <= 0) return false;
+            const ssize_t n = read(out, buf, sizeof buf);
+            if (n <= 0) return false;
+            seen.append(buf, static_cast<size_t>(n));
+        }
+        return true;
+    }
+
+    int finish() {
+        std::string rest;
+        wait_for("\x01never", rest); // drain until it closes its end
+        close(out);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+// The virtual X server, when there is no display: started on first use, ended at exit.
+class VirtualDisplay {
+public:
+    static bool ensure(std::string* error) {
+        static VirtualDisplay d;
+        if (!d.error_.empty()) *error = d.error_;
+        return d.error_.empty();
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+private:
+    VirtualDisplay() {
+        if (const char* d = std::getenv("DISPLAY"); d && *d) return;
+        // Xvfb writes its display number on the descriptor it is given.
+        auto x = Child::spawn(
+            {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp"}, 3);
+        if (!x) {
+            error_ = "no display and no Xvfb";
+            return;
+        }
+        xvfb_ = *x;
+        std::string number;
+        if (!xvfb_.wait_for("\n", number, 10000)) {
+            error_ = "Xvfb did not start";
+            return;
+        }
+        number.erase(number.find('\n'));
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+    ~VirtualDisplay() {
+        if (xvfb_.pid > 0) {
+            kill(xvfb_.pid, SIGTERM);
+            close(xvfb_.out);
+            waitpid(xvfb_.pid, nullptr, 0);
+        }
+    }
+    Child xvfb_;
+    std::string error_;
+};
+
+struct Run {
+    double first_frame_ms = 0, exit_ms = 0;
+};
+
+std::string program() {
+    const char* other = std::getenv("FENU_BENCH_PROGRAM");
+    return other && *other ? other : FENU_PROGRAM;
+}
+
+std::optional<Run> run_once(const std::string& scene, const fs::path& data, std::string* error) {
+    const auto t0 = Clock::now();
+    auto child = Child::spawn(
+        {program(), "--scene", scene, "--frames", "1", "--data-dir", data.string()}, STDERR_FILENO);
+    if (!child) {
+        *error = "cannot start " + program();
+        return std::nullopt;
+    }
+    Run r;
+    std::string err;
+    const bool drawn = child->wait_for("first frame on screen", err);
+    r.first_frame_ms = ms_since(t0);
+    const int code = child->finish();
+    r.exit_ms = ms_since(t0);
+    if (!drawn || code != 0) {
+        *error = "the program drew no frame (exit " + std::to_string(code) + "): " + err;
+        return std::nullopt;
+    }
+    return r;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+void BM_StartUp(benchmark::State& state, const std::string& scene) {
+    std::string error;
+    if (!VirtualDisplay::ensure(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const fs::path data = fs::temp_directory_path() / ("fenu-startup-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    std::vector<double> first, exit;
+    for (auto _ : state) {
+        for (int i = 0; i <= 10; ++i) {
+            auto r = run_once(scene, data, &error);
+            if (!r) {
+                state.SkipWithError(error.c_str());
+                break;
+            }
+            if (i == 0) continue; // warm-up: a first launch, disk caches
+            first.push_back(r->first_frame_ms);
+            exit.push_back(r->exit_ms);
+        }
+        if (first.empty()) break;
+        state.SetIterationTime(median(first) / 1000);
+    }
+    fs::remove_all(data);
+    if (first.empty()) return;
+    state.counters["first_frame_ms"] = median(first);
+    state.counters["first_frame_max_ms"] = *std::max_element(first.begin(), first.end());
+    state.counters["exit_ms"] = median(exit);
+}
+
+// In-process and headless, the scene's own part of the start: building it, and its first frame
+// (creation and start calls, the first physics step).
+void BM_SceneBuild(benchmark::State& state, const std::string& scene) {
+    double build = 0, first = 0, cold = -1;
+    for (auto _ : state) {
+        engine::World w;
+        w.make_current();
+        const auto t0 = Clock::now();
+        w.load_scene_now(scene);
+        build += ms_since(t0);
+        if (cold < 0) cold = build; // the first build in this process
+        const auto t1 = Clock::now();
+        w.frame(1.0 / 60);
+        first += ms_since(t1);
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["build_ms"] = build / n;
+    state.counters["cold_build_ms"] = cold;
+    state.counters["first_frame_ms"] = first / n;
+}
+
+} // namespace
+
+namespace bench {
+
+void register_startup_benchmarks() {
+    for (const std::string& scene : engine::scene_names())
+        benchmark::RegisterBenchmark(("BM_SceneBuild/" + scene).c_str(), BM_SceneBuild, scene)
+            ->Unit(benchmark::kMillisecond);
+    for (const std::string& scene : engine::scene_names())
+        benchmark::RegisterBenchmark(("BM_StartUp/" + scene).c_str(), BM_StartUp, scene)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace bench
