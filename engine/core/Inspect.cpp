@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -143,6 +144,9 @@ template <class N> static N parse_number(std::string_view s, const char* what) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     if (ec != std::errc() || p != s.data() + s.size() || s.empty())
         throw std::invalid_argument(std::string("not ") + what + ": '" + std::string(s) + "'");
+    if constexpr (std::is_floating_point_v<N>)
+        if (!std::isfinite(out))
+            throw std::invalid_argument(std::string("not a finite number: '") + std::string(s) + "'");
     return out;
 }
 void parse_value(int& v, std::string_view s) { v = parse_number<int>(s, "an int"); }

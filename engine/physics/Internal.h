@@ -26,6 +26,7 @@ struct BodySlot {
     Vec2 written;           // object position right after the last write-back
     bool mass_logged = false;
     bool damping_logged = false;
+    bool position_logged = false;
 };
 
 // What a collider's fixtures were built from; they are rebuilt only when this changes.
@@ -48,6 +49,7 @@ struct ColliderSlot {
     uint64_t own_body_id = 0;
     std::optional<BuiltFrom> built;
     LifePtr body_object; // the rigid body's object, when that is not the collider's own
+    bool position_logged = false;
 };
 
 // Sets a dynamic body's mass, keeping the shape of its rotational inertia.

@@ -61,6 +61,10 @@ ContactCall end_call(bool trigger) {
     return trigger ? ContactCall::TriggerEnd : ContactCall::CollisionEnd;
 }
 
+bool finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
 // Logs a bad setting once, until it is good again.
 void check_setting(bool good, bool& logged, const Object& o, const char* message) {
     if (good) {
@@ -244,7 +248,11 @@ struct Physics::Impl : b2ContactListener {
         Object& o = rb.object();
         const Vec2 pos = o.position();
         const b2BodyType type = body_type(rb.type_);
-        const bool wanted = o.active() && rb.enabled;
+        // Box2D asserts on a non-finite position: such a body waits, switched off, at its last
+        // good place (or the origin) until its object is somewhere real again.
+        const bool placeable = finite(pos);
+        check_setting(placeable, s.position_logged, o, "position is not finite; body switched off");
+        const bool wanted = o.active() && rb.enabled && placeable;
 
         check_setting(std::isfinite(rb.mass) && rb.mass > 0, s.mass_logged, o,
                       "mass must be positive; using 1 kg");
@@ -255,7 +263,7 @@ struct Physics::Impl : b2ContactListener {
         if (!s.body) {
             b2BodyDef def;
             def.type = type;
-            def.position = to_b2(pos);
+            def.position = placeable ? to_b2(pos) : b2Vec2_zero;
             def.fixedRotation = rb.fixed_rotation;
             def.allowSleep = false;
             def.enabled = wanted;
@@ -265,8 +273,8 @@ struct Physics::Impl : b2ContactListener {
             rb.velocity_pending_ = false;
             s.body = sim->CreateBody(&def);
             s.id = next_body_id++;
-            s.written = pos;
-            s.synced = pos;
+            s.written = placeable ? pos : Vec2{};
+            s.synced = s.written;
             return;
         }
 
@@ -280,7 +288,7 @@ struct Physics::Impl : b2ContactListener {
         // Dynamic and kinematic bodies move their objects; a difference since then is a teleport.
         // Static bodies simply follow their objects.
         const Vec2 follow = type == b2_staticBody ? from_b2(b.GetPosition()) : s.written;
-        if (pos != follow) {
+        if (placeable && pos != follow) {
             b.SetTransform(to_b2(pos), b.GetAngle());
             s.written = pos;
         }
@@ -312,6 +320,7 @@ struct Physics::Impl : b2ContactListener {
 
         detail::BuiltFrom want;
         b2Body* target = nullptr;
+        bool placeable = true;
         if (rb) {
             drop_own_body(c);
             target = rb->slot_->body;
@@ -319,19 +328,28 @@ struct Physics::Impl : b2ContactListener {
             want.origin = offset_from(o, rb->object());
         } else {
             const Vec2 pos = o.position();
+            placeable = finite(pos);
+            if (!placeable) {
+                if (!s.position_logged)
+                    log(std::string(c.type_name()) + " on '" + o.name() +
+                        "': position is not finite; collider switched off");
+                s.position_logged = true;
+            } else {
+                s.position_logged = false;
+            }
             if (!s.own_body) {
                 b2BodyDef def;
                 def.type = b2_staticBody;
-                def.position = to_b2(pos);
+                def.position = placeable ? to_b2(pos) : b2Vec2_zero;
                 s.own_body = sim->CreateBody(&def);
                 s.own_body_id = next_body_id++;
-            } else if (from_b2(s.own_body->GetPosition()) != pos) {
+            } else if (placeable && from_b2(s.own_body->GetPosition()) != pos) {
                 s.own_body->SetTransform(to_b2(pos), 0);
             }
             target = s.own_body;
             want.body_id = s.own_body_id;
         }
-        want.wanted = o.active() && c.enabled;
+        want.wanted = o.active() && c.enabled && placeable;
         want.scale = o.world_scale();
         want.shape = c.shape();
         want.trigger = c.is_trigger;

@@ -630,3 +630,40 @@ TEST_F(PhysicsTest, ClonesGetBodiesOfTheirOwn) {
     EXPECT_NEAR(second.position().y, kRestY, kNear);
     EXPECT_EQ(count(s.ears["ground"], ContactCall::CollisionBegin, "ball"), 1);
 }
+
+// Box2D asserts (and aborts the process) on a non-finite position; the engine must not pass one.
+TEST_F(PhysicsTest, NonFinitePositionsSwitchBodiesOffUntilTheyAreBack) {
+    const Vec2 bad[] = {{NAN, NAN}, {INFINITY, -INFINITY}, {0, NAN}, {-INFINITY, 3}};
+    for (const Vec2 p : bad) {
+        SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);
+        log_sink().clear();
+        Scene s;
+        s.ground();
+        // Born somewhere unreal: a body and a bare collider.
+        Object& born = s.ball(p);
+        born.component<RigidBody>().set_velocity({1, 1});
+        Object& wall = s.make("wall", p); // a trigger: static pairs meet only through one
+        wall.add<BoxCollider>().is_trigger = true;
+        // Moved somewhere unreal after it was simulated.
+        Object& moved = s.make("moved", {3, 3});
+        moved.add<RigidBody>();
+        moved.add<BoxCollider>();
+        s.steps(2);
+        moved.set_position(p);
+        s.steps(5);
+        EXPECT_TRUE(logged("position is not finite; body switched off"));
+        EXPECT_TRUE(logged("position is not finite; collider switched off"));
+        EXPECT_TRUE(s.ears["ball"].empty() && s.ears["wall"].empty() && s.ears["moved"].empty());
+
+        // Back at real places they take part again.
+        born.set_position({-5, 3});
+        wall.set_position({8, 1});
+        moved.set_position({5, 3});
+        s.steps(100);
+        EXPECT_NEAR(born.position().y, kRestY, kNear);
+        EXPECT_NEAR(moved.position().y, kRestY, kNear);
+        EXPECT_EQ(summary(s.ears["ball"]), "CB:ground CS:ground");
+        EXPECT_EQ(summary(s.ears["moved"]), "CB:ground CS:ground");
+        EXPECT_EQ(summary(s.ears["wall"]), "TB:ground TS:ground");
+    }
+}
