@@ -269,7 +269,8 @@ struct Physics::Impl : b2ContactListener {
             def.enabled = wanted;
             def.gravityScale = rb.gravity_scale_;
             def.linearDamping = damping;
-            if (type != b2_staticBody) def.linearVelocity = to_b2(rb.velocity_);
+            // A sum of finite impulses can still overflow; Box2D asserts on what it cannot use.
+            if (type != b2_staticBody && finite(rb.velocity_)) def.linearVelocity = to_b2(rb.velocity_);
             rb.velocity_pending_ = false;
             s.body = sim->CreateBody(&def);
             s.id = next_body_id++;
@@ -296,7 +297,7 @@ struct Physics::Impl : b2ContactListener {
         if (b.GetLinearDamping() != damping) b.SetLinearDamping(damping);
         if (b.GetGravityScale() != rb.gravity_scale_) b.SetGravityScale(rb.gravity_scale_);
         if (rb.velocity_pending_) {
-            b.SetLinearVelocity(to_b2(rb.velocity_));
+            if (finite(rb.velocity_)) b.SetLinearVelocity(to_b2(rb.velocity_));
             rb.velocity_pending_ = false;
         }
         if (b.IsEnabled() != wanted) b.SetEnabled(wanted);

@@ -667,3 +667,22 @@ TEST_F(PhysicsTest, NonFinitePositionsSwitchBodiesOffUntilTheyAreBack) {
         EXPECT_EQ(summary(s.ears["wall"]), "TB:ground TS:ground");
     }
 }
+
+TEST_F(PhysicsTest, ImpulsesThatOverflowTheVelocityAreRefused) {
+    Scene s;
+    s.ground();
+    Object& b = s.ball();
+    auto& body = b.component<RigidBody>();
+    body.mass = 1e-30f;
+    body.add_impulse({3e38f, 0}); // before the body exists: summed into the starting velocity
+    body.add_impulse({3e38f, 0});
+    s.steps(2);
+    body.add_impulse({3e38f, 3e38f}); // on the live body
+    s.steps(5);
+    EXPECT_TRUE(logged("velocity after an impulse ignored"));
+    body.mass = 1;
+    b.set_position({0, 3});
+    body.set_velocity({0, 0});
+    s.steps(100);
+    EXPECT_TRUE(std::isfinite(b.position().x));
+}
