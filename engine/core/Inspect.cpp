@@ -123,7 +123,10 @@ Json inspect_value(const Ref<Animator>& r) {
     Animator* a = r.get();
     if (!a) return Json();
     Json out = Json::object();
-    for (auto& [k, v] : a->params()) std::visit([&](auto x) { out.set(k, Json(x)); }, v);
+    for (auto& param : a->params()) { // a structured binding cannot be captured before clang 16
+        const std::string& k = param.first;
+        std::visit([&](auto x) { out.set(k, Json(x)); }, param.second);
+    }
     for (auto& [k, v] : a->triggers()) out.set(k, Json(v));
     return out;
 }
