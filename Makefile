@@ -62,18 +62,18 @@ fuzz: deps fuzz-deps
 	  rm -f /tmp/fenu-libfuzzer-check.$$$$; \
 	  cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DFENU_SANITIZE=ON -DFENU_LIBFUZZER=ON && \
-	  cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_script_libfuzzer fuzz_settings_libfuzzer && \
-	  for t in script settings; do \
+	  cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_script_libfuzzer fuzz_settings_libfuzzer fuzz_prefs_pages_libfuzzer && \
+	  for t in script settings prefs_pages; do \
 	    mkdir -p $(FUZZ_BUILD)/corpus/$$t && cp -n fuzz/corpus/$$t/* $(FUZZ_BUILD)/corpus/$$t/ && \
 	    $(SANITIZE_ENV) ./$(FUZZ_BUILD)/fuzz/fuzz_$${t}_libfuzzer -max_total_time=$(FUZZ_SECONDS) \
-	      -max_len=4096 -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$t || exit 1; \
+	      -max_len=16384 -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$t || exit 1; \
 	  done; \
 	else \
 	  echo "no libFuzzer: the plain driver, $(FUZZ_RUNS) mutations a target"; \
 	  cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENU_SANITIZE=ON && \
-	  cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_script fuzz_settings && \
-	  for t in script settings; do \
-	    $(SANITIZE_ENV) ./$(FUZZ_BUILD)/fuzz/fuzz_$$t -runs=$(FUZZ_RUNS) -seed=$$(date +%s) fuzz/corpus/$$t || exit 1; \
+	  cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_script fuzz_settings fuzz_prefs_pages && \
+	  for t in script settings prefs_pages; do \
+	    $(SANITIZE_ENV) ./$(FUZZ_BUILD)/fuzz/fuzz_$$t -runs=$(FUZZ_RUNS) -max_len=16384 -seed=$$(date +%s) fuzz/corpus/$$t || exit 1; \
 	  done; \
 	fi
 

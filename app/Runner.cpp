@@ -10,10 +10,10 @@
 #include "engine/ui/Widgets.h"
 
 #include <charconv>
-#include <type_traits>
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <type_traits>
 
 namespace app {
 namespace {
