@@ -188,9 +188,11 @@ struct Layout {
     std::size_t usable;
 };
 
-// The payload of one cell, following its overflow chain; nullopt when any of it is missing.
+// The payload of one cell, following its overflow chain; nullopt when any of it is missing. An
+// overflow page belongs to one cell only: `claimed` keeps a damaged file whose cells all point
+// into one long chain from costing the chain's length for every cell.
 std::optional<std::string> payload_of(Reader &r, unsigned char type, const Pages &pages,
-                                      const Layout &layout) {
+                                      const Layout &layout, std::set<std::uint32_t> &claimed) {
     const auto size = r.varint();
     if (!size)
         return std::nullopt;
@@ -214,9 +216,10 @@ std::optional<std::string> payload_of(Reader &r, unsigned char type, const Pages
     if (!next)
         return std::nullopt;
     std::uint32_t overflow = be(*next, 0, 4);
-    for (std::size_t hops = 0; payload.size() < *size; ++hops) {
+    while (payload.size() < *size) {
         const auto it = pages.find(overflow);
-        if (overflow == 0 || hops > pages.size() || it == pages.end() || it->second.size() < u)
+        if (overflow == 0 || it == pages.end() || it->second.size() < u ||
+            !claimed.insert(overflow).second)
             return std::nullopt;
         const std::size_t want = std::min<std::size_t>(u - 4, *size - payload.size());
         payload.append(it->second.substr(4, want));
@@ -226,7 +229,8 @@ std::optional<std::string> payload_of(Reader &r, unsigned char type, const Pages
 }
 
 void scan_page(std::uint32_t number, std::string_view page, const Pages &pages,
-               const Layout &layout, std::size_t columns, std::vector<Record> &out) {
+               const Layout &layout, std::size_t columns, std::set<std::uint32_t> &claimed,
+               std::vector<Record> &out) {
     const std::size_t head = number == 1 ? kFileHeader : 0;
     if (page.size() < head + 8)
         return;
@@ -244,7 +248,7 @@ void scan_page(std::uint32_t number, std::string_view page, const Pages &pages,
             continue;
         if (type == IndexInterior && !r.take(4)) // the left child
             continue;
-        if (const auto payload = payload_of(r, type, pages, layout))
+        if (const auto payload = payload_of(r, type, pages, layout, claimed))
             if (auto record = decode_record(*payload, columns))
                 out.push_back(std::move(*record));
     }
@@ -256,9 +260,10 @@ std::vector<Record> scan_with(std::string_view main, std::string_view wal, const
     lay_wal_over(pages, wal, layout.page_size);
     const auto skip = trust_free_list ? free_pages(pages, layout.usable) : std::set<std::uint32_t>{};
     std::vector<Record> out;
+    std::set<std::uint32_t> claimed;
     for (const auto &[number, page] : pages)
         if (!skip.count(number))
-            scan_page(number, page, pages, layout, columns, out);
+            scan_page(number, page, pages, layout, columns, claimed, out);
     return out;
 }
 
