@@ -27,6 +27,14 @@ template <class N> bool to_number(const std::string& s, N& out) {
     return true;
 }
 
+// "nan", "inf", "1e999": text that reads as a number, but not a finite one.
+bool is_non_finite(const std::string& s) {
+    double v;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return p == s.data() + s.size() && !s.empty() &&
+           (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(v)));
+}
+
 // Longer than any real scenario; bounds the memory an endless or binary input can take.
 constexpr size_t kMaxLineBytes = size_t{1} << 20;
 constexpr size_t kMaxScriptBytes = size_t{64} << 20;
@@ -43,7 +51,8 @@ LineRead read_line(std::istream& in, std::string& line, size_t& total) {
     if (!buf) return LineRead::End;
     for (;;) {
         const int c = buf->sbumpc();
-        if (c == std::char_traits<char>::eof()) return line.empty() ? LineRead::End : LineRead::Line;
+        if (c == std::char_traits<char>::eof())
+            return line.empty() ? LineRead::End : LineRead::Line;
         if (++total > kMaxScriptBytes) return LineRead::ScriptTooLong;
         if (c == '\n') return LineRead::Line;
         if (line.size() >= kMaxLineBytes) return LineRead::LineTooLong;
@@ -120,14 +129,16 @@ int Runner::run(std::istream& in, const std::string& file_name) {
         try {
             got = read_line(in, line, total);
         } catch (const std::exception& e) {
-            err_ << file_name << ": cannot read the script after line " << line_no << ": " << e.what() << "\n";
+            err_ << file_name << ": cannot read the script after line " << line_no << ": "
+                 << e.what() << "\n";
             return 2;
         }
         if (got == LineRead::End) break;
         ++line_no;
         if (got != LineRead::Line) {
             err_ << file_name << ":" << line_no << ": "
-                 << (got == LineRead::LineTooLong ? "line longer than 1 MB" : "script longer than 64 MB")
+                 << (got == LineRead::LineTooLong ? "line longer than 1 MB"
+                                                  : "script longer than 64 MB")
                  << "; not a scenario script?\n";
             return 2;
         }
@@ -382,7 +393,8 @@ void Runner::cmd_spawn(const std::vector<std::string>& w) {
     engine::Object* t = world_.spawn_template(w[1]);
     if (!t) throw ScriptError("the scene registered no template '" + w[1] + "'");
     float x, y;
-    if (!to_number(w[2], x) || !to_number(w[3], y)) throw ScriptError("spawn needs finite world X Y numbers");
+    if (!to_number(w[2], x) || !to_number(w[3], y))
+        throw ScriptError("spawn needs finite world X Y numbers");
     world_.clone(*t, engine::Vec2{x, y});
 }
 
@@ -480,6 +492,8 @@ void Runner::cmd_expect(const std::vector<std::string>& w, const std::string&) {
 
     bool ok;
     double want;
+    if (actual.is_number() && !to_number(expected, want) && is_non_finite(expected))
+        throw ScriptError("'" + expected + "' is not a finite number");
     if (actual.is_number() && to_number(expected, want)) {
         const double got = actual.number();
         const double tol = 1e-6 * std::max(1.0, std::max(std::fabs(got), std::fabs(want)));

@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
         }
     }
     if (seeds.empty()) seeds.emplace_back();
-    for (const std::string& s : seeds) run(s);
+    for (const std::string& s : seeds)
+        run(s);
     std::mt19937_64 rng(seed);
     for (unsigned long long i = 0; i < runs; ++i)
         run(mutate(seeds[static_cast<std::size_t>(rng() % seeds.size())], seeds, rng, max_len));

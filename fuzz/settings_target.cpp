@@ -14,11 +14,14 @@ namespace {
 
 bool web_address(const std::string& url) {
     std::string head = url.substr(0, 8);
-    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : head)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return head.starts_with("http://") || head.starts_with("https://");
 }
 
-bool timeout(float s) { return std::isfinite(s) && s >= 0.001f && s <= 600; }
+bool timeout(float s) {
+    return std::isfinite(s) && s >= 0.001f && s <= 600;
+}
 
 } // namespace
 

@@ -156,10 +156,11 @@ void aviso(engine::World& w) {
     p.imagen("marco_aviso", {640, 370}, "panel", {1000, 500});
     a.txt_titulo_aviso = p.texto("txt_titulo_aviso", {640, 550}, "", 38, {900, 60}, menu::amarillo);
     a.txt_aviso = p.texto("txt_aviso", {640, 390}, "", 28, {900, 240});
-    auto& cerrar = p.boton("btn_cerrar_aviso", {640, 205}, {240, 84}, "Aviso_preferencias.Cerrar",
-                           a.object());
+    auto& cerrar =
+        p.boton("btn_cerrar_aviso", {640, 205}, {240, 84}, "Aviso_preferencias.Cerrar", a.object());
     menu::color_de_boton(cerrar, "color").set_int("color", 5);
-    a.txt_cerrar_aviso = p.en(cerrar.object()).texto("txt_cerrar_aviso", {640, 205}, "OK", 34, {240, 84});
+    a.txt_cerrar_aviso =
+        p.en(cerrar.object()).texto("txt_cerrar_aviso", {640, 205}, "OK", 34, {240, 84});
     a.panel_aviso = panel;
     panel.set_active(false);
 }

@@ -136,12 +136,14 @@ void check_web_address(std::string_view url) {
     size_t rest = 0;
     for (std::string_view scheme : {"http://", "https://"})
         if (starts_with_no_case(url, scheme)) rest = scheme.size();
-    if (rest == 0) throw LineError{"'" + std::string(url) + "' is not an http:// or https:// address"};
+    if (rest == 0)
+        throw LineError{"'" + std::string(url) + "' is not an http:// or https:// address"};
     for (const char c : url)
         if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f)
             throw LineError{"the address contains a blank or control character"};
     const std::string_view host = url.substr(rest, url.find_first_of("/?#", rest) - rest);
-    const std::string_view name = host.substr(host.find('@') == std::string_view::npos ? 0 : host.find('@') + 1);
+    const std::string_view name =
+        host.substr(host.find('@') == std::string_view::npos ? 0 : host.find('@') + 1);
     if (name.empty() || name.front() == ':') throw LineError{"the address has no host name"};
 }
 

@@ -20,8 +20,8 @@ struct ProbeOptions {
 
 // True only when the address answers with HTTP 2xx after following redirects (from an https
 // address only to https ones), with TLS certificates verified. Anything else (a bad URL or
-// timeout setting, DNS failure, refused connection, TLS error, timeout, HTTP error) is false. The body is not read. Blocks for at most
-// about total_timeout; safe to call from any thread.
+// timeout setting, DNS failure, refused connection, TLS error, timeout, HTTP error) is false. The
+// body is not read. Blocks for at most about total_timeout; safe to call from any thread.
 bool probe(const ProbeOptions& options) noexcept;
 
 // The schemes a redirect may lead to from url: never from https down to plain http.

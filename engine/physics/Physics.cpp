@@ -270,7 +270,8 @@ struct Physics::Impl : b2ContactListener {
             def.gravityScale = rb.gravity_scale_;
             def.linearDamping = damping;
             // A sum of finite impulses can still overflow; Box2D asserts on what it cannot use.
-            if (type != b2_staticBody && finite(rb.velocity_)) def.linearVelocity = to_b2(rb.velocity_);
+            if (type != b2_staticBody && finite(rb.velocity_))
+                def.linearVelocity = to_b2(rb.velocity_);
             rb.velocity_pending_ = false;
             s.body = sim->CreateBody(&def);
             s.id = next_body_id++;

@@ -20,8 +20,7 @@ struct Idioma_aviso {
 constexpr std::array<Idioma_aviso, 5> idiomas = {{
     {"Your saved progress was damaged",
      "It has been restored from its last good copy and from what the damaged file still held.",
-     "What the damaged file still held has been recovered.", "The damaged file was kept as:",
-     "OK"},
+     "What the damaged file still held has been recovered.", "The damaged file was kept as:", "OK"},
     {"Tu progreso guardado estaba da\u00f1ado",
      "Se ha restaurado desde su \u00faltima copia buena y con lo que a\u00fan conten\u00eda el "
      "archivo da\u00f1ado.",
@@ -46,7 +45,8 @@ constexpr std::array<Idioma_aviso, 5> idiomas = {{
 
 } // namespace
 
-Aviso_preferencias::Textos Aviso_preferencias::textos(int idioma_n, const engine::PrefsRecovery& r) {
+Aviso_preferencias::Textos Aviso_preferencias::textos(int idioma_n,
+                                                      const engine::PrefsRecovery& r) {
     const int n = core::es_idioma(idioma_n) ? idioma_n : core::ingles;
     const Idioma_aviso& t = idiomas[static_cast<size_t>(n - 1)];
     return {t.titulo,
@@ -73,5 +73,6 @@ void Aviso_preferencias::Cerrar() {
     if (panel_aviso) panel_aviso->set_active(false);
 }
 
-ENGINE_INSPECT(Aviso_preferencias, panel_aviso, txt_titulo_aviso, txt_aviso, txt_cerrar_aviso, texto);
+ENGINE_INSPECT(Aviso_preferencias, panel_aviso, txt_titulo_aviso, txt_aviso, txt_cerrar_aviso,
+               texto);
 ENGINE_ACTIONS(Aviso_preferencias, Cerrar);

@@ -40,6 +40,8 @@ pref float volume inf|not a number: 'inf'
 tap nan 100|expected a screen point X Y
 mouse down 100 inf|expected a screen point X Y
 swipe up nan nan|expected a screen point X Y
+expect Probe.Probe.speed == nan|'nan' is not a finite number
+expect Probe.Probe.speed < -inf|'-inf' is not a finite number
 CASES
 
 # Inputs that are no script: a clear message and exit 2, not an empty success.

@@ -7,7 +7,8 @@
 #include <set>
 
 TEST(AvisoPreferencias, EveryLanguageSaysWhatCameBackAndWhereTheFileIs) {
-    engine::PrefsRecovery r{"/d/prefs.sqlite3", "/d/prefs.sqlite3.damaged-20260101-120000", 9, true};
+    engine::PrefsRecovery r{"/d/prefs.sqlite3", "/d/prefs.sqlite3.damaged-20260101-120000", 9,
+                            true};
     std::set<std::string> titulos;
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
