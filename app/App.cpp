@@ -3,6 +3,7 @@
 #include "app/Frontend.h"
 #include "app/Options.h"
 #include "app/Runner.h"
+#include "app/ScriptFile.h"
 #include "engine/ads/Ads.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Synth.h"
@@ -15,7 +16,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <iostream>
 
@@ -76,9 +76,9 @@ int run(int argc, char** argv, const WorldSetup& setup) {
             engine::log(line);
         });
     } catch (const engine::PrefsLocked& e) {
-        return fail(e.what(), 3);
+        return fail(e.what(), kExitPrefsLocked);
     } catch (const engine::PrefsError& e) {
-        return fail(e.what(), 2);
+        return fail(e.what(), kExitPrefsUnusable);
     }
 
     const bool headless = opt.headless || opt.script.has_value();
@@ -122,13 +122,11 @@ int run(int argc, char** argv, const WorldSetup& setup) {
             return draw_screenshot(world, path, error);
         };
         if (opt.script) {
-            if (*opt.script == "-") {
-                code = runner.run(std::cin, "-");
-            } else {
-                std::ifstream in(*opt.script);
-                if (!in) return fail("cannot read the script " + *opt.script, 2);
-                code = runner.run(in, *opt.script);
-            }
+            std::string error;
+            const auto file = ScriptFile::open(*opt.script, error);
+            if (!file) return fail("cannot read the script " + *opt.script + ": " + error, 2);
+            std::istream in(file.get());
+            code = runner.run(in, *opt.script);
         }
         if (code == 0 && !runner.quit_requested()) {
             if (opt.frames) {

@@ -1,7 +1,8 @@
 #pragma once
 // Program entry: command line, data directory, settings, preferences, then the headless or the
-// windowed loop. Exit codes: 0 fine, 1 a scenario expectation failed, 2 bad command line, script,
-// settings or file, 3 the preferences are in use by another running copy.
+// windowed loop. Exit codes: 0 fine, 1 a scenario expectation failed, 2 bad command line, script
+// or settings, 3 the preferences are in use by another running copy, 4 the preferences cannot be
+// opened, created or written at all.
 #include <functional>
 
 namespace engine {
@@ -9,6 +10,9 @@ class World;
 }
 
 namespace app {
+
+constexpr int kExitPrefsLocked = 3;
+constexpr int kExitPrefsUnusable = 4;
 
 // Called once the world exists and before the first scene loads (the game's set-up).
 using WorldSetup = std::function<void(engine::World&)>;

@@ -14,13 +14,51 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <type_traits>
 
 namespace app {
 namespace {
 
+// Whole text only; a floating-point result must also be finite: "nan" and "inf" parse, but a
+// non-finite position, time or volume means nothing to the game.
 template <class N> bool to_number(const std::string& s, N& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return false;
+    if constexpr (std::is_floating_point_v<N>) return std::isfinite(out);
+    return true;
+}
+
+// "nan", "inf", "1e999": text that reads as a number, but not a finite one.
+bool is_non_finite(const std::string& s) {
+    double v;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return p == s.data() + s.size() && !s.empty() &&
+           (ec == std::errc::result_out_of_range || (ec == std::errc() && !std::isfinite(v)));
+}
+
+// Longer than any real scenario; bounds the memory an endless or binary input can take.
+constexpr size_t kMaxLineBytes = size_t{1} << 20;
+constexpr size_t kMaxScriptBytes = size_t{64} << 20;
+// A day of game time, far beyond any scenario and safely inside a frame count.
+constexpr double kMaxSeconds = 24 * 60 * 60;
+
+enum class LineRead { Line, End, LineTooLong, ScriptTooLong };
+
+// getline with limits: stops at a limit instead of growing without end. A streambuf that fails
+// to read throws (see ScriptFile.h); the caller reports it.
+LineRead read_line(std::istream& in, std::string& line, size_t& total) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    if (!buf) return LineRead::End;
+    for (;;) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof())
+            return line.empty() ? LineRead::End : LineRead::Line;
+        if (++total > kMaxScriptBytes) return LineRead::ScriptTooLong;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() >= kMaxLineBytes) return LineRead::LineTooLong;
+        line += static_cast<char>(c);
+    }
 }
 
 engine::Object* find_any(engine::World& w, const std::string& name) {
@@ -86,8 +124,25 @@ void Runner::advance(long frames) {
 int Runner::run(std::istream& in, const std::string& file_name) {
     std::string line;
     int line_no = 0;
-    while (!quit_ && std::getline(in, line)) {
+    size_t total = 0;
+    while (!quit_) {
+        LineRead got;
+        try {
+            got = read_line(in, line, total);
+        } catch (const std::exception& e) {
+            err_ << file_name << ": cannot read the script after line " << line_no << ": "
+                 << e.what() << "\n";
+            return 2;
+        }
+        if (got == LineRead::End) break;
         ++line_no;
+        if (got != LineRead::Line) {
+            err_ << file_name << ":" << line_no << ": "
+                 << (got == LineRead::LineTooLong ? "line longer than 1 MB"
+                                                  : "script longer than 64 MB")
+                 << "; not a scenario script?\n";
+            return 2;
+        }
         try {
             std::vector<std::string> words;
             try {
@@ -112,7 +167,7 @@ engine::Vec2 Runner::point(const std::vector<std::string>& w, size_t at) const {
     if (w.size() <= at) return {world_.screen_size().x / 2, world_.screen_size().y / 2};
     float x, y;
     if (w.size() != at + 2 || !to_number(w[at], x) || !to_number(w[at + 1], y))
-        throw ScriptError("expected a screen point X Y");
+        throw ScriptError("expected a screen point X Y (finite numbers)");
     return {x, y};
 }
 
@@ -140,7 +195,8 @@ void Runner::execute(const std::vector<std::string>& w, const std::string& line)
     } else if (c == "seconds") {
         need(2);
         double s;
-        if (!to_number(w[1], s) || s < 0) throw ScriptError("seconds needs a number >= 0");
+        if (!to_number(w[1], s) || s < 0 || s > kMaxSeconds)
+            throw ScriptError("seconds needs a number from 0 to 86400");
         advance(std::lround(s * fps_));
     } else if (c == "key") {
         cmd_key(w);
@@ -197,7 +253,7 @@ void Runner::cmd_pref(const std::vector<std::string>& w) {
         p.set_int(w[2], v);
     } else if (w.size() == 4 && w[1] == "float") {
         float v;
-        if (!to_number(w[3], v) || !std::isfinite(v)) throw ScriptError("not a number: '" + w[3] + "'");
+        if (!to_number(w[3], v)) throw ScriptError("not a number: '" + w[3] + "'");
         p.set_float(w[2], v);
     } else if (w.size() == 3 && w[1] == "delete") {
         p.delete_key(w[2]);
@@ -389,7 +445,8 @@ void Runner::cmd_spawn(const std::vector<std::string>& w) {
     engine::Object* t = world_.spawn_template(w[1]);
     if (!t) throw ScriptError("the scene registered no template '" + w[1] + "'");
     float x, y;
-    if (!to_number(w[2], x) || !to_number(w[3], y)) throw ScriptError("spawn needs world X Y numbers");
+    if (!to_number(w[2], x) || !to_number(w[3], y))
+        throw ScriptError("spawn needs finite world X Y numbers");
     world_.clone(*t, engine::Vec2{x, y});
 }
 
@@ -487,6 +544,8 @@ void Runner::cmd_expect(const std::vector<std::string>& w, const std::string&) {
 
     bool ok;
     double want;
+    if (actual.is_number() && !to_number(expected, want) && is_non_finite(expected))
+        throw ScriptError("'" + expected + "' is not a finite number");
     if (actual.is_number() && to_number(expected, want)) {
         const double got = actual.number();
         const double tol = 1e-6 * std::max(1.0, std::max(std::fabs(got), std::fabs(want)));

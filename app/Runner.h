@@ -33,6 +33,9 @@
 //   quit
 //
 // Screen pixels: 1280 x 720, origin at the bottom-left corner, y up.
+//
+// Every number must be finite ("nan" and "inf" are script errors, as is `seconds` above 86400).
+// A line over 1 MB, a script over 64 MB or a failed read is a script error too (exit 2).
 #include "engine/core/Json.h"
 #include "engine/core/Vec2.h"
 #include "engine/ui/Pointer.h"

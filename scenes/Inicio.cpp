@@ -6,12 +6,14 @@
 //   objects   "Idioma", "Control_sonido", "Estadisticas", "Monedas_inicio", "Logo", "Fundido",
 //             "panel_idioma_inicio", "fondo_idioma_inicio", "flecha", "txt_Monedas_totales_inicio"
 //   buttons   "btn_play", "btn_stats", "btn_options", "btn_store", "btn_idioma_1" .. "btn_idioma_5",
-//             "boton_guardar_idioma"
+//             "boton_guardar_idioma", "btn_cerrar_aviso"
+//   the damaged-progress notice: "Aviso_preferencias", its panel "panel_aviso"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
 #include "game/results/Estadisticas_finales.h"
 #include "game/results/Monedas_inicio.h"
+#include "game/settings/Aviso_preferencias.h"
 #include "game/settings/Control_sonido.h"
 #include "game/settings/Fundido.h"
 #include "game/settings/Idioma.h"
@@ -143,6 +145,28 @@ void picker(engine::World& w, Idioma& idioma) {
     idioma.panel_idioma_inicio = panel;
 }
 
+// Over the picker and the menu, under the fader: the notice that the saved progress was damaged.
+void aviso(engine::World& w) {
+    auto& a = w.create("Aviso_preferencias").add<Aviso_preferencias>();
+    Lienzo l = Lienzo::canvas(w, "Canvas_aviso", menu::orden_paneles + 1);
+    engine::Object& panel = l.nodo("panel_aviso");
+    const Lienzo p = l.en(panel);
+    auto& velo = p.nodo("velo_aviso").add<engine::Button>(); // nothing below can be pressed
+    velo.size = {1280, 720};
+    velo.look = "white";
+    velo.color = {0, 0, 0, 0.6f};
+    p.imagen("marco_aviso", {640, 370}, "panel", {1000, 500});
+    a.txt_titulo_aviso = p.texto("txt_titulo_aviso", {640, 550}, "", 38, {900, 60}, menu::amarillo);
+    a.txt_aviso = p.texto("txt_aviso", {640, 390}, "", 28, {900, 240});
+    auto& cerrar =
+        p.boton("btn_cerrar_aviso", {640, 205}, {240, 84}, "Aviso_preferencias.Cerrar", a.object());
+    menu::color_de_boton(cerrar, "color").set_int("color", 5);
+    a.txt_cerrar_aviso =
+        p.en(cerrar.object()).texto("txt_cerrar_aviso", {640, 205}, "OK", 34, {240, 84});
+    a.panel_aviso = panel;
+    panel.set_active(false);
+}
+
 void construir(engine::World& w) {
     menu::registrar_looks();
     w.set_time_scale(1);
@@ -202,6 +226,7 @@ void construir(engine::World& w) {
     l.en(store.object()).imagen("icono_store", t.store + Vec2{0, 4}, "store_coins", t.icono_store);
 
     picker(w, idioma);
+    aviso(w);
 }
 
 const bool registrada = [] {

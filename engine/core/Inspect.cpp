@@ -7,6 +7,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -122,7 +123,10 @@ Json inspect_value(const Ref<Animator>& r) {
     Animator* a = r.get();
     if (!a) return Json();
     Json out = Json::object();
-    for (auto& [k, v] : a->params()) std::visit([&](auto x) { out.set(k, Json(x)); }, v);
+    for (auto& param : a->params()) { // a structured binding cannot be captured before clang 16
+        const std::string& k = param.first;
+        std::visit([&](auto x) { out.set(k, Json(x)); }, param.second);
+    }
     for (auto& [k, v] : a->triggers()) out.set(k, Json(v));
     return out;
 }
@@ -143,6 +147,9 @@ template <class N> static N parse_number(std::string_view s, const char* what) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     if (ec != std::errc() || p != s.data() + s.size() || s.empty())
         throw std::invalid_argument(std::string("not ") + what + ": '" + std::string(s) + "'");
+    if constexpr (std::is_floating_point_v<N>)
+        if (!std::isfinite(out))
+            throw std::invalid_argument(std::string("not a finite number: '") + std::string(s) + "'");
     return out;
 }
 void parse_value(int& v, std::string_view s) { v = parse_number<int>(s, "an int"); }

@@ -1,6 +1,7 @@
 #include "engine/core/Settings.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -17,7 +18,10 @@ SettingsError::SettingsError(std::string file_name, int line_number, const std::
 
 namespace {
 
-enum class Limit { Any, NotEmpty, Unit, NotNegative, Positive };
+enum class Limit { Any, NotEmpty, Unit, NotNegative, Positive, WebAddress, Timeout };
+
+// A probe that waits longer than this is no longer a quick look at the network.
+constexpr float kMaxTimeout = 600;
 
 struct Key {
     std::string_view name;
@@ -44,9 +48,9 @@ constexpr std::array keys{
     Key{"ads.load_delay", &Settings::ad_load_delay, Limit::NotNegative},
     Key{"ads.video_length", &Settings::ad_video_length, Limit::Positive},
     Key{"ads.interstitial_length", &Settings::ad_interstitial_length, Limit::Positive},
-    Key{"probe.url", &Settings::probe_url, Limit::NotEmpty},
-    Key{"probe.connect_timeout", &Settings::probe_connect_timeout, Limit::Positive},
-    Key{"probe.total_timeout", &Settings::probe_total_timeout, Limit::Positive},
+    Key{"probe.url", &Settings::probe_url, Limit::WebAddress},
+    Key{"probe.connect_timeout", &Settings::probe_connect_timeout, Limit::Timeout},
+    Key{"probe.total_timeout", &Settings::probe_total_timeout, Limit::Timeout},
     Key{"font.path", &Settings::font_path, Limit::Any},
 };
 
@@ -108,16 +112,45 @@ float to_number(const std::string& text, Limit limit) {
     case Limit::Positive:
         if (value <= 0) throw LineError{text + " is out of range (must be above 0)"};
         break;
+    case Limit::Timeout:
+        if (value < 0.001f || value > kMaxTimeout)
+            throw LineError{text + " is out of range (0.001 to 600 seconds)"};
+        break;
     case Limit::Any:
     case Limit::NotEmpty:
+    case Limit::WebAddress:
         break;
     }
     return value;
 }
 
+bool starts_with_no_case(std::string_view s, std::string_view prefix) {
+    if (s.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
+    return true;
+}
+
+// http:// or https://, a host, and nothing that cannot stand in an address.
+void check_web_address(std::string_view url) {
+    size_t rest = 0;
+    for (std::string_view scheme : {"http://", "https://"})
+        if (starts_with_no_case(url, scheme)) rest = scheme.size();
+    if (rest == 0)
+        throw LineError{"'" + std::string(url) + "' is not an http:// or https:// address"};
+    for (const char c : url)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f)
+            throw LineError{"the address contains a blank or control character"};
+    const std::string_view host = url.substr(rest, url.find_first_of("/?#", rest) - rest);
+    const std::string_view name =
+        host.substr(host.find('@') == std::string_view::npos ? 0 : host.find('@') + 1);
+    if (name.empty() || name.front() == ':') throw LineError{"the address has no host name"};
+}
+
 void apply(Settings& settings, const Key& key, std::string value) {
     if (auto* text = std::get_if<std::string Settings::*>(&key.field)) {
         if (key.limit == Limit::NotEmpty && value.empty()) throw LineError{"value is empty"};
+        if (key.limit == Limit::WebAddress) check_web_address(value);
         settings.** text = std::move(value);
     } else {
         settings.*std::get<float Settings::*>(key.field) = to_number(value, key.limit);

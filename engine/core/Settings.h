@@ -22,9 +22,9 @@
 //     ads.load_delay               number, >= 0: seconds from load to loaded/failed
 //     ads.video_length             number, > 0: seconds a rewarded video runs
 //     ads.interstitial_length      number, > 0: seconds an interstitial runs
-//     probe.url                    text, not empty
-//     probe.connect_timeout        number, > 0: seconds
-//     probe.total_timeout          number, > 0: seconds
+//     probe.url                    an http:// or https:// address with a host
+//     probe.connect_timeout        number, 0.001..600: seconds
+//     probe.total_timeout          number, 0.001..600: seconds
 //     font.path                    text; empty means look for DejaVu Sans at run time
 //
 // Keys not set keep their defaults. Anything else is refused with the file and line named: a line
@@ -66,8 +66,8 @@ struct Settings {
 
     // connectivity probe
     std::string probe_url = "https://example.com/";
-    float probe_connect_timeout = 3.0f; // seconds, > 0
-    float probe_total_timeout = 5.0f;   // seconds, > 0
+    float probe_connect_timeout = 3.0f; // seconds, 0.001..600
+    float probe_total_timeout = 5.0f;   // seconds, 0.001..600
 
     // drawing
     std::string font_path; // empty: look for DejaVu Sans in the usual Debian places at run time

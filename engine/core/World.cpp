@@ -652,6 +652,7 @@ void World::load_scene_now(const std::string& name) {
     pending_scene_.reset();
     clear_scene();
     prefs_->commit();
+    prefs_->keep_last_good_copy(); // between scenes: a calm moment
     World* previous = g_current;
     g_current = this;
     scene_name_ = name;

@@ -2,9 +2,12 @@
 
 #include "engine/core/Settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <curl/curl.h>
 #include <memory>
+#include <string_view>
 
 namespace engine::net {
 
@@ -58,10 +61,11 @@ size_t stop_at_body(char*, size_t, size_t, void* started) {
 }
 
 bool configure(CURL* easy, CURLU* url, const ProbeOptions& options, bool* body_started) {
+    const char* redirects = redirect_protocols(options.url);
     const CURLcode results[] = {
         curl_easy_setopt(easy, CURLOPT_CURLU, url),
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"),
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, redirects),
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L),
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L),
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L),
@@ -79,6 +83,16 @@ bool configure(CURL* easy, CURLU* url, const ProbeOptions& options, bool* body_s
 }
 
 } // namespace
+
+// An https probe is a check on a secure address: a redirect down to plain http fails it.
+const char* redirect_protocols(std::string_view url) {
+    constexpr std::string_view secure = "https:";
+    const bool https = url.size() >= secure.size() &&
+                       std::equal(secure.begin(), secure.end(), url.begin(), [](char a, char b) {
+                           return a == std::tolower(static_cast<unsigned char>(b));
+                       });
+    return https ? "https" : "http,https";
+}
 
 bool probe(const ProbeOptions& options) noexcept {
     if (options.url.empty() || !usable_timeout(options.connect_timeout) ||

@@ -2,6 +2,7 @@
 // The connectivity probe: one blocking attempt to open an address, to tell whether the outside
 // network can be reached before offering anything that needs it.
 #include <string>
+#include <string_view>
 
 namespace engine {
 struct Settings;
@@ -17,10 +18,13 @@ struct ProbeOptions {
     static ProbeOptions from(const Settings& settings);
 };
 
-// True only when the address answers with HTTP 2xx after following redirects, with TLS
-// certificates verified. Anything else (a bad URL or timeout setting, DNS failure, refused
-// connection, TLS error, timeout, HTTP error) is false. The body is not read. Blocks for at most
-// about total_timeout; safe to call from any thread.
+// True only when the address answers with HTTP 2xx after following redirects (from an https
+// address only to https ones), with TLS certificates verified. Anything else (a bad URL or
+// timeout setting, DNS failure, refused connection, TLS error, timeout, HTTP error) is false. The
+// body is not read. Blocks for at most about total_timeout; safe to call from any thread.
 bool probe(const ProbeOptions& options) noexcept;
+
+// The schemes a redirect may lead to from url: never from https down to plain http.
+const char* redirect_protocols(std::string_view url);
 
 } // namespace engine::net

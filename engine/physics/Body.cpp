@@ -104,6 +104,9 @@ void RigidBody::add_force(Vec2 f) {
 
 void RigidBody::add_impulse(Vec2 i) {
     if (!accept(*this, "impulse", i)) return;
+    // Finite parts can still make an infinite sum, which Box2D would carry into every position.
+    const Vec2 v = velocity() + i / usable_mass();
+    if (!accept(*this, "velocity after an impulse", v)) return;
     b2Body* b = live_body();
     if (b && !velocity_pending_) {
         detail::apply_mass(*b, usable_mass());
@@ -112,7 +115,7 @@ void RigidBody::add_impulse(Vec2 i) {
     }
     const bool dynamic = b ? b->GetType() == b2_dynamicBody : type_ == BodyType::Dynamic;
     if (!dynamic) return; // as Box2D does: only dynamic bodies take impulses
-    velocity_ = velocity() + i / usable_mass();
+    velocity_ = v;
     velocity_pending_ = true;
 }
 

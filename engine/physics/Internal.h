@@ -30,6 +30,7 @@ struct BodySlot {
     Vec2 written;           // object position right after the last write-back
     bool mass_logged = false;
     bool damping_logged = false;
+    bool position_logged = false;
 };
 
 // What a collider's fixtures were built from; they are rebuilt only when this changes.
@@ -54,6 +55,7 @@ struct ColliderSlot {
     LifePtr body_object; // the rigid body's object, when that is not the collider's own
     RigidBody* body_above = nullptr; // the nearest rigid body at or above the collider's object
     uint64_t body_above_epoch = 0;   // ... as of this bodies-and-parents epoch
+    bool position_logged = false;
 };
 
 // Sets a dynamic body's mass, keeping the shape of its rotational inertia.

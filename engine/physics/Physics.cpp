@@ -61,6 +61,10 @@ ContactCall end_call(bool trigger) {
     return trigger ? ContactCall::TriggerEnd : ContactCall::CollisionEnd;
 }
 
+bool finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
 // Logs a bad setting once, until it is good again.
 void check_setting(bool good, bool& logged, const Object& o, const char* message) {
     if (good) {
@@ -255,7 +259,11 @@ struct Physics::Impl : b2ContactListener {
         Object& o = rb.object();
         const Vec2 pos = o.position();
         const b2BodyType type = body_type(rb.type_);
-        const bool wanted = o.active() && rb.enabled;
+        // Box2D asserts on a non-finite position: such a body waits, switched off, at its last
+        // good place (or the origin) until its object is somewhere real again.
+        const bool placeable = finite(pos);
+        check_setting(placeable, s.position_logged, o, "position is not finite; body switched off");
+        const bool wanted = o.active() && rb.enabled && placeable;
 
         check_setting(std::isfinite(rb.mass) && rb.mass > 0, s.mass_logged, o,
                       "mass must be positive; using 1 kg");
@@ -266,18 +274,20 @@ struct Physics::Impl : b2ContactListener {
         if (!s.body) {
             b2BodyDef def;
             def.type = type;
-            def.position = to_b2(pos);
+            def.position = placeable ? to_b2(pos) : b2Vec2_zero;
             def.fixedRotation = rb.fixed_rotation;
             def.allowSleep = false;
             def.enabled = wanted;
             def.gravityScale = rb.gravity_scale_;
             def.linearDamping = damping;
-            if (type != b2_staticBody) def.linearVelocity = to_b2(rb.velocity_);
+            // A sum of finite impulses can still overflow; Box2D asserts on what it cannot use.
+            if (type != b2_staticBody && finite(rb.velocity_))
+                def.linearVelocity = to_b2(rb.velocity_);
             rb.velocity_pending_ = false;
             s.body = sim->CreateBody(&def);
             s.id = next_body_id++;
-            s.written = pos;
-            s.synced = pos;
+            s.written = placeable ? pos : Vec2{};
+            s.synced = s.written;
             return;
         }
 
@@ -291,7 +301,7 @@ struct Physics::Impl : b2ContactListener {
         // Dynamic and kinematic bodies move their objects; a difference since then is a teleport.
         // Static bodies simply follow their objects.
         const Vec2 follow = type == b2_staticBody ? from_b2(b.GetPosition()) : s.written;
-        if (pos != follow) {
+        if (placeable && pos != follow) {
             b.SetTransform(to_b2(pos), b.GetAngle());
             s.written = pos;
         }
@@ -299,7 +309,7 @@ struct Physics::Impl : b2ContactListener {
         if (b.GetLinearDamping() != damping) b.SetLinearDamping(damping);
         if (b.GetGravityScale() != rb.gravity_scale_) b.SetGravityScale(rb.gravity_scale_);
         if (rb.velocity_pending_) {
-            b.SetLinearVelocity(to_b2(rb.velocity_));
+            if (finite(rb.velocity_)) b.SetLinearVelocity(to_b2(rb.velocity_));
             rb.velocity_pending_ = false;
         }
         if (b.IsEnabled() != wanted) b.SetEnabled(wanted);
@@ -327,6 +337,7 @@ struct Physics::Impl : b2ContactListener {
 
         detail::BuiltFrom want;
         b2Body* target = nullptr;
+        bool placeable = true;
         if (rb) {
             drop_own_body(c);
             target = rb->slot_->body;
@@ -334,19 +345,28 @@ struct Physics::Impl : b2ContactListener {
             want.origin = offset_from(o, rb->object());
         } else {
             const Vec2 pos = o.position();
+            placeable = finite(pos);
+            if (!placeable) {
+                if (!s.position_logged)
+                    log(std::string(c.type_name()) + " on '" + o.name() +
+                        "': position is not finite; collider switched off");
+                s.position_logged = true;
+            } else {
+                s.position_logged = false;
+            }
             if (!s.own_body) {
                 b2BodyDef def;
                 def.type = b2_staticBody;
-                def.position = to_b2(pos);
+                def.position = placeable ? to_b2(pos) : b2Vec2_zero;
                 s.own_body = sim->CreateBody(&def);
                 s.own_body_id = next_body_id++;
-            } else if (from_b2(s.own_body->GetPosition()) != pos) {
+            } else if (placeable && from_b2(s.own_body->GetPosition()) != pos) {
                 s.own_body->SetTransform(to_b2(pos), 0);
             }
             target = s.own_body;
             want.body_id = s.own_body_id;
         }
-        want.wanted = o.active() && c.enabled;
+        want.wanted = o.active() && c.enabled && placeable;
         want.scale = o.world_scale();
         want.shape = c.shape();
         want.trigger = c.is_trigger;

@@ -51,6 +51,7 @@ std::unique_ptr<Prefs> Prefs::open(const std::filesystem::path &data_dir, Warn w
     std::unique_ptr<Prefs> prefs(new Prefs(std::move(opened.store), std::move(warn)));
     prefs->values_ = std::move(opened.values);
     prefs->recovery_note_ = std::move(opened.recovery_note);
+    prefs->recovery_ = std::move(opened.recovery);
     if (prefs->recovery_note_)
         prefs->warn_(*prefs->recovery_note_);
     return prefs;
@@ -151,6 +152,31 @@ void Prefs::commit() {
     }
     pending_.clear();
     clear_all_ = false;
+}
+
+std::optional<PrefsRecovery> Prefs::take_recovery_notice() {
+    if (recovery_told_)
+        return std::nullopt;
+    recovery_told_ = true;
+    return recovery_;
+}
+
+void Prefs::keep_last_good_copy() {
+    constexpr auto kEvery = std::chrono::minutes(1);
+    const auto now = std::chrono::steady_clock::now();
+    if (!store_ || dirty() || (last_copy_ && now - *last_copy_ < kEvery))
+        return;
+    last_copy_ = now; // a failing copy is not retried at every scene either
+    try {
+        store_->keep_last_good();
+    } catch (const std::exception &error) {
+        if (!copy_failing_)
+            warn_("cannot keep a copy of the preferences beside " + store_->file_name() + ": " +
+                  error.what());
+        copy_failing_ = true;
+        return;
+    }
+    copy_failing_ = false;
 }
 
 std::vector<std::pair<std::string, PrefValue>> Prefs::entries() const {

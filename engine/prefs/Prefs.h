@@ -2,6 +2,8 @@
 // Key-value preferences (progress, settings, records) kept in memory and saved to a SQLite file.
 // Reads never touch the disk; writes are batched and saved by commit(), which the engine calls
 // at the end of every frame that changed something, at scene change, on focus loss and at exit.
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,6 +31,14 @@ struct PrefValue {
     enum class Kind { Int, Float } kind;
     int i = 0;
     float f = 0;
+};
+
+// What opening found and did when the store was damaged.
+struct PrefsRecovery {
+    std::string file;            // the store's path
+    std::string kept_as;         // where the damaged file was kept aside
+    std::size_t values = 0;      // values the store holds now
+    bool from_last_good = false; // the last good copy was restored under the salvaged rows
 };
 
 namespace prefs_store {
@@ -70,6 +80,14 @@ public:
     std::vector<std::pair<std::string, PrefValue>> entries() const; // sorted by key (byte order)
     // Set when a damaged file was kept aside at open (the message already sent to warn).
     std::optional<std::string> recovery_note() const { return recovery_note_; }
+    std::optional<PrefsRecovery> recovery() const { return recovery_; }
+    // The recovery, the first time it is asked for, so the player is told once.
+    std::optional<PrefsRecovery> take_recovery_notice();
+
+    // Keeps a copy of the saved store beside it (DATA_DIR/prefs.sqlite3.last-good), restored if
+    // the store is later found damaged. Meant for calm moments (a scene load): does nothing with
+    // changes unsaved, or within a minute of the last copy. A failure is warned about once.
+    void keep_last_good_copy();
 
 private:
     Prefs(std::unique_ptr<prefs_store::Store> store, Warn warn);
@@ -82,6 +100,10 @@ private:
     bool clear_all_ = false;                     // delete every row before writing pending_
     bool commit_failing_ = false;
     std::optional<std::string> recovery_note_;
+    std::optional<PrefsRecovery> recovery_;
+    bool recovery_told_ = false;
+    std::optional<std::chrono::steady_clock::time_point> last_copy_;
+    bool copy_failing_ = false;
 };
 
 } // namespace engine

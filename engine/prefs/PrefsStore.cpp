@@ -1,13 +1,17 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include "engine/prefs/PageScan.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -63,6 +67,8 @@ namespace {
 
 constexpr const char *kStoreName = "prefs.sqlite3";
 constexpr const char *kLockName = "prefs.lock";
+// A copy of the store as it was at a calm moment, restored when the store is found damaged.
+constexpr const char *kLastGoodSuffix = ".last-good";
 // SQLite's companion files belong to the main file and must move with it.
 constexpr const char *kCompanions[] = {"-wal", "-shm", "-journal"};
 
@@ -81,6 +87,10 @@ COMMIT;
 )sql";
 
 constexpr const char *kSelectRows = "SELECT key, kind, value FROM prefs";
+
+fs::path last_good_path(const fs::path &store) {
+    return store.string() + kLastGoodSuffix;
+}
 
 // The file opens but its contents cannot be trusted; open() keeps it aside and salvages it.
 struct Damaged : std::runtime_error {
@@ -114,27 +124,88 @@ std::string column_string(sqlite3_stmt *row, int column) {
                        static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
 }
 
-// A row the table's checks would accept; anything else (hand edits, damage) reads as nullopt.
-std::optional<std::pair<std::string, PrefValue>> read_row(sqlite3_stmt *row) {
-    if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_TEXT)
+Cell column_cell(sqlite3_stmt *row, int column) {
+    Cell cell;
+    switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER:
+        cell.type = Cell::Type::Integer;
+        cell.integer = sqlite3_column_int64(row, column);
+        break;
+    case SQLITE_FLOAT:
+        cell.type = Cell::Type::Real;
+        cell.real = sqlite3_column_double(row, column);
+        break;
+    case SQLITE_TEXT:
+        cell.type = Cell::Type::Text;
+        cell.bytes = column_string(row, column);
+        break;
+    case SQLITE_BLOB:
+        cell.type = Cell::Type::Blob;
+        break;
+    default:
+        break;
+    }
+    return cell;
+}
+
+// The whole text as one number, or nothing: "12" for an int, "2.5" for a float.
+template <class N> std::optional<N> exact_number(const std::string &text) {
+    N value{};
+    const char *end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc{} || ptr != end)
         return std::nullopt;
-    std::string key = column_string(row, 0);
-    const std::string kind = column_string(row, 1);
-    const int type = sqlite3_column_type(row, 2);
-    if (kind == "int" && type == SQLITE_INTEGER) {
-        const sqlite3_int64 v = sqlite3_column_int64(row, 2);
-        if (v < INT_MIN || v > INT_MAX)
-            return std::nullopt;
-        return std::pair{std::move(key), PrefValue{PrefValue::Kind::Int, static_cast<int>(v), 0}};
-    }
-    if (kind == "float" && type == SQLITE_FLOAT) {
-        const double v = sqlite3_column_double(row, 2);
-        if (std::isnan(v) || (std::isfinite(v) && std::fabs(v) > FLT_MAX))
-            return std::nullopt;
-        return std::pair{std::move(key),
-                         PrefValue{PrefValue::Kind::Float, 0, static_cast<float>(v)}};
-    }
+    return value;
+}
+
+std::optional<int> int_value(const Cell &value) {
+    std::optional<std::int64_t> v;
+    if (value.type == Cell::Type::Integer)
+        v = value.integer;
+    else if (value.type == Cell::Type::Text)
+        v = exact_number<std::int64_t>(value.bytes);
+    if (!v || *v < INT_MIN || *v > INT_MAX)
+        return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+std::optional<float> float_value(const Cell &value) {
+    std::optional<double> v;
+    if (value.type == Cell::Type::Real)
+        v = value.real;
+    else if (value.type == Cell::Type::Text)
+        v = exact_number<double>(value.bytes);
+    if (!v || std::isnan(*v) || (std::isfinite(*v) && std::fabs(*v) > FLT_MAX))
+        return std::nullopt;
+    return static_cast<float>(*v);
+}
+
+// A row the table's checks would accept, or a text value that reads exactly as the row's kind
+// (another tool may have stored one); anything else (hand edits, damage) reads as nullopt.
+std::optional<std::pair<std::string, PrefValue>> to_row(const Cell &key, const Cell &kind,
+                                                        const Cell &value) {
+    if (key.type != Cell::Type::Text || kind.type != Cell::Type::Text)
+        return std::nullopt;
+    if (kind.bytes == "int")
+        if (const auto v = int_value(value))
+            return std::pair{key.bytes, PrefValue{PrefValue::Kind::Int, *v, 0}};
+    if (kind.bytes == "float")
+        if (const auto v = float_value(value))
+            return std::pair{key.bytes, PrefValue{PrefValue::Kind::Float, 0, *v}};
     return std::nullopt;
+}
+
+// A row exactly as the table's checks require it.
+std::optional<std::pair<std::string, PrefValue>> read_row(sqlite3_stmt *row) {
+    const Cell value = column_cell(row, 2);
+    if (value.type == Cell::Type::Text)
+        return std::nullopt;
+    return to_row(column_cell(row, 0), column_cell(row, 1), value);
+}
+
+// Any row worth keeping from a damaged file.
+std::optional<std::pair<std::string, PrefValue>> salvage_row(sqlite3_stmt *row) {
+    return to_row(column_cell(row, 0), column_cell(row, 1), column_cell(row, 2));
 }
 
 // A statement that fails to prepare for a plain SQL error means the table is not ours.
@@ -361,34 +432,54 @@ ScanEnd scan(sqlite3 *db, const std::string &sql, Values &rows) {
         return ScanEnd::NotPrepared;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
-        if (auto row = read_row(stmt.get()))
+        if (auto row = salvage_row(stmt.get()))
             rows.insert(std::move(*row)); // first read wins
     return rc == SQLITE_DONE ? ScanEnd::Complete : ScanEnd::Stopped;
 }
 
-// Opens the kept-aside file read-only. A scan stops at the first unreadable page, so when the
-// forward scan fails a second one from the far end picks up the rows beyond the damage.
-Values salvage(const fs::path &aside) {
-    Values rows;
+// Every row SQLite can still step through in a file opened read-only. A scan stops at the first
+// unreadable page, so when the forward scan fails a second one from the far end picks up the
+// rows beyond the damage.
+void scan_with_sqlite(const fs::path &file, Values &rows) {
     // With no -wal to read, "immutable" keeps SQLite from creating companions beside the file.
     std::error_code ec;
-    const bool has_wal = fs::exists(aside.string() + "-wal", ec);
-    const std::string name = has_wal ? aside.string() : file_uri(aside) + "?immutable=1";
+    const bool has_wal = fs::exists(file.string() + "-wal", ec);
+    const std::string name = has_wal ? file.string() : file_uri(file) + "?immutable=1";
     sqlite3 *raw = nullptr;
     const int rc =
         sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     const Db db(raw);
     if (rc != SQLITE_OK)
-        return rows;
+        return;
     sqlite3_busy_timeout(db.get(), 0);
     if (scan(db.get(), kSelectRows, rows) != ScanEnd::Stopped)
-        return rows;
+        return;
     // Our table has no rowid, so the first backward scan only prepares for a foreign table with
     // the same columns, where it walks the table itself rather than an index.
     const std::string backward = std::string(kSelectRows) + " ORDER BY ";
     if (scan(db.get(), backward + "rowid DESC", rows) == ScanEnd::NotPrepared)
         scan(db.get(), backward + "key DESC", rows);
+}
+
+// What SQLite reads first, then whatever the pages themselves still hold: SQLite cannot get
+// past a broken first or interior page, or a cut-off file.
+Values salvage(const fs::path &file) {
+    Values rows;
+    scan_with_sqlite(file, rows);
+    for (const Record &record : scan_pages(file, 3))
+        if (auto row = to_row(record[0], record[1], record[2]))
+            rows.insert(std::move(*row)); // SQLite's own reads come first
     return rows;
+}
+
+// Reading the kept-aside file with its -wal made SQLite build a -shm index next to it, and an
+// empty -wal holds nothing: neither is worth keeping.
+void tidy_companions(const fs::path &aside) {
+    std::error_code ec;
+    fs::remove(aside.string() + "-shm", ec);
+    const fs::path wal = aside.string() + "-wal";
+    if (fs::exists(wal, ec) && fs::file_size(wal, ec) == 0 && !ec)
+        fs::remove(wal, ec);
 }
 
 // SQLite's integrity report spans lines; a warning is one.
@@ -410,7 +501,17 @@ std::unique_ptr<Store> recover(const fs::path &path, const Companions &found_bef
                                const std::string &why, FileLock lock, Store::Opened &opened) {
     const std::string file = path.string();
     const fs::path aside = keep_aside(path, found_before);
-    Values rows = salvage(aside);
+    const Values rows = salvage(aside);
+    tidy_companions(aside);
+    // The last good copy first, then whatever the damaged file still holds over it: its rows
+    // are newer than the copy.
+    std::error_code ec;
+    const fs::path copy = last_good_path(path);
+    const bool from_copy = fs::is_regular_file(copy, ec);
+    Values values = from_copy ? salvage(copy) : Values{};
+    for (const auto &[key, value] : rows)
+        values.insert_or_assign(key, value);
+
     Connection connection;
     try {
         Values none;
@@ -420,17 +521,19 @@ std::unique_ptr<Store> recover(const fs::path &path, const Companions &found_bef
     }
     auto store = std::make_unique<Store>(file, std::move(lock), std::move(connection));
     Keys keys;
-    for (const auto &[key, value] : rows)
+    for (const auto &[key, value] : values)
         keys.insert(key);
     try {
-        store->write(rows, keys, false);
+        store->write(values, keys, false);
     } catch (const std::runtime_error &error) {
         throw PrefsError("cannot write preferences file " + file + ": " + error.what());
     }
+    opened.recovery = PrefsRecovery{file, aside.string(), values.size(), from_copy};
     opened.recovery_note = "preferences file " + file + " was damaged (" + one_line(why) +
-                           "); kept as " + aside.string() + "; recovered " +
-                           std::to_string(rows.size()) + " values";
-    opened.values = std::move(rows);
+                           "); kept as " + aside.string() + "; " +
+                           (from_copy ? "restored its last good copy and " : "") + "recovered " +
+                           std::to_string(values.size()) + " values";
+    opened.values = std::move(values);
     return store;
 }
 
@@ -465,12 +568,24 @@ Store::Opened Store::open(const fs::path &data_dir) {
     fs::create_directories(data_dir, ec);
     if (ec)
         throw PrefsError("cannot create data folder " + data_dir.string() + ": " + ec.message());
+    // SQLite keeps its journal beside the file: a folder that cannot take new files fails every
+    // later write, whatever the file's own permissions say.
+    if (::access(data_dir.c_str(), W_OK | X_OK) != 0) {
+        const int err = errno;
+        throw PrefsError("cannot write in data folder " + data_dir.string() + ": " +
+                         std::strerror(err));
+    }
     const fs::path path = data_dir / kStoreName;
     const std::string file = path.string();
     FileLock lock = FileLock::acquire(data_dir / kLockName, file);
     const Companions found_before = companions_present(path);
     Opened opened;
     try {
+        // SQLite reads an empty file as a new store; with a good copy to go back to, it is
+        // progress lost, not a first launch.
+        if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0 && !ec &&
+            fs::is_regular_file(last_good_path(path), ec))
+            throw Damaged("the file is empty");
         Connection connection = open_connection(file, opened.values);
         opened.store = std::make_unique<Store>(file, std::move(lock), std::move(connection));
     } catch (const Damaged &damage) {
@@ -478,6 +593,38 @@ Store::Opened Store::open(const fs::path &data_dir) {
         opened.store = recover(path, found_before, damage.what(), std::move(lock), opened);
     }
     return opened;
+}
+
+// Written beside the copy and renamed over it, so a copy cut short never replaces a good one.
+void Store::keep_last_good() {
+    const std::string copy = last_good_path(file_name_).string();
+    const std::string part = copy + ".part";
+    std::error_code ec;
+    fs::remove(part, ec);
+    fs::remove(part + "-journal", ec);
+    {
+        sqlite3 *raw = nullptr;
+        const int rc = sqlite3_open_v2(part.c_str(), &raw,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const Db dest(raw);
+        if (rc != SQLITE_OK)
+            throw std::runtime_error(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
+        sqlite3_backup *backup =
+            sqlite3_backup_init(dest.get(), "main", connection_.db.get(), "main");
+        if (!backup)
+            throw std::runtime_error(sqlite3_errmsg(dest.get()));
+        const int step = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (step != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errstr(step));
+        // A plain file, readable on its own: no -wal beside it to lose.
+        if (sqlite3_exec(dest.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(dest.get()));
+    }
+    fs::rename(part, copy, ec);
+    if (ec)
+        throw std::runtime_error("cannot rename " + part + ": " + ec.message());
 }
 
 void Store::write(const Values &values, const Keys &keys, bool clear_all) {

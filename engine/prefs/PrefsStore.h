@@ -60,6 +60,9 @@ public:
     // One transaction: optionally delete every row, then write each key of keys from values, or
     // delete it when values lacks it. Throws std::runtime_error (and writes nothing) on failure.
     void write(const Values &values, const Keys &keys, bool clear_all);
+    // Replaces FILE.last-good with a copy of the store (SQLite's online backup). Throws
+    // std::runtime_error, leaving any earlier copy as it was.
+    void keep_last_good();
     const std::string &file_name() const { return file_name_; }
 
     Store(std::string file_name, FileLock lock, Connection connection);
@@ -74,6 +77,7 @@ struct Store::Opened {
     std::unique_ptr<Store> store;
     Values values;
     std::optional<std::string> recovery_note;
+    std::optional<PrefsRecovery> recovery;
 };
 
 } // namespace engine::prefs_store

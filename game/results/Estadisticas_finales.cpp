@@ -14,11 +14,24 @@
 #include "game/settings/Idioma.h"
 #include "game/store/Store.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 namespace {
 constexpr const char* clave_balance = "Monedas_totales";
+
+// Lifetime counters and sums stop at their type's limit instead of wrapping into saved progress.
+int suma(int a, int b) {
+    int r;
+    if (!__builtin_add_overflow(a, b, &r)) return r;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+float suma(float a, float b) {
+    constexpr float tope = std::numeric_limits<float>::max();
+    return std::clamp(a + b, -tope, tope); // a NaN stays NaN; the store refuses it
+}
 
 std::string entero(float v) {
     return std::to_string(engine::to_int(v));
@@ -158,11 +171,11 @@ void Estadisticas_finales::Calcula_valores_finales() {
     for (const Maximo& m : maximos)
         this->*m.campo = p.get_int(m.clave);
 
-    oso.all_monedas += oso.Monedas;
+    oso.all_monedas = suma(oso.all_monedas, oso.Monedas);
     p.set_float("all_monedas", oso.all_monedas);
-    oso.all_distancia += metros;
+    oso.all_distancia = suma(oso.all_distancia, metros);
     p.set_float("all_distancia", oso.all_distancia);
-    Monedas_totales += oso.Monedas;
+    Monedas_totales = suma(Monedas_totales, oso.Monedas);
     p.set_float(clave_balance, Monedas_totales);
 
     // Records are written only when beaten; the fields keep what was loaded.
@@ -205,11 +218,12 @@ void Estadisticas_finales::Guardar_valores() {
     all_distancia_stat = p.get_float("all_distancia_stat");
 
     for (const Super& s : supers)
-        this->*s.campo += de_la_partida(power_up_script, s.usado);
-    all_super_power_up += de_la_partida(power_up_script, &Power_ups::super_power_up);
+        this->*s.campo = suma(this->*s.campo, de_la_partida(power_up_script, s.usado));
+    all_super_power_up =
+        suma(all_super_power_up, de_la_partida(power_up_script, &Power_ups::super_power_up));
     all_monedas_stat = oso.all_monedas;
     all_distancia_stat = oso.all_distancia;
-    partidas_completadas += 1;
+    partidas_completadas = suma(partidas_completadas, 1);
 
     for (const Super& s : supers)
         p.set_int(s.clave, this->*s.campo);

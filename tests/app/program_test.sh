@@ -66,9 +66,19 @@ code=$?
 [ "$code" = 0 ] || fail "the first copy did not stop cleanly on SIGTERM (exit $code)"
 expect_exit 0 "" -- --headless --data-dir "$work/d5" --frames 1
 
+# Preferences that cannot be kept at all have their own exit code.
+printf 'x' >"$work/a_file"
+expect_exit 4 "cannot create data folder" -- --headless --data-dir "$work/a_file/data" --frames 1
+mkdir -p "$work/d7/prefs.sqlite3"
+expect_exit 4 "prefs.sqlite3" -- --headless --data-dir "$work/d7" --frames 1
+
 # A bad settings file names its line and exits 2.
 printf '# ok\nads.fill = 0.5\nads.nonsense = 3\n' >"$work/bad.ini"
 expect_exit 2 "bad.ini:3" -- --headless --data-dir "$work/d6" --settings "$work/bad.ini" --frames 1
+printf 'probe.url = example.com\n' >"$work/url.ini"
+expect_exit 2 "url.ini:1: 'example.com' is not an http:// or https:// address" -- --headless --data-dir "$work/d6" --settings "$work/url.ini" --frames 1
+printf '\nprobe.total_timeout = 1e30\n' >"$work/timeout.ini"
+expect_exit 2 "timeout.ini:2: 1e30 is out of range" -- --headless --data-dir "$work/d6" --settings "$work/timeout.ini" --frames 1
 
 [ "$failures" = 0 ] && echo "all program checks passed"
 exit $((failures > 0))

@@ -35,8 +35,10 @@ TEST(Settings, EveryKeySetsItsField) {
     };
     for (const auto& [key, field] : texts) {
         Settings want;
-        want.*field = "changed";
-        EXPECT_TRUE(parse(std::string(key) + " = changed") == want) << key;
+        const std::string value =
+            std::string_view(key) == "probe.url" ? "https://changed.example/" : "changed";
+        want.*field = value;
+        EXPECT_TRUE(parse(std::string(key) + " = " + value) == want) << key;
     }
     const std::pair<const char*, float Settings::*> numbers[] = {
         {"ads.fill", &Settings::ad_fill},
@@ -67,13 +69,17 @@ TEST(Settings, AcceptedLines) {
         {"[ads]\napp_id = in-section", &Settings::ads_app_id, "in-section"},
         {"[ ads.unit ]\nreward_power = nested", &Settings::ad_unit_reward_power, "nested"},
         {"[ads]\nunit.banner_top = dotted", &Settings::ad_unit_banner_top, "dotted"},
-        {"[ads]\n[probe]\nurl = last-section-wins", &Settings::probe_url, "last-section-wins"},
+        {"[ads]\n[probe]\nurl = http://last-section-wins", &Settings::probe_url,
+         "http://last-section-wins"},
+        {"probe.url = HTTPS://upper.example:8443", &Settings::probe_url,
+         "HTTPS://upper.example:8443"},
+        {"probe.connect_timeout = 600", &Settings::ads_app_id, "fenu-app-0001"},
         {"probe.url = http://h/p?q=1#top", &Settings::probe_url, "http://h/p?q=1#top"},
         {"font.path =", &Settings::font_path, ""},
         {"font.path = \"\"", &Settings::font_path, ""},
         {"# note\n; note\n\n   \nads.app_id = after-comments", &Settings::ads_app_id,
          "after-comments"},
-        {"ads.app_id = windows\r\nprobe.url = u\r\n", &Settings::ads_app_id, "windows"},
+        {"ads.app_id = windows\r\nprobe.url = http://u\r\n", &Settings::ads_app_id, "windows"},
         {"\xEF\xBB\xBF"
          "ads.app_id = after-bom",
          &Settings::ads_app_id, "after-bom"},
@@ -146,6 +152,17 @@ TEST(Settings, RefusedLinesNameFileAndLine) {
         {"ads.video_length = 0", 1, "out of range (must be above 0)"},
         {"ads.interstitial_length = -2", 1, "out of range (must be above 0)"},
         {"probe.connect_timeout = 1e99", 1, "out of range"},
+        {"probe.connect_timeout = 1e30", 1, "out of range (0.001 to 600 seconds)"},
+        {"probe.total_timeout = 601", 1, "out of range (0.001 to 600 seconds)"},
+        {"probe.total_timeout = 0.0001", 1, "out of range (0.001 to 600 seconds)"},
+        {"ads.fill = 1\nprobe.url = example.com", 2, "not an http:// or https:// address"},
+        {"probe.url = ftp://example.com/", 1, "not an http:// or https:// address"},
+        {"probe.url = file:///etc/passwd", 1, "not an http:// or https:// address"},
+        {"probe.url = https://", 1, "no host name"},
+        {"probe.url = http:///path", 1, "no host name"},
+        {"probe.url = http://user@:80/", 1, "no host name"},
+        {"probe.url = \"http://a b/\"", 1, "blank or control character"},
+        {"probe.url =", 1, "not an http:// or https:// address"},
         {"ads.app_id =", 1, "value is empty"},
         {"ads.unit.reward_coins = \"\"", 1, "value is empty"},
         {"ads.app_id = \"open", 1, "unterminated quoted value"},

@@ -159,6 +159,17 @@ TEST_F(Probe, FalseForUnusableOptions) {
         EXPECT_FALSE(probe(o)) << o.url << " " << o.connect_timeout << " " << o.total_timeout;
 }
 
+TEST(ProbeRedirects, NeverFromHttpsDownToHttp) {
+    const std::pair<const char*, std::string_view> cases[] = {
+        {"https://example.com/", "https"},
+        {"HTTPS://example.com/", "https"},
+        {"http://example.com/", "http,https"},
+        {"https", "http,https"}, // no scheme at all: refused later, nothing to keep secure
+    };
+    for (const auto& [url, want] : cases)
+        EXPECT_EQ(engine::net::redirect_protocols(url), want) << url;
+}
+
 TEST(ProbeUnreachable, False) {
     int port = 0;
     ::close(bound_socket(port)); // nothing listens there now

@@ -662,3 +662,59 @@ TEST_F(PhysicsTest, CollidersFollowBodiesAndParentsAsTheyChange) {
     EXPECT_EQ(count(s.ears["bear"], ContactCall::TriggerEnd, "ground"), 1);
     EXPECT_EQ(count(s.ears["bear"], ContactCall::TriggerStay, "ground"), 2);
 }
+
+// Box2D asserts (and aborts the process) on a non-finite position; the engine must not pass one.
+TEST_F(PhysicsTest, NonFinitePositionsSwitchBodiesOffUntilTheyAreBack) {
+    const Vec2 bad[] = {{NAN, NAN}, {INFINITY, -INFINITY}, {0, NAN}, {-INFINITY, 3}};
+    for (const Vec2 p : bad) {
+        SCOPED_TRACE(::testing::Message() << p.x << "," << p.y);
+        log_sink().clear();
+        Scene s;
+        s.ground();
+        // Born somewhere unreal: a body and a bare collider.
+        Object& born = s.ball(p);
+        born.component<RigidBody>().set_velocity({1, 1});
+        Object& wall = s.make("wall", p); // a trigger: static pairs meet only through one
+        wall.add<BoxCollider>().is_trigger = true;
+        // Moved somewhere unreal after it was simulated.
+        Object& moved = s.make("moved", {3, 3});
+        moved.add<RigidBody>();
+        moved.add<BoxCollider>();
+        s.steps(2);
+        moved.set_position(p);
+        s.steps(5);
+        EXPECT_TRUE(logged("position is not finite; body switched off"));
+        EXPECT_TRUE(logged("position is not finite; collider switched off"));
+        EXPECT_TRUE(s.ears["ball"].empty() && s.ears["wall"].empty() && s.ears["moved"].empty());
+
+        // Back at real places they take part again.
+        born.set_position({-5, 3});
+        wall.set_position({8, 1});
+        moved.set_position({5, 3});
+        s.steps(100);
+        EXPECT_NEAR(born.position().y, kRestY, kNear);
+        EXPECT_NEAR(moved.position().y, kRestY, kNear);
+        EXPECT_EQ(summary(s.ears["ball"]), "CB:ground CS:ground");
+        EXPECT_EQ(summary(s.ears["moved"]), "CB:ground CS:ground");
+        EXPECT_EQ(summary(s.ears["wall"]), "TB:ground TS:ground");
+    }
+}
+
+TEST_F(PhysicsTest, ImpulsesThatOverflowTheVelocityAreRefused) {
+    Scene s;
+    s.ground();
+    Object& b = s.ball();
+    auto& body = b.component<RigidBody>();
+    body.mass = 1e-30f;
+    body.add_impulse({3e38f, 0}); // before the body exists: summed into the starting velocity
+    body.add_impulse({3e38f, 0});
+    s.steps(2);
+    body.add_impulse({3e38f, 3e38f}); // on the live body
+    s.steps(5);
+    EXPECT_TRUE(logged("velocity after an impulse ignored"));
+    body.mass = 1;
+    b.set_position({0, 3});
+    body.set_velocity({0, 0});
+    s.steps(100);
+    EXPECT_TRUE(std::isfinite(b.position().x));
+}

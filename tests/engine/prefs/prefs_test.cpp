@@ -593,3 +593,198 @@ TEST_F(PrefsFile, DamagedPageLosesOnlyTheRowsOnIt) {
 }
 
 } // namespace
+
+namespace {
+
+std::string numbered(int i) {
+    std::string digits = std::to_string(i);
+    return "value_" + std::string(4 - digits.size(), '0') + digits;
+}
+
+std::size_t page_size_of(const std::string &bytes) {
+    return (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+}
+
+void scribble(const fs::path &p, std::size_t at, std::size_t count, std::uint32_t seed) {
+    std::string bytes = read_bytes(p);
+    const std::string noise = junk(count, seed);
+    std::copy(noise.begin(), noise.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    write_bytes(p, bytes);
+}
+
+} // namespace
+
+// A store with a last good copy, then changes made after the copy; each way of damaging the file
+// must give back at least every value of the copy, the damaged file kept aside alone.
+TEST_F(PrefsFile, DamagedStoreComesBackFromItsLastGoodCopyAndWhatItStillHolds) {
+    constexpr int kValues = 602;
+    const std::vector<DamageCase> cases = {
+        {"zero length", [](const fs::path &p) { write_bytes(p, ""); }, ""},
+        {"garbage", [](const fs::path &p) { write_bytes(p, junk(20000, 9)); }, ""},
+        {"page 1 scribbled", [](const fs::path &p) { scribble(p, 0, 300, 5); }, ""},
+        {"truncated to half",
+         [](const fs::path &p) { fs::resize_file(p, fs::file_size(p) / 2); }, ""},
+        {"a middle page scribbled",
+         [](const fs::path &p) {
+             const std::string bytes = read_bytes(p);
+             const std::size_t page = page_size_of(bytes);
+             scribble(p, (bytes.size() / page / 2) * page + 40, 300, 6);
+         },
+         ""},
+        {"values stored as text",
+         [](const fs::path &p) {
+             make_db(p, "PRAGMA ignore_check_constraints = 1; "
+                        "UPDATE prefs SET value = CAST(value AS TEXT);");
+         },
+         ""},
+    };
+    for (const DamageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        warnings_.clear();
+        {
+            auto prefs = open();
+            for (int i = 0; i < kValues; ++i) {
+                if (i % 3)
+                    prefs->set_int(numbered(i), i);
+                else
+                    prefs->set_float(numbered(i), static_cast<float>(i) + 0.1f);
+            }
+            prefs->commit();
+            prefs->keep_last_good_copy();
+            prefs->set_int(numbered(0), -1); // newer than the copy
+            prefs->set_int("after_the_copy", 7);
+            prefs->keep_last_good_copy(); // within the minute: no new copy
+        }
+        ASSERT_TRUE(fs::exists(store().string() + ".last-good"));
+        c.make(store());
+        const std::string damaged = read_bytes(store());
+
+        auto prefs = open();
+        ASSERT_TRUE(prefs->recovery());
+        const engine::PrefsRecovery r = *prefs->recovery();
+        EXPECT_TRUE(r.from_last_good);
+        EXPECT_EQ(r.values, prefs->entries().size());
+        ASSERT_EQ(kept_aside().size(), 1u);
+        EXPECT_EQ(r.kept_as, kept_aside()[0].string());
+        EXPECT_EQ(read_bytes(r.kept_as), damaged);
+        for (const char *suffix : {"-wal", "-shm", "-journal"})
+            EXPECT_FALSE(fs::exists(r.kept_as + suffix)) << suffix;
+        EXPECT_EQ(warnings_.size(), 1u);
+        EXPECT_NE(warnings_.at(0).find("restored its last good copy"), std::string::npos);
+
+        // Every value of the copy, or the newer one the damaged file still held.
+        const int first = prefs->get_int(numbered(0));
+        EXPECT_TRUE(first == -1 || prefs->get_float(numbered(0)) == 0.1f) << first;
+        for (int i = 1; i < kValues; ++i) {
+            if (i % 3)
+                ASSERT_EQ(prefs->get_int(numbered(i)), i) << numbered(i);
+            else
+                ASSERT_EQ(prefs->get_float(numbered(i)), static_cast<float>(i) + 0.1f)
+                    << numbered(i);
+        }
+        // Told once.
+        EXPECT_TRUE(prefs->take_recovery_notice());
+        EXPECT_FALSE(prefs->take_recovery_notice());
+    }
+}
+
+TEST_F(PrefsFile, RowsOnlyTheDamagedFileHeldComeBackOverTheCopy) {
+    // "page 1 scribbled" and "a middle page": the rows newer than the copy are read off the
+    // pages SQLite can no longer reach.
+    for (const bool first_page : {true, false}) {
+        SCOPED_TRACE(first_page ? "page 1" : "middle page");
+        fs::remove_all(dir_);
+        {
+            auto prefs = open();
+            for (int i = 0; i < 2000; ++i)
+                prefs->set_int(numbered(i), i);
+            prefs->commit();
+            prefs->keep_last_good_copy();
+            for (int i = 0; i < 2000; ++i)
+                prefs->set_int(numbered(i), i + 10000);
+        }
+        const std::string bytes = read_bytes(store());
+        const std::size_t page = page_size_of(bytes);
+        scribble(store(), first_page ? 0 : (bytes.size() / page / 2) * page, 300, 8);
+        auto prefs = open();
+        int newer = 0;
+        for (int i = 0; i < 2000; ++i) {
+            const int v = prefs->get_int(numbered(i));
+            ASSERT_TRUE(v == i || v == i + 10000) << numbered(i) << " " << v;
+            newer += v == i + 10000;
+        }
+        EXPECT_GE(newer, 1750) << "one page holds under a tenth of the rows";
+    }
+}
+
+// Killed with a -wal and -shm beside the file, then a page of the file damaged: the -wal goes
+// aside with it (its commit is read back), and no -shm is left next to either.
+TEST_F(PrefsFile, DamagedFileKeepsItsWalAndDropsItsIndex) {
+    {
+        auto prefs = open();
+        for (int i = 0; i < 2000; ++i)
+            prefs->set_int(numbered(i), i);
+    }
+    {
+        OtherCopy child(dir_, [](Prefs &prefs) {
+            prefs.set_int(numbered(0), -5);
+            prefs.commit();
+        });
+        ASSERT_TRUE(child.ready());
+        ASSERT_TRUE(child.kill_hard());
+    }
+    ASSERT_GT(fs::file_size(store().string() + "-wal"), 0u);
+    ASSERT_TRUE(fs::exists(store().string() + "-shm"));
+    const std::string bytes = read_bytes(store());
+    const std::size_t page = page_size_of(bytes);
+    scribble(store(), (bytes.size() / page / 2) * page, 300, 3);
+
+    auto prefs = open();
+    ASSERT_TRUE(prefs->recovery());
+    const std::string aside = prefs->recovery()->kept_as;
+    EXPECT_GT(fs::file_size(aside + "-wal"), 0u);
+    EXPECT_FALSE(fs::exists(aside + "-shm"));
+    EXPECT_FALSE(prefs->recovery()->from_last_good);
+    EXPECT_EQ(prefs->get_int(numbered(0)), -5);
+    EXPECT_GE(prefs->entries().size(), 1750u);
+}
+
+TEST_F(PrefsFile, LastGoodCopyIsAPlainFileOfTheSavedStore) {
+    auto prefs = open();
+    prefs->set_int("a", 1);
+    prefs->keep_last_good_copy(); // unsaved changes: no copy of a half state
+    EXPECT_FALSE(fs::exists(store().string() + ".last-good"));
+    prefs->commit();
+    prefs->keep_last_good_copy();
+    const fs::path copy = store().string() + ".last-good";
+    ASSERT_TRUE(fs::exists(copy));
+    for (const char *suffix : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(fs::exists(copy.string() + suffix)) << suffix;
+    EXPECT_FALSE(fs::exists(copy.string() + ".part"));
+    // Readable on its own, as SQLite's own file, without the store.
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt *stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'a'", -1, &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 1);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+TEST_F(PrefsFile, ReadOnlyDataFolderIsAWriteError) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind root";
+    open().reset(); // the file and its lock exist, both writable
+    fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
+    try {
+        open();
+        ADD_FAILURE() << "opened";
+    } catch (const engine::PrefsError &e) {
+        EXPECT_NE(std::string(e.what()).find("cannot write in data folder"), std::string::npos)
+            << e.what();
+    }
+    fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::add);
+}

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -164,6 +165,28 @@ TEST_F(RunEndSaveTest, RecordsAreWrittenOnlyWhenBeatenAndTotalsAdd) {
     // The panel shows the stored bests, this run's included.
     EXPECT_EQ(est->txt_Best_time->text, "1:35");
     EXPECT_EQ(est->txt_Best_score->text, "9999");
+}
+
+TEST_F(RunEndSaveTest, LifetimeCountersAndSumsStopAtTheirLimit) {
+    constexpr int tope = std::numeric_limits<int>::max();
+    constexpr float tope_f = std::numeric_limits<float>::max();
+    auto& p = w.prefs();
+    p.set_int("partidas_completadas", tope);
+    p.set_int("all_super_capa", tope);
+    p.set_int("all_super_power_up", tope - 1);
+    p.set_float("Monedas_totales", tope_f);
+    cargar();
+    oso->all_monedas = tope_f;
+    oso->all_distancia = tope_f;
+    pu->super_capa_usado = 1;
+    pu->super_power_up = 5;
+    terminar_partida();
+    EXPECT_EQ(i("partidas_completadas"), tope);
+    EXPECT_EQ(i("all_super_capa"), tope);
+    EXPECT_EQ(i("all_super_power_up"), tope);
+    for (const char* k : {"Monedas_totales", "all_monedas", "all_distancia", "all_monedas_stat",
+                          "all_distancia_stat"})
+        EXPECT_EQ(f(k), tope_f) << k;
 }
 
 TEST_F(RunEndSaveTest, TheRunIsCreditedOnceWhateverFollows) {
