@@ -319,6 +319,19 @@ bool Window::handle_event(World& world, const void* raw) {
             if (!pointer_.move(world, p)) in.move_mouse(p);
         }
         return true;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) return true;
+        int x = 0, y = 0;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        x = e.wheel.mouseX, y = e.wheel.mouseY; // where the pointer was when it turned
+#else
+        SDL_GetMouseState(&x, &y);
+#endif
+        const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (auto p = lb.to_screen_inside(mouse_point(x, y)))
+            pointer_.wheel(world, *p, static_cast<float>(notches));
+        return true;
+    }
     case SDL_FINGERDOWN: {
         const auto p = lb.to_screen_inside(finger_point(e.tfinger.x, e.tfinger.y));
         if (!p) return true;
