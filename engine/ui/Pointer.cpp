@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -36,6 +37,17 @@ float slider_fraction(const Slider& s, Vec2 p) {
     return w > 0 ? clamp((p.x - r.min.x) / w, 0, 1) : 0;
 }
 
+// Where a widget is in the drawing order: its canvas order, then its creation.
+std::pair<int, size_t> stacking(World& w, const Object& o) {
+    const Canvas* canvas = o.find_in_parents<Canvas>();
+    size_t index = 0;
+    for (const auto& x : w.objects()) {
+        if (x.get() == &o) break;
+        ++index;
+    }
+    return {canvas ? canvas->order : std::numeric_limits<int>::min(), index};
+}
+
 ScrollView* enclosing_view(Object& o, Vec2 p) {
     for (Object* a = o.parent(); a; a = a->parent())
         if (auto* v = a->find_component<ScrollView>(); v && v->enabled && v->rect().contains(p))
@@ -52,8 +64,13 @@ Slider* slider_at(World& w, Vec2 p) {
 }
 
 ScrollView* scroll_target(World& w, Vec2 p) {
-    if (Button* b = button_at(w, p)) return enclosing_view(b->object(), p);
-    return scroll_view_at(w, p);
+    Button* b = button_at(w, p);
+    if (b)
+        if (ScrollView* inside = enclosing_view(b->object(), p)) return inside;
+    ScrollView* v = scroll_view_at(w, p);
+    if (!v || !b) return v;
+    // Both a view and a button outside it: whichever is drawn on top takes the drag.
+    return stacking(w, v->object()) > stacking(w, b->object()) ? v : nullptr;
 }
 
 bool PointerRouter::press(World& w, Vec2 p) {

@@ -18,9 +18,9 @@ class ScrollView;
 // same choice as click_at); it may be one that is not interactable.
 Button* button_at(World& w, Vec2 p);
 Slider* slider_at(World& w, Vec2 p); // an interactable slider under `p`
-// The scroll view a drag or the wheel at `p` moves: the one holding the button under `p`, or
-// with no button there, the topmost view under `p`; nullptr when a button outside any view (a
-// dialog over the view) is in the way.
+// The scroll view a drag or the wheel at `p` moves: the one holding the button under `p`, else
+// the topmost view under `p` unless a button outside it is drawn over it (a dialog over the
+// view); nullptr when there is none.
 ScrollView* scroll_target(World& w, Vec2 p);
 
 class PointerRouter {

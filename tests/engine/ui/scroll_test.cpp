@@ -170,6 +170,22 @@ TEST_F(ScrollFixture, ADialogOverTheViewKeepsItStill) {
     EXPECT_EQ(engine::scroll_target(w, {500, 250}), view);
 }
 
+TEST_F(ScrollFixture, AVeilBehindTheViewDoesNotStopItsDrag) {
+    // A full-screen veil made before the view, on the same canvas (a modal panel's backing):
+    // the view is drawn over it, so a drag between the rows still scrolls.
+    auto& veil_canvas = w.create("Veil canvas");
+    veil_canvas.add<engine::Canvas>().order = -1;
+    auto& veil = w.create("Veil", &veil_canvas);
+    veil.set_position({640, 360});
+    veil.add<engine::Button>().size = {1280, 720};
+    const Vec2 between{520, 430}; // left of the rows, inside the viewport
+    EXPECT_EQ(engine::scroll_target(w, between), view);
+    drag(between, between + Vec2{0, 100});
+    EXPECT_FLOAT_EQ(view->offset(), 100);
+    // Outside the viewport the veil holds the press.
+    EXPECT_EQ(engine::scroll_target(w, {100, 100}), nullptr);
+}
+
 TEST_F(ScrollFixture, CancelledDragLeavesNothingHeld) {
     router.press(w, {640, 380});
     router.move(w, {640, 450});
