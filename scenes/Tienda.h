@@ -51,6 +51,11 @@ struct Tuning {
     float paso_columna = 290;
     float paso_tarjeta = 262;
     Vec2 caja_tarjeta{272, 250};
+    Vec2 nombre_tarjeta{-22, 98}; // from the card's centre; the info button at its right
+    Vec2 caja_nombre_tarjeta{196, 40};
+    Vec2 icono_tarjeta{-36, 16};
+    Vec2 stock_tarjeta{82, 16};
+    Vec2 caja_stock{92, 42};
 
     // Level bars: seven segments.
     Vec2 segmento{40, 24};

@@ -144,7 +144,7 @@ void panel_habilidades(const Contexto& c) {
                     t.letra_titulo_col, {180, 32}, claro, engine::Align::Left);
         c.store.*valores[u] = k.texto("txt_duracion_h_" + n, {420, y - 24}, "0", t.letra_valor,
                                       {90, 36}, menu::amarillo, engine::Align::Left);
-        const Vec2 barra{540, y - 16};
+        const Vec2 barra{480, y - 16};
         c.store.*titulos_nivel[u] = k.texto("txt_l_" + n, barra + Vec2{3 * t.paso_segmento, 42},
                                             "Level", t.letra_titulo_col, {300, 32}, claro);
         ranuras_nivel(k, "ranura_h_" + n, barra);
@@ -154,15 +154,15 @@ void panel_habilidades(const Contexto& c) {
                                  "store_segment_skill", t.segmento);
             c.store.*segmentos[u][s] = seg.object();
         }
-        c.store.*precios[u] = boton_precio(k, "btn_comprar_h_" + n, {930, y}, {220, 74},
+        c.store.*precios[u] = boton_precio(k, "btn_comprar_h_" + n, {935, y}, {190, 74},
                                            std::string("Store.") + f.compra, c.store.object());
-        auto& equipar = k.boton("btn_h_" + n, {1125, y}, {160, 74},
+        auto& equipar = k.boton("btn_h_" + n, {1113, y}, {150, 74},
                                 std::string("Store.") + f.equipar, c.store.object());
         menu::color_de_boton(equipar, "color").set_int("color", 1);
         c.store.*botones[u] = equipar;
         c.store.*equipos[u] = k.en(equipar.object())
-                                  .texto("txt_equip_btn_" + n, {1125, y + 3}, "Equip", 28,
-                                         {140, 50});
+                                  .texto("txt_equip_btn_" + n, {1113, y + 3}, "Equip", 28,
+                                         {130, 50});
     }
 }
 

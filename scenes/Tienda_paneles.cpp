@@ -215,11 +215,12 @@ const std::array<Articulo, 9> packs = {{
 void cara_tarjeta(const Contexto& c, const Lienzo& l, Vec2 o, const std::string& nombre_obj,
                   const char* nombre_en, Texto nombre, const std::string& look, Vec2 icono,
                   const char* info, InfoGo info_go, InfoAnim info_anim,
-                  const std::string& info_obj) {
+                  const std::string& info_obj, Vec2 pos_icono = t.icono_tarjeta) {
     l.imagen("tarjeta_" + nombre_obj, o, "store_card", t.caja_tarjeta);
-    auto& n = l.texto(nombre_obj, o + Vec2{-14, 98}, nombre_en, t.letra_nombre, {214, 40});
+    auto& n = l.texto(nombre_obj, o + t.nombre_tarjeta, nombre_en, t.letra_nombre,
+                      t.caja_nombre_tarjeta);
     if (nombre) c.store.*nombre = n;
-    l.imagen("icono_" + nombre_obj, o + Vec2{-8, 22}, look, icono);
+    l.imagen("icono_" + nombre_obj, o + pos_icono, look, icono);
     boton_info(c, l, info_obj, o + Vec2{108, 98}, std::string("Store.") + info, info_go,
                info_anim);
 }
@@ -230,8 +231,10 @@ void tarjeta_articulo(const Contexto& c, const Lienzo& l, Vec2 o, const Articulo
     cara_tarjeta(c, l, o, a.nombre_obj, a.nombre_en, a.nombre,
                  familia + std::to_string(a.tipo), {112, 112}, a.info, a.info_go, a.info_anim,
                  a.info_obj);
-    l.imagen("pastilla_" + std::string(a.stock_obj), o + Vec2{88, -16}, "store_balance", {78, 38});
-    c.store.*a.stock = l.texto(a.stock_obj, o + Vec2{98, -16}, "0", 26, {52, 32}, menu::blanco);
+    l.imagen("pastilla_" + std::string(a.stock_obj), o + t.stock_tarjeta, "store_stock",
+             t.caja_stock);
+    c.store.*a.stock = l.texto(a.stock_obj, o + t.stock_tarjeta + Vec2{14, 0}, "0", 26,
+                               t.caja_stock - Vec2{40, 8}, menu::blanco);
     c.store.*a.precio = boton_precio(l, boton + a.clave, o + Vec2{0, -86}, {226, 60},
                                      std::string("Store.") + a.compra, c.store.object());
     (void)a.precio_obj;
@@ -293,7 +296,7 @@ void panel_super(const Contexto& c, const Lienzo& l) {
     const Vec2 caja = tarjeta(d.arriba, 9);
     cara_tarjeta(c, k, caja, "txt_caja_normal", "Mystery box", &Store::txt_caja_normal,
                  "store_box", {112, 112}, "caja_normal_info", &Idioma::btn_info_caja_1_go,
-                 &Idioma::btn_info_caja_1_anim, "btn_info_caja_1");
+                 &Idioma::btn_info_caja_1_anim, "btn_info_caja_1", {0, 16});
     boton_precio(k, "btn_caja_misteriosa", caja + Vec2{0, -86}, {226, 60}, "", c.store.object())
         .text = "600";
     const Vec2 gratis = tarjeta(d.arriba, 10);
@@ -394,8 +397,8 @@ const std::array<Mapa, 13> mapas = {{
 void tarjeta_mapa(const Contexto& c, const Lienzo& l, Vec2 o, const Mapa& m, int numero) {
     const std::string clave = m.clave;
     l.imagen("tarjeta_" + clave, o, "store_card", t.caja_tarjeta);
-    c.store.*m.nombre = l.texto(m.nombre_obj, o + Vec2{-14, 98}, m.nombre_en, t.letra_nombre,
-                                {214, 40});
+    c.store.*m.nombre = l.texto(m.nombre_obj, o + t.nombre_tarjeta, m.nombre_en,
+                                t.letra_nombre, t.caja_nombre_tarjeta);
     boton_info(c, l, m.info_obj, o + Vec2{108, 98}, std::string("Store.") + m.info, m.info_go,
                m.info_anim);
     // The picture is its preview button: pressed, the bear runs through it for a second.

@@ -1785,6 +1785,20 @@ void draw_store_balance(Painter& p, const Box& b, const LookContext& c) {
     draw_coin(p, {b.x - s * 0.2f, b.center().y - s / 2, s, s}, coin);
 }
 
+// "store_stock": how many the player holds, a dark pill with a little crate at its left end.
+void draw_store_stock(Painter& p, const Box& b, const LookContext&) {
+    const float r = b.h / 2;
+    p.round_rect({b.x + 2, b.y - 2, b.w, b.h}, r, rgb(0x000000, 0.35f));
+    p.round_rect(b, r, rgb(0x0e1a2a));
+    p.round_rect(b.inset(3), r * 0.85f, rgb(0x1c3048));
+    const float s = b.h * 0.56f;
+    const Box c{b.x + b.h * 0.3f, b.y + (b.h - s) / 2, s, s};
+    p.rect(c, rgb(0xb07a3a));
+    p.rect_outline(c, s * 0.1f, rgb(0x6a4420));
+    p.line(c.at(0, 0), c.at(1, 1), s * 0.1f, rgb(0x6a4420));
+    p.line(c.at(0, 1), c.at(1, 0), s * 0.1f, rgb(0x6a4420));
+}
+
 // "store_skills_button": opens the skills panel, a lightning bolt on a teal badge.
 void draw_store_skills_button(Painter& p, const Box& b, const LookContext& c) {
     const float r = b.h * 0.3f, lip = b.h * 0.1f;
@@ -1821,6 +1835,7 @@ void register_store_looks() {
     register_look("store_close", draw_store_close);
     register_look("store_balance", draw_store_balance);
     register_look("store_skills_button", draw_store_skills_button);
+    register_look("store_stock", draw_store_stock);
 }
 
 void store_look_names(std::vector<std::string>& out) {
@@ -1837,7 +1852,7 @@ void store_look_names(std::vector<std::string>& out) {
          {"store_box", "store_coins", "store_segment_on", "store_segment_off",
           "store_segment_skill", "store_panel", "store_card", "store_row", "store_message",
           "store_buy", "store_video", "store_info", "store_close", "store_balance",
-          "store_skills_button"})
+          "store_skills_button", "store_stock"})
         out.push_back(n);
 }
 
