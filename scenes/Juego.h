@@ -159,6 +159,8 @@ void construir_hud(Componentes& c);
 // areas "Duplicar_monedas" and "Monedas_normales", still pickups under "miel", "Carne", "Regalo",
 // "Regalo_super" and a bomb object under "Bomba", registered for the runner's `spawn`.
 void construir_recogibles(Componentes& c);
+// The gift-opening screens on the gift panel (Regalos.cpp), after the HUD.
+void construir_regalos(Componentes& c);
 
 // The scene itself (registered as "Juego").
 void construir(engine::World& w);
