@@ -517,6 +517,10 @@ public:
     void Bomba_premio();
     void Corazon_premio();
     void Caja_normal_premio();
+    // The prize of draw number n (1..100); the super one reads its quantity from
+    // `cantidad_objeto`.
+    void Conceder_premio_normal(int n);
+    void Conceder_premio_super(int n);
 
     // The gift screens count each opening, mark its prize when it shows and take it away on
     // Next; a doubling video asks for the opening it was shown for (`aperturas_regalo` when it

@@ -197,7 +197,11 @@ void Store::premio_de_stock(int codigo, int cantidad) {
 }
 
 void Store::Objeto_regalo_sorpresa_juego() {
-    const int p = premios::premio(premios::normal(), tirada());
+    Conceder_premio_normal(tirada());
+}
+
+void Store::Conceder_premio_normal(int n) {
+    const int p = premios::premio(premios::normal(), n);
     if (p == premios::monedas) {
         Dinero_random();
     } else if (p == core::premio_caja_normal) {
@@ -216,8 +220,13 @@ void Store::Dinero_random() {
 }
 
 void Store::Objeto_super_regalo_sorpresa_juego() {
-    const int p = premios::premio(premios::super(), tirada());
+    const int n = tirada();
     cantidad_objeto = tirada(); // drawn whatever the first number gave
+    Conceder_premio_super(n);
+}
+
+void Store::Conceder_premio_super(int n) {
+    const int p = premios::premio(premios::super(), n);
     if (p == premios::monedas) {
         Dinero_random_super();
     } else if (p == core::premio_caja_super) {
