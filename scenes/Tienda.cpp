@@ -281,17 +281,16 @@ const bool registrada = [] {
 
 // ---- shared builders
 
-Desplazable desplazable(const Lienzo& l, const std::string& panel, const std::string& barra,
-                        Vec2 vista, Vec2 caja_vista, Vec2 pos_barra, Vec2 caja_barra,
+Desplazable desplazable(const Lienzo& l, const std::string& panel, const std::string& nombre,
+                        const std::string& barra, Vec2 vista, Vec2 caja_vista, Vec2 pos_barra, Vec2 caja_barra,
                         float alto_contenido, const std::function<void(const Lienzo&)>& fondo) {
     engine::Object& p = l.nodo(panel, vista);
     if (fondo) fondo(l.en(p));
-    const std::string base = panel.starts_with("p_") ? panel.substr(2) : panel;
-    engine::Object& vo = l.en(p).nodo("vista_" + base, vista);
+    engine::Object& vo = l.en(p).nodo("vista_" + nombre, vista);
     auto& v = vo.add<engine::ScrollView>();
     v.size = caja_vista;
     v.content_height = alto_contenido;
-    engine::Object& contenido = l.en(vo).nodo("contenido_" + base, vista);
+    engine::Object& contenido = l.en(vo).nodo("contenido_" + nombre, vista);
     v.content = contenido;
     // The bar sits outside the panel: the store shows and hides the two together.
     engine::Object& b = l.nodo(barra, pos_barra);

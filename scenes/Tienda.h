@@ -107,9 +107,9 @@ struct Desplazable {
     engine::Object& barra;
     float arriba; // the content's top edge, canvas y
 };
-// `fondo`, when given, builds what the panel shows behind its viewport.
-Desplazable desplazable(const menu::Lienzo& l, const std::string& panel, const std::string& barra,
-                        Vec2 vista, Vec2 caja_vista, Vec2 pos_barra, Vec2 caja_barra,
+// The viewport is "vista_NOMBRE", its content "contenido_NOMBRE". `fondo`, when given, builds what the panel shows behind its viewport.
+Desplazable desplazable(const menu::Lienzo& l, const std::string& panel, const std::string& nombre,
+                        const std::string& barra, Vec2 vista, Vec2 caja_vista, Vec2 pos_barra, Vec2 caja_barra,
                         float alto_contenido,
                         const std::function<void(const menu::Lienzo&)>& fondo = {});
 

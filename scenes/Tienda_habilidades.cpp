@@ -105,7 +105,7 @@ void panel_habilidades(const Contexto& c) {
     const float alto = t.margen_lista * 2 + t.paso_fila * 9;
     // Behind the list: a veil that takes every press outside the panel, and the backing.
     Desplazable d = desplazable(
-        l, "p_habilidades", "scroll_habilidades", t.vista_habilidades, t.caja_vista_habilidades,
+        l, "p_habilidades", "habilidades", "scroll_habilidades", t.vista_habilidades, t.caja_vista_habilidades,
         t.barra_habilidades, t.caja_barra_habilidades, alto, [](const Lienzo& p) {
             auto& velo = p.nodo("velo_habilidades", {640, 360}).add<engine::Button>();
             velo.size = {1280, 720};

@@ -243,7 +243,7 @@ void tarjeta_articulo(const Contexto& c, const Lienzo& l, Vec2 o, const Articulo
 } // namespace
 
 void panel_mejoras(const Contexto& c, const Lienzo& l) {
-    Desplazable d = desplazable(l, "panel_power_up", "Scroll_bar_power_up", t.vista, t.caja_vista,
+    Desplazable d = desplazable(l, "panel_power_up", "power_up", "Scroll_bar_power_up", t.vista, t.caja_vista,
                                 t.barra, t.caja_barra, alto_lista(9));
     c.store.panel_power_up = d.panel;
     c.store.Scroll_bar_power_up = d.barra;
@@ -283,7 +283,7 @@ void panel_mejoras(const Contexto& c, const Lienzo& l) {
 
 void panel_super(const Contexto& c, const Lienzo& l) {
     constexpr int tarjetas = 11; // nine items, the mystery box and the free box
-    Desplazable d = desplazable(l, "panel_super_power_up", "Scroll_super_power_up", t.vista,
+    Desplazable d = desplazable(l, "panel_super_power_up", "super_power_up", "Scroll_super_power_up", t.vista,
                                 t.caja_vista, t.barra, t.caja_barra, alto_tarjetas(tarjetas));
     c.store.panel_super_power_up = d.panel;
     c.store.Scroll_super_power_up = d.barra;
@@ -311,7 +311,7 @@ void panel_super(const Contexto& c, const Lienzo& l) {
 }
 
 void panel_packs(const Contexto& c, const Lienzo& l) {
-    Desplazable d = desplazable(l, "p_super_packs_go", "Scroll_bar_packs", t.vista, t.caja_vista,
+    Desplazable d = desplazable(l, "p_super_packs_go", "packs", "Scroll_bar_packs", t.vista, t.caja_vista,
                                 t.barra, t.caja_barra, alto_tarjetas(static_cast<int>(packs.size())));
     c.store.p_super_packs_go = d.panel;
     c.store.Scroll_bar_packs = d.barra;
@@ -429,7 +429,7 @@ void panel_mapas(const Contexto& c, const Lienzo& l) {
     for (const Mapa& m : mapas)
         libres += m.boton ? 0 : 1;
     const float alto = titulo + alto_tarjetas(4) + cabecera + alto_tarjetas(libres);
-    Desplazable d = desplazable(l, "p_mapas_go", "Scroll_bar_mapas", t.vista, t.caja_vista,
+    Desplazable d = desplazable(l, "p_mapas_go", "mapas", "Scroll_bar_mapas", t.vista, t.caja_vista,
                                 t.barra, t.caja_barra, alto);
     c.store.p_mapas_go = d.panel;
     c.store.Scroll_bar_mapas = d.barra;

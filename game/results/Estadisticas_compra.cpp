@@ -23,99 +23,85 @@ namespace {
 constexpr int nivel_jugador_tope = 50;
 constexpr int primer_nivel_con_tope = 5;
 
-// The line's name as each language's texts write it.
-struct Nombres {
-    std::string_view en_maximo; // English, in the maximum-level text
-    std::string_view en;        // English, in the no-money and confirmation texts
-    std::string_view es, fr, it, pt;
-    std::string_view es_maximo; // a Spanish maximum-level text of its own, when it has one
+// A line's three texts in each language: the line's word between a text's two parts (the
+// no-money and confirmation texts are then followed by the level on offer).
+struct Plantilla {
+    std::string_view antes, despues;
 };
+struct Plantillas {
+    Plantilla maximo, sin_dinero, confirmar;
+};
+constexpr std::array<Plantillas, 5> plantillas{{
+    {{"The ", " is at its maximum level "},
+     {"You don't have enough money to buy:  level ", ": "},
+     {"Confirm purchase of:  level ", ": "}},
+    {{"El ", " Esta en su maximo nivel"},
+     {"No tienes suficiente Dinero para comprar: ", " nivel: "},
+     {"Comfirmar compra de: ", " nivel: "}},
+    {{"Le ", " est à son niveau maximum"},
+     {"Vous n'avez pas assez d'argent pour acheter un: ", " de niveau: "},
+     {"Confirmer l'achat du: ", " de niveau: "}},
+    {{"Lo ", " è al suo massimo livello"},
+     {"Non hai abbastanza soldi per comprare lo: ", " di livello: "},
+     {"Conferma l'acquisto dello: ", " di livello: "}},
+    {{"O ", " está no seu nível máximo"},
+     {"Você não tem dinheiro suficiente para comprar: ", " de nível: "},
+     {"Confirme a compra do: ", " de nível: "}},
+}};
 
 struct Linea_dialogo {
-    int Store::*bandera; // the store's per-item message flag this line's dialog uses
-    Nombres nombres;
+    int Store::*bandera;        // the store's per-item message flag this line's dialog uses
+    core::Textos nombre;        // the line's word in each language
+    std::string_view en_maximo; // the English word in the maximum-level text
+    std::string_view es_maximo; // a Spanish maximum-level text of its own, when it has one
 };
 
 // The nine lines in kind order, as the ladder's table.
 constexpr std::array<Linea_dialogo, 9> lineas_dialogo{{
-    {&Store::p_escudo_c, {"Shield", "shield", "Escudo", "bouclier", "Scudo", "Escudo", {}}},
-    {&Store::p_tesoro_c, {"Treasure", "Treasure", "Tesoro", "Trésor", "Tesoro", "Tesouro", {}}},
+    {&Store::p_escudo_c, {"shield", "Escudo", "bouclier", "Scudo", "Escudo"}, "Shield", {}},
+    {&Store::p_tesoro_c, {"Treasure", "Tesoro", "Trésor", "Tesoro", "Tesouro"}, "Treasure", {}},
     {&Store::p_duplicador_c,
-     {"Coin duplicator",
-      "Coin duplicator",
-      "Duplicador de monedas",
-      "Duplicateur de pièces",
-      "Duplicatore di monete",
-      "Duplicador de moedas",
-      {}}},
+     {"Coin duplicator", "Duplicador de monedas", "Duplicateur de pièces", "Duplicatore di monete",
+      "Duplicador de moedas"},
+     "Coin duplicator",
+     {}},
     {&Store::p_capa_c,
-     {"Cloak", "Cloak", "Capa", "Cape", "Mantello", "Capa", "La Capa Esta en su maximo nivel"}},
+     {"Cloak", "Capa", "Cape", "Mantello", "Capa"},
+     "Cloak",
+     "La Capa Esta en su maximo nivel"},
     {&Store::p_estrella_c,
-     {"Score duplicator",
-      "Score duplicator",
-      "Duplicador de score",
-      "Duplicateur de score",
-      "Duplicatore di punteggio",
-      "Duplicador de pontuação",
-      {}}},
+     {"Score duplicator", "Duplicador de score", "Duplicateur de score", "Duplicatore di punteggio",
+      "Duplicador de pontuação"},
+     "Score duplicator",
+     {}},
     {&Store::p_doble_salto_c,
-     {"Double jump",
-      "Double jump",
-      "Doble salto",
-      "Double saut",
-      "Doppio salto",
-      "Salto duplo",
-      {}}},
-    {&Store::p_iman_c, {"Magnet", "Magnet", "Imán", "Aimant", "Magnete", "Ímã", {}}},
+     {"Double jump", "Doble salto", "Double saut", "Doppio salto", "Salto duplo"},
+     "Double jump",
+     {}},
+    {&Store::p_iman_c, {"Magnet", "Imán", "Aimant", "Magnete", "Ímã"}, "Magnet", {}},
     {&Store::p_bomba_c,
-     {"Bomb", "Bomb", "Bomba", "Bombe", "Bomba", "Bomb", "La Bomba esta en su maximo nivel"}},
+     {"Bomb", "Bomba", "Bombe", "Bomba", "Bomb"},
+     "Bomb",
+     "La Bomba esta en su maximo nivel"},
     {&Store::p_miel_c,
-     {"Honey", "Honey", "Miel", "Miel", "Miele", "Mel", "La Miel esta en su maximo nivel"}},
+     {"Honey", "Miel", "Miel", "Miele", "Mel"},
+     "Honey",
+     "La Miel esta en su maximo nivel"},
 }};
 
 enum class Mensaje { maximo, sin_dinero, confirmar };
 
-std::string unir(std::string_view a, std::string_view b, std::string_view c = {}) {
-    std::string s(a);
-    s += b;
-    s += c;
-    return s;
-}
-
-// A line's text of one kind in language 1..5 (the level number, where one follows, not
-// included); empty for any other language number.
-std::string texto_linea(const Nombres& t, Mensaje m, int idioma_n) {
-    switch (idioma_n) {
-    case core::ingles:
-        if (m == Mensaje::maximo) return unir("The ", t.en_maximo, " is at its maximum level ");
-        if (m == Mensaje::sin_dinero)
-            return unir("You don't have enough money to buy:  level ", t.en, ": ");
-        return unir("Confirm purchase of:  level ", t.en, ": ");
-    case core::espanol:
-        if (m == Mensaje::maximo)
-            return t.es_maximo.empty() ? unir("El ", t.es, " Esta en su maximo nivel")
-                                       : std::string(t.es_maximo);
-        if (m == Mensaje::sin_dinero)
-            return unir("No tienes suficiente Dinero para comprar: ", t.es, " nivel: ");
-        return unir("Comfirmar compra de: ", t.es, " nivel: ");
-    case core::frances:
-        if (m == Mensaje::maximo) return unir("Le ", t.fr, " est à son niveau maximum");
-        if (m == Mensaje::sin_dinero)
-            return unir("Vous n'avez pas assez d'argent pour acheter un: ", t.fr, " de niveau: ");
-        return unir("Confirmer l'achat du: ", t.fr, " de niveau: ");
-    case core::italiano:
-        if (m == Mensaje::maximo) return unir("Lo ", t.it, " è al suo massimo livello");
-        if (m == Mensaje::sin_dinero)
-            return unir("Non hai abbastanza soldi per comprare lo: ", t.it, " di livello: ");
-        return unir("Conferma l'acquisto dello: ", t.it, " di livello: ");
-    case core::portugues:
-        if (m == Mensaje::maximo) return unir("O ", t.pt, " está no seu nível máximo");
-        if (m == Mensaje::sin_dinero)
-            return unir("Você não tem dinheiro suficiente para comprar: ", t.pt, " de nível: ");
-        return unir("Confirme a compra do: ", t.pt, " de nível: ");
-    default:
-        return {};
-    }
+// A line's text of one kind in language 1..5, without the level number that may follow it.
+std::string texto_linea(const Linea_dialogo& l, Mensaje m, int idioma_n) {
+    const bool maximo = m == Mensaje::maximo;
+    if (maximo && idioma_n == core::espanol && !l.es_maximo.empty())
+        return std::string(l.es_maximo);
+    const Plantillas& p = plantillas[static_cast<size_t>(idioma_n - 1)];
+    const Plantilla& t = maximo ? p.maximo : m == Mensaje::sin_dinero ? p.sin_dinero : p.confirmar;
+    const std::string nombre = maximo && idioma_n == core::ingles
+                                   ? std::string(l.en_maximo)
+                                   : core::elegir(idioma_n, l.nombre, {});
+    return std::string(t.antes) + nombre + std::string(t.despues);
 }
 
 // The player-level refusal: first part, the player level, a line break, second part.
@@ -140,8 +126,8 @@ bool linea_valida(int k) {
 // The hide-and-show of the dialog when it opens over another panel. While any of these runs,
 // Confirm charges nothing.
 engine::Sequence ocultar_y_mostrar(engine::Ref<engine::Animator> anim, int& pendientes) {
-    ++pendientes;
     anim->set_int("estado", 2);
+    ++pendientes; // after the first step, which fails alone when the animator is missing
     co_await engine::wait(0.2f);
     --pendientes;
     anim->set_int("estado", 1);
@@ -188,8 +174,8 @@ void Estadisticas_finales::abrir_compra(int k) {
     const auto poner = [&](Mensaje m, bool con_nivel) {
         const int idioma_n = Idioma_script->idioma_n;
         if (!core::es_idioma(idioma_n)) return;
-        txt_compra->text = texto_linea(linea.nombres, m, idioma_n) +
-                           (con_nivel ? std::to_string(n + 1) : std::string());
+        txt_compra->text =
+            texto_linea(linea, m, idioma_n) + (con_nivel ? std::to_string(n + 1) : std::string());
     };
 
     if (n < 0) {

@@ -1,3 +1,5 @@
+// The store component: its two creation steps, the per-frame step of the store screen, the
+// panels and tabs, and the duplicate prize grants.
 #include "game/store/Store.h"
 
 #include "engine/core/Inspect.h"
@@ -15,7 +17,7 @@
 
 namespace {
 
-// A prize granted into stock: its code, its stock field and the key that mirrors it.
+// The stock: each item's prize code, its stock field and the key that mirrors it.
 struct Stock {
     int codigo;
     int Store::*campo;
@@ -61,13 +63,15 @@ struct Panel {
     void (*despues_cerrar)(Store&);
 };
 
-constexpr size_t pestanas = 4; // the first four panels have tabs
+// Indices into `paneles`; the first four are the tabs 1..4 in order.
+enum Indice_panel : int { mejoras, super_power_ups, packs, mapas, habilidades };
+constexpr size_t pestanas = 4;
 
 const std::array<Panel, 5> paneles = {{
     {&Store::panel_power_up, &Store::Scroll_bar_power_up, &Store::boton_store_anim, nullptr,
      nullptr,
      [](Store& s) {
-         // The upgrades panel covers the home and play buttons; their colours come back.
+         // Leaving the upgrades panel re-applies the home and play button colours.
          s.Idioma_script->Color_btn_menu();
          s.Idioma_script->Color_btn_play();
      }},
@@ -186,28 +190,28 @@ void Store::cerrar_panel(int indice) {
 }
 
 void Store::Store_power_up() {
-    abrir_panel(0);
+    abrir_panel(mejoras);
 }
 void Store::Cerrar_store_power_ups() {
-    cerrar_panel(0);
+    cerrar_panel(mejoras);
 }
 void Store::Store_super_power_ups() {
-    abrir_panel(1);
+    abrir_panel(super_power_ups);
 }
 void Store::Cerrar_store_super_power_ups() {
-    cerrar_panel(1);
+    cerrar_panel(super_power_ups);
 }
 void Store::Store_mapas() {
-    abrir_panel(3);
+    abrir_panel(mapas);
 }
 void Store::Cerrar_store_mapas() {
-    cerrar_panel(3);
+    cerrar_panel(mapas);
 }
 void Store::Store_power_ups_especial() {
-    abrir_panel(4);
+    abrir_panel(habilidades);
 }
 void Store::Cerrar_store_power_ups_especial() {
-    cerrar_panel(4);
+    cerrar_panel(habilidades);
 }
 
 void Store::elegir_pestana(int pestana) {

@@ -503,3 +503,8 @@ ENGINE_ACTIONS(Store, Checar_valor_primera_vez, Valores_en_cero, Activar_habilid
                Tesoro_habilidad_compra, Duplicador_habilidad_compra, Capa_habilidad_compra,
                Estrella_habilidad_compra, Salto_habilidad_compra, Iman_habilidad_compra,
                Bomba_habilidad_compra, Miel_habilidad_compra, Habilidad_info);
+ENGINE_INSPECT(Store, txt_duracion_h_1, txt_duracion_h_2, txt_duracion_h_3, txt_duracion_h_4,
+               txt_duracion_h_5, txt_duracion_h_6, txt_duracion_h_7, txt_duracion_h_8,
+               txt_duracion_h_9, txt_btn_1, txt_btn_2, txt_btn_3, txt_btn_4, txt_btn_5, txt_btn_6,
+               txt_btn_7, txt_btn_8, txt_btn_9, btn_h_1, btn_h_2, btn_h_3, btn_h_4, btn_h_5,
+               btn_h_6, btn_h_7, btn_h_8, btn_h_9, txt_n_1, txt_d_2, txt_habilidad_1);

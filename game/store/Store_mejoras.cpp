@@ -3,6 +3,7 @@
 // reads. It keeps no state of its own, so a level changed by anything shows on the next frame.
 #include "game/store/Store_mejoras.h"
 
+#include "engine/core/Inspect.h"
 #include "engine/core/Missing.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -155,3 +156,8 @@ void Store::Valor_botones() {
             actualizar_linea(*this, static_cast<int>(i), idioma_n);
     });
 }
+
+ENGINE_INSPECT(Store, txt_boton_escudo, txt_boton_tesoro, txt_boton_moneda_dobles, txt_boton_capa,
+               txt_boton_estrella, txt_boton_doble_salto, txt_boton_iman, txt_boton_bomba,
+               txt_btn_miel, txt_t_escudo, txt_t_tesoro, txt_t_moneda_dobles, txt_t_capa,
+               txt_t_estrella, txt_t_doble_salto, txt_t_iman, txt_t_bomba, txt_miel);
