@@ -51,10 +51,10 @@ struct Tuning {
     float paso_columna = 290;
     float paso_tarjeta = 262;
     Vec2 caja_tarjeta{272, 250};
-    Vec2 nombre_tarjeta{-22, 98}; // from the card's centre; the info button at its right
-    Vec2 caja_nombre_tarjeta{196, 40};
-    Vec2 icono_tarjeta{-36, 16};
-    Vec2 stock_tarjeta{82, 16};
+    Vec2 nombre_tarjeta{-22, 92}; // from the card's centre; the info button at its right
+    Vec2 caja_nombre_tarjeta{200, 56}; // two lines for the long names
+    Vec2 icono_tarjeta{-36, 8};
+    Vec2 stock_tarjeta{82, 8};
     Vec2 caja_stock{92, 42};
 
     // Level bars: seven segments.
@@ -72,7 +72,7 @@ struct Tuning {
     // The message panel and the purchase dialog.
     Vec2 mensaje{640, 330};
     Vec2 caja_mensaje{820, 290};
-    Vec2 caja_txt_mensaje{740, 160};
+    Vec2 caja_txt_mensaje{780, 160};
     float boton_mensaje_dy = -95;
     Vec2 caja_boton_mensaje{200, 68};
     float separacion_botones = 130;

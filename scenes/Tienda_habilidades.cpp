@@ -154,15 +154,15 @@ void panel_habilidades(const Contexto& c) {
                                  "store_segment_skill", t.segmento);
             c.store.*segmentos[u][s] = seg.object();
         }
-        c.store.*precios[u] = boton_precio(k, "btn_comprar_h_" + n, {935, y}, {190, 74},
+        c.store.*precios[u] = boton_precio(k, "btn_comprar_h_" + n, {935, y}, {170, 74},
                                            std::string("Store.") + f.compra, c.store.object());
-        auto& equipar = k.boton("btn_h_" + n, {1113, y}, {150, 74},
+        auto& equipar = k.boton("btn_h_" + n, {1110, y}, {166, 74},
                                 std::string("Store.") + f.equipar, c.store.object());
         menu::color_de_boton(equipar, "color").set_int("color", 1);
         c.store.*botones[u] = equipar;
         c.store.*equipos[u] = k.en(equipar.object())
-                                  .texto("txt_equip_btn_" + n, {1113, y + 3}, "Equip", 28,
-                                         {130, 50});
+                                  .texto("txt_equip_btn_" + n, {1110, y + 3}, "Equip", 28,
+                                         {154, 40});
     }
 }
 

@@ -303,11 +303,11 @@ void panel_super(const Contexto& c, const Lienzo& l) {
     k.imagen("tarjeta_caja_gratis", gratis, "store_card", t.caja_tarjeta);
     k.imagen("icono_caja_gratis", gratis + Vec2{0, 38}, "store_box", {130, 130});
     auto& video = k.nodo("btn_caja_gratis", gratis + Vec2{0, -86}).add<engine::Button>();
-    video.size = {226, 60};
+    video.size = {240, 66};
     video.look = "store_video";
     c.store.txt_caja_gratis =
         k.en(video.object())
-            .texto("txt_caja_gratis", gratis + Vec2{26, -83}, "Watch Video", 24, {160, 44});
+            .texto("txt_caja_gratis", gratis + Vec2{32, -83}, "Watch Video", 24, {164, 56});
 }
 
 void panel_packs(const Contexto& c, const Lienzo& l) {

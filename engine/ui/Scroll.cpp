@@ -1,5 +1,6 @@
 #include "engine/ui/Scroll.h"
 
+#include "engine/core/Inspect.h"
 #include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 
@@ -90,5 +91,29 @@ ScrollView* scroll_view_at(World& w, Vec2 p) {
     }
     return best;
 }
+
+// The runner and the overlay see the scroll as fields: "offset" in pixels and "fraction" 0..1,
+// both settable (clamped as a drag would be).
+[[maybe_unused]] static const bool scroll_view_inspected = [] {
+    auto& ci = register_class(typeid(ScrollView), "ScrollView");
+    add_field(ci, "content_height", &ScrollView::content_height);
+    add_field(ci, "wheel_step", &ScrollView::wheel_step);
+    ci.fields.push_back(FieldInfo{
+        "offset", [](const Component& c) { return Json(static_cast<const ScrollView&>(c).offset()); },
+        [](Component& c, std::string_view s) {
+            float v = 0;
+            parse_value(v, s);
+            static_cast<ScrollView&>(c).set_offset(v);
+        }});
+    ci.fields.push_back(FieldInfo{
+        "fraction",
+        [](const Component& c) { return Json(static_cast<const ScrollView&>(c).fraction()); },
+        [](Component& c, std::string_view s) {
+            float v = 0;
+            parse_value(v, s);
+            static_cast<ScrollView&>(c).set_fraction(v);
+        }});
+    return true;
+}();
 
 } // namespace engine

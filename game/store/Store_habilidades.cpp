@@ -36,13 +36,18 @@ constexpr std::array<int, 7> precios{1000, 5000, 15000, 25000, 50000, 100000, 20
 // The player level needed to buy the level after each level 0..6.
 constexpr std::array<int, 7> niveles_requeridos{3, 8, 15, 20, 30, 40, 50};
 
+// A field mirrored in the preferences store under a key spelled like it.
+struct Clave {
+    const char* clave;
+    int Store::*campo;
+};
+#define FENU_CLAVE(campo)                                                                          \
+    Clave {                                                                                        \
+#campo, &S::campo                                                                          \
+    }
+
 struct Habilidad {
-    const char* clave_nivel; // every key is spelled like its field
-    int Store::*nivel;
-    const char* clave_valor;
-    int Store::*valor;
-    const char* clave_precio;
-    int Store::*precio;
+    Clave nivel, valor, precio;
     int Store::*bandera; // message flag of the skill's panel requests
     engine::Ref<engine::Button> Store::*boton;
     Etiqueta txt_valor, txt_precio, txt_equipar, txt_nombre, txt_titulo_valor, txt_titulo_nivel;
@@ -59,102 +64,75 @@ struct Habilidad {
 
 // The nine skills by kind: skill k (1..9) at index k - 1, which is also its panel row.
 const std::array<Habilidad, 9> habilidades{{
-    {"n_escudo_h",
-     &S::n_escudo_h,
-     "t_h_esc",
-     &S::t_h_esc,
-     "v_escudo_h",
-     &S::v_escudo_h,
+    {FENU_CLAVE(n_escudo_h),
+     FENU_CLAVE(t_h_esc),
+     FENU_CLAVE(v_escudo_h),
      &S::p_esc_h,
      FENU_FILA(1),
      FENU_SEGMENTOS(esc),
      &valores_duracion,
      {"Shield", "Escudo", "Bouclier", "Scudo", "Escudo"}},
-    {"n_tesoro_h",
-     &S::n_tesoro_h,
-     "t_h_tes",
-     &S::t_h_tes,
-     "v_tesoro_h",
-     &S::v_tesoro_h,
+    {FENU_CLAVE(n_tesoro_h),
+     FENU_CLAVE(t_h_tes),
+     FENU_CLAVE(v_tesoro_h),
      &S::p_tes_h,
      FENU_FILA(2),
      FENU_SEGMENTOS(tes),
      &valores_tesoro,
      {"Treasure", "Tesoro", "Trésor", "Tesoro", "Tesouro"}},
-    {"n_duplicador_h",
-     &S::n_duplicador_h,
-     "t_h_dup",
-     &S::t_h_dup,
-     "v_duplicador_h",
-     &S::v_duplicador_h,
+    {FENU_CLAVE(n_duplicador_h),
+     FENU_CLAVE(t_h_dup),
+     FENU_CLAVE(v_duplicador_h),
      &S::p_dup_h,
      FENU_FILA(3),
      FENU_SEGMENTOS(dup),
      &valores_duracion,
      {"Coin duplicator", "Duplicador de monedas", "Duplicateur de pièces", "Duplicatore di monete",
       "Duplicador de moedas"}},
-    {"n_capa_h",
-     &S::n_capa_h,
-     "t_h_cap",
-     &S::t_h_cap,
-     "v_capa_h",
-     &S::v_capa_h,
+    {FENU_CLAVE(n_capa_h),
+     FENU_CLAVE(t_h_cap),
+     FENU_CLAVE(v_capa_h),
      &S::p_cap_h,
      FENU_FILA(4),
      FENU_SEGMENTOS(cap),
      &valores_capa,
      {"Cloak", "Capa", "Cape", "Mantello", "Capa"}},
-    {"n_estrella_h",
-     &S::n_estrella_h,
-     "t_h_est",
-     &S::t_h_est,
-     "v_estrella_h",
-     &S::v_estrella_h,
+    {FENU_CLAVE(n_estrella_h),
+     FENU_CLAVE(t_h_est),
+     FENU_CLAVE(v_estrella_h),
      &S::p_est_h,
      FENU_FILA(5),
      FENU_SEGMENTOS(est),
      &valores_duracion,
      {"Score duplicator", "Duplicador de score", "Duplicateur de score", "Duplicatore di punteggio",
       "Duplicador de pontuação"}},
-    {"n_salto_h",
-     &S::n_salto_h,
-     "t_h_sal",
-     &S::t_h_sal,
-     "v_salto_h",
-     &S::v_salto_h,
+    {FENU_CLAVE(n_salto_h),
+     FENU_CLAVE(t_h_sal),
+     FENU_CLAVE(v_salto_h),
      &S::p_sal_h,
      FENU_FILA(6),
      FENU_SEGMENTOS(sal),
      &valores_duracion,
      {"Double jump", "Doble salto", "Double saut", "Doppio salto", "Salto duplo"}},
-    {"n_iman_h",
-     &S::n_iman_h,
-     "t_h_ima",
-     &S::t_h_ima,
-     "v_iman_h",
-     &S::v_iman_h,
+    {FENU_CLAVE(n_iman_h),
+     FENU_CLAVE(t_h_ima),
+     FENU_CLAVE(v_iman_h),
      &S::p_ima_h,
      FENU_FILA(7),
      FENU_SEGMENTOS(ima),
      &valores_duracion,
      {"Magnet", "Imán", "Aimant", "Iman", "Ímã"}},
-    {"n_bomba_h",
-     &S::n_bomba_h,
-     "t_h_bom",
-     &S::t_h_bom,
-     "v_bomba_h",
-     &S::v_bomba_h,
+    {FENU_CLAVE(n_bomba_h),
+     FENU_CLAVE(t_h_bom),
+     FENU_CLAVE(v_bomba_h),
      &S::p_bom_h,
      FENU_FILA(8),
      FENU_SEGMENTOS(bom),
      &valores_duracion,
      {"Bomb", "Bomba", "Bombe", "Pompa", "Bomb"}},
-    {"n_miel_h",
-     &S::n_miel_h,
-     "t_h_miel",
-     &S::t_h_miel,
-     "v_miel_h",
-     &S::v_miel_h,
+    {FENU_CLAVE(n_miel_h),
+     FENU_CLAVE(t_h_miel),
+     FENU_CLAVE(v_miel_h),
      &S::p_miel_h,
      FENU_FILA(9),
      FENU_SEGMENTOS(mel),
@@ -162,6 +140,7 @@ const std::array<Habilidad, 9> habilidades{{
      {"Honey", "Miel", "Miel", "Miele", "Mel"}},
 }};
 #undef FENU_FILA
+#undef FENU_CLAVE
 #undef FENU_SEGMENTOS
 
 constexpr int fila_tesoro = 1; // the one row whose value is a quantity, not a duration
@@ -215,9 +194,9 @@ void cargar_campos(Store& s, bool con_equipada) {
     auto& prefs = engine::prefs();
     if (con_equipada) s.n_habilidad = prefs.get_int("n_habilidad");
     for (const Habilidad& h : habilidades) {
-        s.*h.nivel = prefs.get_int(h.clave_nivel);
-        s.*h.valor = prefs.get_int(h.clave_valor);
-        s.*h.precio = prefs.get_int(h.clave_precio);
+        s.*h.nivel.campo = prefs.get_int(h.nivel.clave);
+        s.*h.valor.campo = prefs.get_int(h.valor.clave);
+        s.*h.precio.campo = prefs.get_int(h.precio.clave);
     }
 }
 
@@ -246,12 +225,12 @@ void comprar(Store& s, int k) {
     Estadisticas_finales& est = *s.Estadisticas_script;
     est.Monedas_totales = prefs.get_float("Monedas_totales");
 
-    const int nivel = prefs.get_int(h.clave_nivel);
-    s.*h.nivel = nivel;
-    const int precio = s.*h.precio;
+    const int nivel = prefs.get_int(h.nivel.clave);
+    s.*h.nivel.campo = nivel;
+    const int precio = s.*h.precio.campo;
     if (!nivel_valido(nivel) || precio < 0) {
         // A hand-edited key: refuse without a message, spend nothing.
-        engine::log(std::string("Store: ") + h.clave_nivel + " " + std::to_string(nivel) +
+        engine::log(std::string("Store: ") + h.nivel.clave + " " + std::to_string(nivel) +
                     " or its price " + std::to_string(precio) +
                     " is outside the skill ladder; the purchase is refused");
         return;
@@ -276,10 +255,10 @@ void comprar(Store& s, int k) {
             // Paid in the same call as the level is written: one commit holds both.
             const int nuevo = nivel + 1;
             s.nivel_habilidad = nuevo;
-            prefs.set_int(h.clave_nivel, nuevo);
-            prefs.set_int(h.clave_valor, (*h.valores)[static_cast<size_t>(nuevo)]);
+            prefs.set_int(h.nivel.clave, nuevo);
+            prefs.set_int(h.valor.clave, (*h.valores)[static_cast<size_t>(nuevo)]);
             if (nuevo < nivel_tope)
-                prefs.set_int(h.clave_precio, precios[static_cast<size_t>(nuevo)]);
+                prefs.set_int(h.precio.clave, precios[static_cast<size_t>(nuevo)]);
             s.Pedir_mensaje(h.bandera);
             s.Habilidd_comprada();
         }
@@ -300,8 +279,8 @@ void Store::Checar_valor_primera_vez() {
     if (t_h_esc != 0) return;
     prefs.set_int("n_habilidad", habilidad_miel);
     for (const Habilidad& h : habilidades) {
-        prefs.set_int(h.clave_valor, (*h.valores)[0]);
-        prefs.set_int(h.clave_precio, precios[0]);
+        prefs.set_int(h.valor.clave, (*h.valores)[0]);
+        prefs.set_int(h.precio.clave, precios[0]);
     }
     // Read straight back, so no field shows a free level while the defaults are already stored.
     cargar_campos(*this, true);
@@ -321,9 +300,9 @@ void Store::Valores_en_cero() {
     auto& prefs = engine::prefs();
     prefs.set_int("n_habilidad", habilidad_miel);
     for (const Habilidad& h : habilidades) {
-        prefs.set_int(h.clave_valor, 0);
-        prefs.set_int(h.clave_precio, 0);
-        prefs.set_int(h.clave_nivel, 0);
+        prefs.set_int(h.valor.clave, 0);
+        prefs.set_int(h.precio.clave, 0);
+        prefs.set_int(h.nivel.clave, 0);
     }
 }
 
@@ -453,7 +432,7 @@ void Store::Habilidad_info() {
 
 void Store::Activar_niveles_visual() {
     for (const Habilidad& h : habilidades) {
-        const int nivel = this->*h.nivel;
+        const int nivel = this->*h.nivel.campo;
         if (!nivel_valido(nivel)) continue;
         for (int seg = 1; seg <= nivel_tope; ++seg)
             (this->*h.segmentos[static_cast<size_t>(seg - 1)])->set_active(seg <= nivel);
@@ -462,17 +441,17 @@ void Store::Activar_niveles_visual() {
 
 void Store::Colocar_valores_txt_habilidades() {
     for (const Habilidad& h : habilidades)
-        (this->*h.txt_valor)->text = std::to_string(this->*h.valor);
+        (this->*h.txt_valor)->text = std::to_string(this->*h.valor.campo);
     Colocar_valores_txt_btn_especial();
 }
 
 void Store::Colocar_valores_txt_btn_especial() {
     const int n = idioma(*this);
     for (const Habilidad& h : habilidades) {
-        if (this->*h.nivel == nivel_tope)
+        if (this->*h.nivel.campo == nivel_tope)
             store_textos::poner(this->*h.txt_precio, store_textos::vendido, n);
         else
-            (this->*h.txt_precio)->text = std::to_string(this->*h.precio);
+            (this->*h.txt_precio)->text = std::to_string(this->*h.precio.campo);
     }
 }
 

@@ -100,7 +100,8 @@ protected:
     }
 
     // Every label drawn on a button, fitted as the renderer fits it (shrunk to its box, never
-    // below 10 pixels): it must fit its box, stay readable, and its ink must lie on the button.
+    // below 10 pixels): it must fit its box, stay readable, break only between words, and its
+    // ink must lie on the button.
     void no_label_overflows(const std::string& where) {
         engine::TextCache& cache = window_->renderer().text();
         int checked = 0;
@@ -123,6 +124,21 @@ protected:
                 ASSERT_NE(e, nullptr) << "no font";
                 if ((e->h <= text->size.y + 1 && e->w <= wrap + 1) || px <= 10) break;
                 px = std::max(10, static_cast<int>(static_cast<float>(px) * 0.88f));
+            }
+            // A line may break only between words: a word cut in two has overflowed too.
+            std::string word;
+            for (size_t i = 0; i <= text->text.size(); ++i) {
+                const char ch = i < text->text.size() ? text->text[i] : ' ';
+                if (ch != ' ' && ch != '\n') {
+                    word += ch;
+                    continue;
+                }
+                if (word.empty()) continue;
+                const engine::TextCache::Entry* we = cache.get(word, px, bold, 0, 0);
+                EXPECT_TRUE(we && we->w <= wrap + 1)
+                    << where << ": \"" << word << "\" of \"" << text->text << "\" (" << o->name()
+                    << ") is cut across two lines";
+                word.clear();
             }
             const engine::Rect r = button->rect();
             const Vec2 c = o->position();
