@@ -44,7 +44,10 @@ void construir_regalos(Componentes& c) {
     Store& store = c.store;
 
     // The prize picture follows the prize code ("regalos" 1..12).
-    store.img_regalo_objeto->component<engine::Image>().look = "prize";
+    // It springs out in front of the opened box, a little larger than the box.
+    auto& premio_img = store.img_regalo_objeto->component<engine::Image>();
+    premio_img.look = "prize";
+    premio_img.size = {200, 200};
 
     // A burst of sparkles from the opened box, drawn over the panel.
     engine::Object& chispas = w.create("particula_regalo_abrir", &*oso.p_regalos);
@@ -52,9 +55,9 @@ void construir_regalos(Componentes& c) {
     auto& particulas = chispas.add<engine::Particles>();
     particulas.look = "sparkle";
     particulas.color = {1, 0.9f, 0.45f, 1};
-    particulas.rate = 40;
+    particulas.rate = 18;
     particulas.lifetime = 1.2f;
-    particulas.spread = 170;
+    particulas.spread = 120;
 
     auto& caja = sonido(w, "Sonido_caja_regalo", "gift");
     auto& premio = sonido(w, "Sonido_premio_regalo", "level_up");

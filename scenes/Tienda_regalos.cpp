@@ -34,17 +34,18 @@ using menu::Lienzo;
 
 // Where the gift screen puts things (canvas pixels).
 struct Regalo {
-    Vec2 caja{640, 420};
+    Vec2 caja{640, 440};
     Vec2 caja_tam{240, 240};
-    Vec2 premio{640, 430};
-    Vec2 premio_tam{190, 190};
-    Vec2 texto_premio{640, 268};
-    Vec2 cuenta{640, 620};
-    Vec2 abrir{480, 196};
-    Vec2 siguiente{800, 196};
-    Vec2 caja_boton{230, 72};
-    Vec2 duplicar{640, 112};
-    Vec2 caja_duplicar{360, 64};
+    Vec2 premio{640, 450};
+    Vec2 premio_tam{230, 230};
+    Vec2 texto_premio{640, 300};
+    Vec2 cuenta{640, 640};
+    // Open and Next are never shown together: both sit in the middle.
+    Vec2 abrir{640, 238};
+    Vec2 siguiente{640, 238};
+    Vec2 caja_boton{260, 72};
+    Vec2 duplicar{640, 158}; // clear of the banner along the bottom edge
+    Vec2 caja_duplicar{380, 64};
 };
 constexpr Regalo r{};
 
@@ -101,16 +102,15 @@ void regalos_tienda(const Contexto& c, const Lienzo& raiz) {
     auto& particulas = chispas.add<engine::Particles>();
     particulas.look = "sparkle";
     particulas.color = {1, 0.9f, 0.45f, 1};
-    particulas.rate = 40;
+    particulas.rate = 18;
     particulas.lifetime = 1.2f;
-    particulas.spread = 190;
+    particulas.spread = 130;
     pantalla.particula_regalo_abrir = particulas;
     pantalla.caja_sonido = sonido(w, "Sonido_caja_regalo", "gift");
     pantalla.objeto_ganado = sonido(w, "Sonido_premio_regalo", "level_up");
 
     auto& abrir = raiz.boton("btn_regalo_abrir", r.abrir, r.caja_boton,
                              "Abrir_regalo_store.Abrir_regalo_normal_accion", pantalla_go);
-    abrir.look = "store_buy";
     pantalla.btn_regalo_abrir = abrir.object();
     pantalla.txt_regalo_abrir = raiz.en(abrir.object())
                                     .texto("txt_regalo_abrir", r.abrir, "Open", 32,

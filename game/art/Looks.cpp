@@ -1871,12 +1871,15 @@ void draw_prize(Painter& p, const Box& b, const LookContext& c) {
         p.triangle(o, o + rotate({s * 0.62f, 0}, static_cast<float>(i) * 36 + ft(c) * 20 - 6),
                    o + rotate({s * 0.62f, 0}, static_cast<float>(i) * 36 + ft(c) * 20 + 6),
                    rgb(0xfff3b0, 0.25f + 0.15f * pulse));
-    p.circle(o, s * 0.42f, rgb(0xfff6c0, 0.35f));
+    // A bright disc: the prize springs out in front of its box.
+    p.circle(o, s * 0.44f, rgb(0xffc83a, 0.9f));
+    p.circle(o, s * 0.4f, rgb(0xfff3c4));
+    p.arc(o, s * 0.36f, s * 0.025f, 110, 160, rgb(0xffffff));
     static const std::array<std::string, 13> numbers = {"0", "1", "2",  "3",  "4",  "5", "6",
                                                         "7", "8", "9", "10", "11", "12"};
     LookContext still = c;
     still.time = 0;
-    const Box inner = b.inset(s * 0.12f);
+    const Box inner = b.inset(s * 0.15f);
     if (code <= 8) {
         still.variant = numbers[static_cast<size_t>(code)];
         draw_store_super(p, inner, still);
