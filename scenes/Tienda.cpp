@@ -45,22 +45,30 @@ using menu::Lienzo;
 
 const Color tinta{0.16f, 0.11f, 0.06f, 1}; // dark text on the light message cards
 
-// Shows a panel's contents while its animator's "estado" is not 2 (1 shown, 2 hidden), so the
-// store's show, hide and blink reach the screen; the panel object itself stays the store's to
-// activate.
+// The animator of a message panel, as a two-state machine: the panel enters shown whenever its
+// object is activated, and each change of "estado" moves it (1 shown, 2 hidden), so the store's
+// show, hide and blink reach the screen. The panel object itself stays the store's to activate.
 class Panel_estado final : public engine::Behaviour<Panel_estado> {
 public:
     engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Object> contenido;
-    void on_frame() override { seguir(); }
     void on_start() override { seguir(); }
+    void on_frame() override { seguir(); }
 
 private:
     void seguir() {
         if (!anim || !contenido) return;
-        const bool visible = anim->get_int("estado") != 2;
-        if (contenido->active_self() != visible) contenido->set_active(visible);
+        // A frame skipped means the panel was inactive: it comes back in its entry state.
+        const uint64_t cuadro = engine::World::current().frame_count();
+        const int estado = anim->get_int("estado");
+        if (cuadro > ultimo_cuadro_ + 1) visible_ = true;
+        if (estado != ultimo_estado_ && estado != 0) visible_ = estado != 2;
+        ultimo_cuadro_ = cuadro, ultimo_estado_ = estado;
+        if (contenido->active_self() != visible_) contenido->set_active(visible_);
     }
+    uint64_t ultimo_cuadro_ = 0;
+    int ultimo_estado_ = 0;
+    bool visible_ = true;
 };
 
 // The tab buttons only record the tab; on the first frame the store applies the recorded one,

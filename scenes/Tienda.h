@@ -1,5 +1,5 @@
 #pragma once
-// What the store scene's builders share: the layout numbers, a scrolling panel, and the pieces
+// What the store scene's builders share: the layout numbers, a scrolling panel, and the parts
 // every panel repeats (icons with their info buttons, price buttons, level bars).
 #include "engine/ui/Scroll.h"
 #include "scenes/Menu.h"

@@ -158,7 +158,7 @@ void panel_habilidades(const Contexto& c) {
                                            std::string("Store.") + f.compra, c.store.object());
         auto& equipar = k.boton("btn_h_" + n, {1110, y}, {166, 74},
                                 std::string("Store.") + f.equipar, c.store.object());
-        menu::color_de_boton(equipar, "color").set_int("color", 1);
+        equipar.look = "store_equip"; // gold with a check mark while equipped
         c.store.*botones[u] = equipar;
         c.store.*equipos[u] = k.en(equipar.object())
                                   .texto("txt_equip_btn_" + n, {1110, y + 3}, "Equip", 28,

@@ -403,8 +403,9 @@ void tarjeta_mapa(const Contexto& c, const Lienzo& l, Vec2 o, const Mapa& m, int
                m.info_anim);
     // The picture is its preview button: pressed, the bear runs through it for a second.
     const bool vendido = m.boton != nullptr;
-    const Vec2 foto = o + (vendido ? Vec2{0, 18} : Vec2{0, -4});
-    const Vec2 caja_foto = vendido ? Vec2{236, 128} : Vec2{246, 170};
+    // Under the name's two lines; above the buy button of a sold map.
+    const Vec2 foto = o + (vendido ? Vec2{0, 8} : Vec2{0, -12});
+    const Vec2 caja_foto = vendido ? Vec2{196, 112} : Vec2{236, 150};
     auto& ver = l.boton("btn_ver_" + clave, foto, caja_foto,
                         std::string("Store.") + m.vista_previa, c.store.object());
     ver.look = "store_map_" + std::to_string(numero);

@@ -1785,6 +1785,24 @@ void draw_store_balance(Painter& p, const Box& b, const LookContext& c) {
     draw_coin(p, {b.x - s * 0.2f, b.center().y - s / 2, s, s}, coin);
 }
 
+// "store_equip": a skill's equip button; the equipped one (not interactable) turns gold with a
+// check mark.
+void draw_store_equip(Painter& p, const Box& b, const LookContext& c) {
+    const bool puesto = c.dimmed;
+    const Color base = puesto ? rgb(0xe6a010) : rgb(0x2f6fd6);
+    const float r = b.h * 0.3f, lip = b.h * 0.1f;
+    p.round_rect(b, r, shade(base, 0.6f));
+    p.round_rect({b.x, b.y + lip, b.w, b.h - lip}, r, base);
+    p.round_rect(b.sub(0.05f, 0.55f, 0.95f, 0.9f), r * 0.7f, rgb(0xffffff, 0.2f));
+    if (!puesto) return;
+    const float s = b.h * 0.42f; // a badge on the top right corner, clear of the label
+    const Vec2 o{b.x + b.w - s * 0.35f, b.y + b.h - s * 0.3f};
+    p.circle(o, s * 0.55f, rgb(0xffffff));
+    p.circle(o, s * 0.47f, rgb(0x3aa655));
+    path(p, {o + Vec2{-s * 0.25f, 0}, o + Vec2{-s * 0.05f, -s * 0.2f}, o + Vec2{s * 0.27f, s * 0.2f}},
+         s * 0.12f, rgb(0xffffff));
+}
+
 // "store_stock": how many the player holds, a dark pill with a little crate at its left end.
 void draw_store_stock(Painter& p, const Box& b, const LookContext&) {
     const float r = b.h / 2;
@@ -1836,6 +1854,7 @@ void register_store_looks() {
     register_look("store_balance", draw_store_balance);
     register_look("store_skills_button", draw_store_skills_button);
     register_look("store_stock", draw_store_stock);
+    register_look("store_equip", draw_store_equip);
 }
 
 void store_look_names(std::vector<std::string>& out) {
@@ -1852,7 +1871,7 @@ void store_look_names(std::vector<std::string>& out) {
          {"store_box", "store_coins", "store_segment_on", "store_segment_off",
           "store_segment_skill", "store_panel", "store_card", "store_row", "store_message",
           "store_buy", "store_video", "store_info", "store_close", "store_balance",
-          "store_skills_button", "store_stock"})
+          "store_skills_button", "store_stock", "store_equip"})
         out.push_back(n);
 }
 

@@ -157,6 +157,57 @@ protected:
         EXPECT_GT(checked, 0) << where << ": the labels were not found";
     }
 
+    // SDL's own events, through the letterbox, one frame each.
+    static SDL_Point to_window(Vec2 screen) {
+        const Vec2 p = window_->letterbox().to_window(screen);
+        return SDL_Point{static_cast<int>(p.x), static_cast<int>(p.y)};
+    }
+    void mouse(Uint32 type, Vec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        const SDL_Point p = to_window(at);
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = p.x, e.motion.y = p.y, e.motion.state = SDL_BUTTON_LMASK;
+            e.motion.windowID = window_->id();
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = p.x, e.button.y = p.y;
+            e.button.windowID = window_->id();
+        }
+        SDL_PushEvent(&e);
+        frames(1);
+    }
+    void click(Vec2 at) {
+        mouse(SDL_MOUSEBUTTONDOWN, at);
+        mouse(SDL_MOUSEBUTTONUP, at);
+    }
+    void click(const std::string& button) {
+        const engine::Rect r = object(button).find_component<engine::Button>()->rect();
+        click((r.min + r.max) / 2);
+        frames(14);
+    }
+    void drag(Vec2 from, Vec2 to) {
+        mouse(SDL_MOUSEBUTTONDOWN, from);
+        for (int k = 1; k <= 5; ++k)
+            mouse(SDL_MOUSEMOTION, from + (to - from) * (static_cast<float>(k) / 5));
+        mouse(SDL_MOUSEBUTTONUP, to);
+    }
+    void wheel(Vec2 at, int notches) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = notches;
+        e.wheel.preciseY = static_cast<float>(notches);
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        const SDL_Point p = to_window(at);
+        e.wheel.mouseX = p.x, e.wheel.mouseY = p.y;
+        e.wheel.windowID = window_->id();
+        SDL_PushEvent(&e);
+        frames(1);
+    }
+    std::string label(const std::string& name) {
+        return object(name).find_component<engine::Text>()->text;
+    }
+
     static std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::World> world_;
 };
@@ -232,58 +283,78 @@ TEST_F(StoreWindow, MouseDragAndWheelScrollAndADragBuysNothing) {
     open_store(1, 100000);
     press("btn_tab_2");
     engine::ScrollView& v = view("vista_super_power_up");
-    const auto to_window = [](Vec2 screen) {
-        const Vec2 p = window_->letterbox().to_window(screen);
-        return SDL_Point{static_cast<int>(p.x), static_cast<int>(p.y)};
-    };
-    auto mouse = [&](Uint32 type, Vec2 at) {
-        SDL_Event e{};
-        e.type = type;
-        const SDL_Point p = to_window(at);
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = p.x, e.motion.y = p.y, e.motion.state = SDL_BUTTON_LMASK;
-            e.motion.windowID = window_->id();
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = p.x, e.button.y = p.y;
-            e.button.windowID = window_->id();
-        }
-        SDL_PushEvent(&e);
-        frames(1);
-    };
     // Start on the shield's price button and pull up: the list follows, nothing is bought.
     const engine::Rect buy = object("btn_super_escudo").find_component<engine::Button>()->rect();
     const Vec2 start = (buy.min + buy.max) / 2;
-    mouse(SDL_MOUSEBUTTONDOWN, start);
-    for (int k = 1; k <= 5; ++k)
-        mouse(SDL_MOUSEMOTION, start + Vec2{0, 30.0f * static_cast<float>(k)});
-    mouse(SDL_MOUSEBUTTONUP, start + Vec2{0, 150});
+    drag(start, start + Vec2{0, 150});
     EXPECT_NEAR(v.offset(), 150, 2);
     EXPECT_EQ(world_->prefs().get_int("c_super_escudo"), 0);
     EXPECT_FLOAT_EQ(world_->prefs().get_float("Monedas_totales"), 100000);
     capture("super_dragged");
-
     // The wheel, towards the player, over the list: further down; away from the player: back.
-    auto wheel = [&](int notches) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = notches;
-        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        const SDL_Point p = to_window({640, 300});
-        e.wheel.mouseX = p.x, e.wheel.mouseY = p.y;
-        e.wheel.windowID = window_->id();
-        SDL_PushEvent(&e);
-        frames(1);
-    };
     const float before = v.offset();
-    wheel(-1);
+    wheel({640, 300}, -1);
     EXPECT_GT(v.offset(), before);
-    wheel(5);
+    wheel({640, 300}, 5);
     EXPECT_FLOAT_EQ(v.offset(), 0);
-    // The scroll bar moved with the list, and a click without a drag still buys.
-    mouse(SDL_MOUSEBUTTONDOWN, start);
-    mouse(SDL_MOUSEBUTTONUP, start);
+    // A click without a drag still buys.
+    click(start);
     EXPECT_EQ(world_->prefs().get_int("c_super_escudo"), 1);
+}
+
+// A player's visit, all through the mouse: from the start screen into the store, every panel
+// dragged and wheeled, a purchase that lowers the balance and raises the stock on screen, and
+// home again, where the start screen shows the new balance.
+TEST_F(StoreWindow, FromTheStartScreenThroughEveryPanelAndHome) {
+    world_ = std::make_unique<engine::World>();
+    world_->make_current();
+    world_->prefs().set_int("idioma_n", 2);
+    world_->prefs().set_int("primera_vez_idioma", 1);
+    world_->prefs().set_float("Monedas_totales", 5000);
+    world_->load_scene_now("Inicio");
+    frames(40);
+    click("btn_store");
+    frames(90);
+    ASSERT_NE(world_->find("Store"), nullptr) << "the store did not open";
+    EXPECT_EQ(label("txt_Monedas_totales_store"), "5000");
+
+    struct Panel {
+        const char* open;
+        const char* view;
+    };
+    const Panel panels[] = {{"btn_tab_1", "vista_power_up"},
+                            {"btn_tab_2", "vista_super_power_up"},
+                            {"btn_tab_3", "vista_packs"},
+                            {"btn_tab_4", "vista_mapas"},
+                            {"btn_habilidades", "vista_habilidades"}};
+    const Vec2 inside{560, 300}; // a point of every panel's viewport
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.view);
+        click(p.open);
+        engine::ScrollView& v = view(p.view);
+        ASSERT_TRUE(v.object().active()) << "the panel did not open";
+        drag(inside, inside + Vec2{0, 120});
+        EXPECT_NEAR(v.offset(), 120, 2) << "the drag did not scroll";
+        wheel(inside, -1);
+        EXPECT_NEAR(v.offset(), 120 + v.wheel_step, 2) << "the wheel did not scroll";
+        wheel(inside, 10);
+        EXPECT_FLOAT_EQ(v.offset(), 0);
+    }
+    click("btn_cerrar_habilidades");
+    EXPECT_EQ(world_->find("vista_habilidades"), nullptr) << "the skills panel did not close";
+
+    // The shield, one at a time: the balance and the stock on screen follow at once.
+    click("btn_tab_2");
+    click("btn_super_escudo");
+    frames(2);
+    EXPECT_EQ(label("txt_Monedas_totales_store"), "4500");
+    EXPECT_EQ(label("txt_c_escudo"), "1");
+    capture("visit_bought");
+
+    click("btn_home");
+    frames(90);
+    ASSERT_NE(world_->find("txt_Monedas_totales_inicio"), nullptr) << "not back home";
+    EXPECT_EQ(label("txt_Monedas_totales_inicio"), "4500");
 }
 
 } // namespace
