@@ -75,8 +75,7 @@ void construir_regalos(Componentes& c) {
     normal.control_sonido_script = c.control_sonido;
     normal.btn_duplicar_premio_go = duplicar.object();
     normal.btn_duplicar_premio = duplicar;
-    accion(oso.btn_abrir_regalo, "Abrir_regalo_normal.Abrir_regalo_normal_accion",
-           normal.object());
+    accion(oso.btn_abrir_regalo, "Abrir_regalo_normal.Abrir_regalo_normal_accion", normal.object());
     accion(oso.btn_siguiente, "Abrir_regalo_normal.Siguiente_regalo", normal.object());
 
     auto& super = w.create("Abrir_regalo_super").add<Abrir_regalo_super>();

@@ -94,7 +94,8 @@ void regalos_tienda(const Contexto& c, const Lienzo& raiz) {
     auto& cerrada = raiz.imagen("regalo_store", r.caja, "gift", r.caja_tam);
     pantalla.regalo_store = cerrada.object();
     pantalla.anim = cerrada.object().add<engine::Animator>();
-    for (engine::Object* encima : {&*store.img_regalo_objeto, &store.txt_img_objeto_regalo->object()}) {
+    for (engine::Object* encima :
+         {&*store.img_regalo_objeto, &store.txt_img_objeto_regalo->object()}) {
         encima->set_parent(nullptr); // to the end of the canvas's children: drawn over the box
         encima->set_parent(&raiz.raiz());
     }
@@ -112,15 +113,15 @@ void regalos_tienda(const Contexto& c, const Lienzo& raiz) {
     auto& abrir = raiz.boton("btn_regalo_abrir", r.abrir, r.caja_boton,
                              "Abrir_regalo_store.Abrir_regalo_normal_accion", pantalla_go);
     pantalla.btn_regalo_abrir = abrir.object();
-    pantalla.txt_regalo_abrir = raiz.en(abrir.object())
-                                    .texto("txt_regalo_abrir", r.abrir, "Open", 32,
-                                           r.caja_boton - Vec2{24, 14});
+    pantalla.txt_regalo_abrir =
+        raiz.en(abrir.object())
+            .texto("txt_regalo_abrir", r.abrir, "Open", 32, r.caja_boton - Vec2{24, 14});
     auto& siguiente = raiz.boton("btn_regalo_siguiente", r.siguiente, r.caja_boton,
                                  "Abrir_regalo_store.Siguiente_regalo", pantalla_go);
     pantalla.btn_regalo_siguiente = siguiente.object();
-    pantalla.txt_regalo_siguiente = raiz.en(siguiente.object())
-                                        .texto("txt_regalo_siguiente", r.siguiente, "Next", 32,
-                                               r.caja_boton - Vec2{24, 14});
+    pantalla.txt_regalo_siguiente =
+        raiz.en(siguiente.object())
+            .texto("txt_regalo_siguiente", r.siguiente, "Next", 32, r.caja_boton - Vec2{24, 14});
 
     // The videos and the duplicate-prize button.
     engine::Object& ads_go = w.create("Ads_store_go");

@@ -1,7 +1,7 @@
 #pragma once
 // The statistics screen's banner, at the top of the screen.
-#include "game/ads/Banner_vista.h"
 #include "engine/core/Object.h"
+#include "game/ads/Banner_vista.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The store screen's banner, at the bottom of the screen.
-#include "game/ads/Banner_vista.h"
 #include "engine/core/Object.h"
+#include "game/ads/Banner_vista.h"
 
 #include <string>
 

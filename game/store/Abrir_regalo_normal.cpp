@@ -2,8 +2,8 @@
 
 #include "engine/core/Inspect.h"
 #include "game/run/Oso.h"
-#include "game/store/Regalo_comun.h"
 #include "game/settings/Control_sonido.h"
+#include "game/store/Regalo_comun.h"
 #include "game/store/Store.h"
 
 void Abrir_regalo_normal::on_start() {

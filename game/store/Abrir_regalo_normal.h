@@ -17,9 +17,9 @@ class Control_sonido;
 
 class Abrir_regalo_normal final : public engine::Behaviour<Abrir_regalo_normal> {
 public:
-    engine::Ref<Oso> oso_script;     // owner of the box count `regalos`
-    engine::Ref<Store> store_script; // prize draw and display
-    bool regalo_en_espera = false;   // a box is being opened
+    engine::Ref<Oso> oso_script;        // owner of the box count `regalos`
+    engine::Ref<Store> store_script;    // prize draw and display
+    bool regalo_en_espera = false;      // a box is being opened
     engine::Ref<engine::Animator> anim; // the closed box, int "abrir"
     engine::Ref<engine::Particles> particula_regalo_abrir;
     engine::Ref<engine::AudioSource> caja_sonido;

@@ -2,8 +2,8 @@
 
 #include "engine/core/Inspect.h"
 #include "engine/core/Missing.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
 #include "game/settings/Idioma.h"
 #include "game/store/Regalo_comun.h"
 #include "game/store/Store.h"

@@ -17,9 +17,9 @@ class Idioma;
 
 class Abrir_regalo_store final : public engine::Behaviour<Abrir_regalo_store> {
 public:
-    engine::Ref<Store> store_script;      // box count `caja_misteriosa`, prize draw and display
+    engine::Ref<Store> store_script;     // box count `caja_misteriosa`, prize draw and display
     bool regalo_en_espera_store = false; // a box is being opened
-    engine::Ref<engine::Animator> anim;   // the closed box, int "abrir"
+    engine::Ref<engine::Animator> anim;  // the closed box, int "abrir"
     engine::Ref<engine::Particles> particula_regalo_abrir;
     engine::Ref<engine::AudioSource> caja_sonido;
     engine::Ref<engine::AudioSource> objeto_ganado;

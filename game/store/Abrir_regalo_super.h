@@ -1,6 +1,7 @@
 #pragma once
 // The play scene's screen for the super gift boxes of a run, once the run is over and before the
-// normal ones: one box at a time, opened on the gift panel with its prize drawn from the scene's Store.
+// normal ones: one box at a time, opened on the gift panel with its prize drawn from the scene's
+// Store.
 //
 // Button actions: "Abrir_regalo_super.Abrir_regalo_super_accion" (Open) and
 // "Abrir_regalo_super.Siguiente_regalo" (Next).
@@ -17,9 +18,9 @@ class Control_sonido;
 
 class Abrir_regalo_super final : public engine::Behaviour<Abrir_regalo_super> {
 public:
-    engine::Ref<Oso> oso_script;     // owner of the box count `super_regalos`
-    engine::Ref<Store> store_script; // prize draw and display
-    bool regalo_super_en_espera = false; // a box is being opened
+    engine::Ref<Oso> oso_script;              // owner of the box count `super_regalos`
+    engine::Ref<Store> store_script;          // prize draw and display
+    bool regalo_super_en_espera = false;      // a box is being opened
     engine::Ref<engine::Animator> anim_super; // the closed box, int "abrir"
     engine::Ref<engine::Particles> particula_regalo_abrir;
     engine::Ref<engine::AudioSource> caja_sonido_super;

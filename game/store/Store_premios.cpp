@@ -161,9 +161,9 @@ constexpr std::array<Stock_premio, 9> stock_premios = {{
 
 // The super draw's prize operation of each code 1..10.
 constexpr std::array<void (Store::*)(), 10> premios_super = {
-    &Store::Escudo_premio,  &Store::Tesoro_premio,      &Store::Duplicador_premio,
-    &Store::Capa_premio,    &Store::Estrella_premio,    &Store::Doble_salto_premio,
-    &Store::Iman_premio,    &Store::Bomba_premio,       &Store::Corazon_premio,
+    &Store::Escudo_premio,     &Store::Tesoro_premio,   &Store::Duplicador_premio,
+    &Store::Capa_premio,       &Store::Estrella_premio, &Store::Doble_salto_premio,
+    &Store::Iman_premio,       &Store::Bomba_premio,    &Store::Corazon_premio,
     &Store::Caja_normal_premio};
 
 // The same duplicate grants the play scene's doubling video calls, by prize code 1..12.
@@ -293,8 +293,7 @@ void Store::Retirar_premio() {
 }
 
 bool Store::Duplicar_premio(int apertura) {
-    if (apertura == 0 || apertura != premio_en_pantalla || premio_doblado == apertura)
-        return false;
+    if (apertura == 0 || apertura != premio_en_pantalla || premio_doblado == apertura) return false;
     const int codigo = img_regalo_num;
     if (codigo < 1 || codigo > static_cast<int>(duplicados.size())) return false;
     premio_doblado = apertura;

@@ -125,7 +125,7 @@ protected:
             EXPECT_GE(px, 14) << where << ": \"" << text->text << "\" (" << o->name()
                               << ") shrinks to an unreadable size";
             EXPECT_LE(e->w, button->size.x) << where << ": \"" << text->text << "\" is wider than "
-                                             << "its button";
+                                            << "its button";
         }
     }
 

@@ -49,7 +49,8 @@ private:
             if (c < 0) continue;
             char buf[2048];
             (void)::recv(c, buf, sizeof buf, 0);
-            const std::string r = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            const std::string r =
+                "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
             (void)::send(c, r.data(), r.size(), MSG_NOSIGNAL);
             ::close(c);
         }
@@ -110,7 +111,7 @@ TEST_F(ConexionTest, EveryFailureReadsOfflineAndHidesTheButton) {
     }
     const std::string casos[] = {
         "http://127.0.0.1:" + std::to_string(puerto_cerrado) + "/", // refused
-        "https://nombre-que-no-existe.invalid/",                   // name resolution
+        "https://nombre-que-no-existe.invalid/",                    // name resolution
         "not a url",                                                // a bad address setting
         "",                                                         // none at all
     };

@@ -28,20 +28,20 @@ struct Rango {
 
 // The prize list as written, ranges and holes.
 const std::vector<Rango> lista_normal = {
-    {1, 20, M},   {21, 23, 1},  {24, 24, sin_rango}, {25, 27, M}, {28, 30, 2},
-    {31, 31, sin_rango},        {32, 32, M},         {33, 35, 3}, {36, 36, sin_rango},
-    {37, 37, M},  {38, 40, 4},  {41, 41, sin_rango}, {42, 42, M}, {43, 45, 5},
-    {46, 46, sin_rango},        {47, 47, M},         {48, 50, 6}, {51, 51, sin_rango},
-    {52, 52, M},  {53, 55, 7},  {56, 56, sin_rango}, {57, 57, M}, {58, 60, 8},
-    {61, 87, M},  {88, 90, 9},  {91, 95, 10},        {96, 96, sin_rango}, {97, 100, M}};
+    {1, 20, M},  {21, 23, 1},  {24, 24, sin_rango}, {25, 27, M}, {28, 30, 2}, {31, 31, sin_rango},
+    {32, 32, M}, {33, 35, 3},  {36, 36, sin_rango}, {37, 37, M}, {38, 40, 4}, {41, 41, sin_rango},
+    {42, 42, M}, {43, 45, 5},  {46, 46, sin_rango}, {47, 47, M}, {48, 50, 6}, {51, 51, sin_rango},
+    {52, 52, M}, {53, 55, 7},  {56, 56, sin_rango}, {57, 57, M}, {58, 60, 8}, {61, 87, M},
+    {88, 90, 9}, {91, 95, 10}, {96, 96, sin_rango}, {97, 100, M}};
 
 const std::vector<Rango> lista_super = {
-    {1, 22, M},   {23, 25, 1},  {26, 26, sin_rango}, {27, 27, M}, {28, 30, 2},
-    {31, 31, sin_rango},        {32, 32, M},         {33, 35, 3}, {36, 36, sin_rango},
-    {37, 37, M},  {38, 40, 4},  {41, 41, sin_rango}, {42, 42, M}, {43, 45, 5},
-    {46, 46, sin_rango},        {47, 47, M},         {48, 50, 6}, {51, 51, sin_rango},
-    {52, 52, M},  {53, 55, 7},  {56, 56, sin_rango}, {57, 57, M}, {58, 60, 8},
-    {61, 85, M},  {86, 88, 9},  {89, 89, sin_rango}, {90, 94, M}, {95, 98, 10},
+    {1, 22, M},          {23, 25, 1},         {26, 26, sin_rango}, {27, 27, M},
+    {28, 30, 2},         {31, 31, sin_rango}, {32, 32, M},         {33, 35, 3},
+    {36, 36, sin_rango}, {37, 37, M},         {38, 40, 4},         {41, 41, sin_rango},
+    {42, 42, M},         {43, 45, 5},         {46, 46, sin_rango}, {47, 47, M},
+    {48, 50, 6},         {51, 51, sin_rango}, {52, 52, M},         {53, 55, 7},
+    {56, 56, sin_rango}, {57, 57, M},         {58, 60, 8},         {61, 85, M},
+    {86, 88, 9},         {89, 89, sin_rango}, {90, 94, M},         {95, 98, 10},
     {99, 100, 11}};
 
 int en_lista(const std::vector<Rango>& lista, int n) {
@@ -84,9 +84,9 @@ TEST(PremiosTablas, CoinRangesAndSuperQuantitiesByTheSecondNumber) {
         int desde, hasta, minimo, maximo;
     };
     const std::vector<Monedas> normal = {
-        {1, 1, 2000, 3000},  {2, 11, 100, 300},  {12, 21, 150, 350}, {22, 36, 250, 500},
-        {37, 51, 300, 600},  {52, 66, 250, 800}, {67, 81, 400, 750}, {82, 87, 450, 850},
-        {88, 92, 300, 750},  {93, 93, 750, 2000}, {94, 97, 500, 1000}, {98, 100, 600, 1500}};
+        {1, 1, 2000, 3000}, {2, 11, 100, 300},   {12, 21, 150, 350},  {22, 36, 250, 500},
+        {37, 51, 300, 600}, {52, 66, 250, 800},  {67, 81, 400, 750},  {82, 87, 450, 850},
+        {88, 92, 300, 750}, {93, 93, 750, 2000}, {94, 97, 500, 1000}, {98, 100, 600, 1500}};
     const std::vector<Monedas> super = {{1, 1, 3000, 5000},   {2, 25, 500, 800},
                                         {26, 50, 750, 1000},  {51, 75, 800, 1250},
                                         {76, 80, 1500, 2000}, {81, 100, 500, 1200}};
@@ -94,8 +94,9 @@ TEST(PremiosTablas, CoinRangesAndSuperQuantitiesByTheSecondNumber) {
         int desde, hasta, power_up, corazon, caja;
     };
     const std::vector<Cantidad> cantidades = {
-        {1, 25, 1, 1, 1},  {26, 35, 2, 2, 2}, {36, 44, 2, 2, 1}, {45, 50, 2, 2, 2}, {51, 60, 3, 2, 1},
-        {61, 65, 2, 3, 1}, {66, 80, 2, 2, 1}, {81, 90, 1, 2, 2}, {91, 100, 1, 1, 1}};
+        {1, 25, 1, 1, 1},  {26, 35, 2, 2, 2}, {36, 44, 2, 2, 1},
+        {45, 50, 2, 2, 2}, {51, 60, 3, 2, 1}, {61, 65, 2, 3, 1},
+        {66, 80, 2, 2, 1}, {81, 90, 1, 2, 2}, {91, 100, 1, 1, 1}};
     for (int a = 1; a <= 100; ++a) {
         for (auto [lista, tabla] : {std::pair{&normal, premios::monedas_normal()},
                                     std::pair{&super, premios::monedas_super()}}) {
@@ -136,9 +137,9 @@ protected:
     // What a draw may change: every stock key, the balance and the gifts won.
     std::map<std::string, double> estado() {
         std::map<std::string, double> e;
-        for (const char* k : {"c_super_escudo", "c_super_tesoro", "c_super_duplicador",
-                              "c_super_capa", "c_super_estrella", "c_super_doble_salto",
-                              "c_super_iman", "c_super_bomba", "revive"})
+        for (const char* k :
+             {"c_super_escudo", "c_super_tesoro", "c_super_duplicador", "c_super_capa",
+              "c_super_estrella", "c_super_doble_salto", "c_super_iman", "c_super_bomba", "revive"})
             e[k] = w.prefs().get_int(k);
         e["Monedas_totales"] = w.prefs().get_float("Monedas_totales");
         e["Regalos_en_caja"] = store->Regalos_en_caja;
