@@ -28,7 +28,8 @@ void BM_ScreenFirstFrame(benchmark::State& state, const char* scene) {
         return;
     }
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
-        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> sdl(
         SDL_CreateSoftwareRenderer(picture.get()), SDL_DestroyRenderer);
     if (!sdl) {
@@ -62,10 +63,25 @@ void BM_ScreenFirstFrame(benchmark::State& state, const char* scene) {
     state.counters["objects"] = static_cast<double>(objects);
 }
 
-BENCHMARK_CAPTURE(BM_ScreenFirstFrame, Inicio, "Inicio")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenFirstFrame, Estadisticas, "Estadisticas")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenFirstFrame, Opciones, "Opciones")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenFirstFrame, Tienda, "Tienda")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ScreenFirstFrame, Juego, "Juego")->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenFirstFrame, Inicio, "Inicio")
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenFirstFrame, Estadisticas, "Estadisticas")
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenFirstFrame, Opciones, "Opciones")
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenFirstFrame, Tienda, "Tienda")
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenFirstFrame, Juego, "Juego")
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -105,19 +105,20 @@ Tarjeta tarjeta_mensaje(const Lienzo& l, const std::string& nombre, const std::s
     auto& fondo = c.nodo(nombre + "_fondo", t.mensaje).add<engine::Button>();
     fondo.size = t.caja_mensaje;
     fondo.look = "store_message";
-    auto& texto = c.texto(txt, t.mensaje + Vec2{0, 30}, "", t.letra_mensaje, t.caja_txt_mensaje,
-                          tinta);
+    auto& texto =
+        c.texto(txt, t.mensaje + Vec2{0, 30}, "", t.letra_mensaje, t.caja_txt_mensaje, tinta);
     return {panel, anim, c, texto};
 }
 
 engine::Button& boton_texto(const Lienzo& l, const std::string& nombre, Vec2 pos,
                             const std::string& accion, engine::Object& destino,
-                            const std::string& nombre_txt, const std::string& etiqueta,
-                            int color, engine::Text** salida = nullptr) {
+                            const std::string& nombre_txt, const std::string& etiqueta, int color,
+                            engine::Text** salida = nullptr) {
     auto& b = l.boton(nombre, pos, t.caja_boton_mensaje, accion, destino);
     menu::color_de_boton(b, "color").set_int("color", color);
-    auto& txt = l.en(b.object()).texto(nombre_txt, pos + Vec2{0, 3}, etiqueta, 30,
-                                       t.caja_boton_mensaje - Vec2{24, 14});
+    auto& txt =
+        l.en(b.object())
+            .texto(nombre_txt, pos + Vec2{0, 3}, etiqueta, 30, t.caja_boton_mensaje - Vec2{24, 14});
     if (salida) *salida = &txt;
     return b;
 }
@@ -290,8 +291,9 @@ const bool registrada = [] {
 // ---- shared builders
 
 Desplazable desplazable(const Lienzo& l, const std::string& panel, const std::string& nombre,
-                        const std::string& barra, Vec2 vista, Vec2 caja_vista, Vec2 pos_barra, Vec2 caja_barra,
-                        float alto_contenido, const std::function<void(const Lienzo&)>& fondo) {
+                        const std::string& barra, Vec2 vista, Vec2 caja_vista, Vec2 pos_barra,
+                        Vec2 caja_barra, float alto_contenido,
+                        const std::function<void(const Lienzo&)>& fondo) {
     engine::Object& p = l.nodo(panel, vista);
     if (fondo) fondo(l.en(p));
     engine::Object& vo = l.en(p).nodo("vista_" + nombre, vista);
@@ -310,9 +312,8 @@ Desplazable desplazable(const Lienzo& l, const std::string& panel, const std::st
     return {p, v, l.en(contenido), b, vista.y + caja_vista.y / 2};
 }
 
-engine::Button& boton_info(const Contexto& c, const Lienzo& l, const std::string& nombre,
-                           Vec2 pos, const std::string& accion,
-                           engine::Ref<engine::Object> Idioma::*go,
+engine::Button& boton_info(const Contexto& c, const Lienzo& l, const std::string& nombre, Vec2 pos,
+                           const std::string& accion, engine::Ref<engine::Object> Idioma::*go,
                            engine::Ref<engine::Animator> Idioma::*anim) {
     auto& b = l.boton(nombre, pos, {46, 46}, accion, c.store.object());
     b.look = "store_info";

@@ -51,7 +51,7 @@ struct Tuning {
     float paso_columna = 290;
     float paso_tarjeta = 262;
     Vec2 caja_tarjeta{272, 250};
-    Vec2 nombre_tarjeta{-22, 92}; // from the card's centre; the info button at its right
+    Vec2 nombre_tarjeta{-22, 92};      // from the card's centre; the info button at its right
     Vec2 caja_nombre_tarjeta{200, 56}; // two lines for the long names
     Vec2 icono_tarjeta{-36, 8};
     Vec2 stock_tarjeta{82, 8};
@@ -107,10 +107,11 @@ struct Desplazable {
     engine::Object& barra;
     float arriba; // the content's top edge, canvas y
 };
-// The viewport is "vista_NOMBRE", its content "contenido_NOMBRE". `fondo`, when given, builds what the panel shows behind its viewport.
+// The viewport is "vista_NOMBRE", its content "contenido_NOMBRE". `fondo`, when given, builds what
+// the panel shows behind its viewport.
 Desplazable desplazable(const menu::Lienzo& l, const std::string& panel, const std::string& nombre,
-                        const std::string& barra, Vec2 vista, Vec2 caja_vista, Vec2 pos_barra, Vec2 caja_barra,
-                        float alto_contenido,
+                        const std::string& barra, Vec2 vista, Vec2 caja_vista, Vec2 pos_barra,
+                        Vec2 caja_barra, float alto_contenido,
                         const std::function<void(const menu::Lienzo&)>& fondo = {});
 
 // A round info button wired to a store action, its colour animator handed to Idioma.

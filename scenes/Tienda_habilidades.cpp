@@ -57,13 +57,11 @@ const std::array<Fila, 9> filas = {{
     {"Treasure", "Tesoro_habilidad_compra", "Activar_habilidad_tesoro", "tesoro_info",
      &Idioma::btn_info_tes_3_go, &Idioma::btn_info_tes_3_anim, "btn_info_tes_3"},
     {"Coin duplicator", "Duplicador_habilidad_compra", "Activar_habilidad_duplicador",
-     "duplicador_info", &Idioma::btn_info_mon_3_go, &Idioma::btn_info_mon_3_anim,
-     "btn_info_mon_3"},
+     "duplicador_info", &Idioma::btn_info_mon_3_go, &Idioma::btn_info_mon_3_anim, "btn_info_mon_3"},
     {"Cloak", "Capa_habilidad_compra", "Activar_habilidad_capa", "capa_info",
      &Idioma::btn_info_cap_3_go, &Idioma::btn_info_cap_3_anim, "btn_info_cap_3"},
-    {"Score duplicator", "Estrella_habilidad_compra", "Activar_habilidad_estrella",
-     "estrella_info", &Idioma::btn_info_est_3_go, &Idioma::btn_info_est_3_anim,
-     "btn_info_est_3"},
+    {"Score duplicator", "Estrella_habilidad_compra", "Activar_habilidad_estrella", "estrella_info",
+     &Idioma::btn_info_est_3_go, &Idioma::btn_info_est_3_anim, "btn_info_est_3"},
     {"Double jump", "Salto_habilidad_compra", "Activar_habilidad_salto", "doble_salto_info",
      &Idioma::btn_info_dob_3_go, &Idioma::btn_info_dob_3_anim, "btn_info_dob_3"},
     {"Magnet", "Iman_habilidad_compra", "Activar_habilidad_iman", "iman_info",
@@ -104,23 +102,24 @@ void panel_habilidades(const Contexto& c) {
     Lienzo l = Lienzo::canvas(c.w, "Canvas_habilidades", orden_habilidades);
     const float alto = t.margen_lista * 2 + t.paso_fila * 9;
     // Behind the list: a veil that takes every press outside the panel, and the backing.
-    Desplazable d = desplazable(
-        l, "p_habilidades", "habilidades", "scroll_habilidades", t.vista_habilidades, t.caja_vista_habilidades,
-        t.barra_habilidades, t.caja_barra_habilidades, alto, [](const Lienzo& p) {
-            auto& velo = p.nodo("velo_habilidades", {640, 360}).add<engine::Button>();
-            velo.size = {1280, 720};
-            velo.look = "white";
-            velo.color = {0, 0, 0, 0.55f};
-            p.imagen("fondo_habilidades", t.fondo_habilidades, "store_panel",
-                     t.caja_fondo_habilidades);
-        });
+    Desplazable d =
+        desplazable(l, "p_habilidades", "habilidades", "scroll_habilidades", t.vista_habilidades,
+                    t.caja_vista_habilidades, t.barra_habilidades, t.caja_barra_habilidades, alto,
+                    [](const Lienzo& p) {
+                        auto& velo = p.nodo("velo_habilidades", {640, 360}).add<engine::Button>();
+                        velo.size = {1280, 720};
+                        velo.look = "white";
+                        velo.color = {0, 0, 0, 0.55f};
+                        p.imagen("fondo_habilidades", t.fondo_habilidades, "store_panel",
+                                 t.caja_fondo_habilidades);
+                    });
     c.store.p_habilidades = d.panel;
     c.store.scroll_habilidades = d.barra;
     const Lienzo p = l.en(d.panel);
 
     const float cabeza = t.fondo_habilidades.y + t.caja_fondo_habilidades.y / 2 - 34;
-    c.store.txt_habilidad_2 = p.texto("txt_habilidad_2", {640, cabeza}, "Skill", 40, {500, 52},
-                                      menu::amarillo);
+    c.store.txt_habilidad_2 =
+        p.texto("txt_habilidad_2", {640, cabeza}, "Skill", 40, {500, 52}, menu::amarillo);
     boton_info(c, p, "btn_info_habilidad", {930, cabeza}, "Store.Habilidad_info",
                &Idioma::btn_info_habilidad_go, &Idioma::btn_info_habilidad_anim);
     p.boton("btn_cerrar_habilidades", {1215, cabeza + 4}, {60, 60},
@@ -132,7 +131,8 @@ void panel_habilidades(const Contexto& c) {
         const size_t u = static_cast<size_t>(i);
         const Fila& f = filas[u];
         const std::string n = std::to_string(i + 1);
-        const float y = d.arriba - t.margen_lista - t.paso_fila / 2 - t.paso_fila * static_cast<float>(i);
+        const float y =
+            d.arriba - t.margen_lista - t.paso_fila / 2 - t.paso_fila * static_cast<float>(i);
         k.imagen("fila_h_" + n, {t.vista_habilidades.x, y}, "store_row", t.caja_fila);
         k.imagen("icono_h_" + n, {100, y}, "store_skill_" + n, {92, 92});
         boton_info(c, k, f.info_obj, {152, y + 36}, std::string("Store.") + f.info, f.info_go,
@@ -160,9 +160,9 @@ void panel_habilidades(const Contexto& c) {
                                 std::string("Store.") + f.equipar, c.store.object());
         equipar.look = "store_equip"; // gold with a check mark while equipped
         c.store.*botones[u] = equipar;
-        c.store.*equipos[u] = k.en(equipar.object())
-                                  .texto("txt_equip_btn_" + n, {1110, y + 3}, "Equip", 28,
-                                         {154, 40});
+        c.store.*equipos[u] =
+            k.en(equipar.object())
+                .texto("txt_equip_btn_" + n, {1110, y + 3}, "Equip", 28, {154, 40});
     }
 }
 

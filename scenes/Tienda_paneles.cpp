@@ -97,9 +97,9 @@ const std::array<Texto, 9> titulos_duracion = {
     &Store::txt_duracion_4, &Store::txt_duracion_5, &Store::txt_duracion_6,
     &Store::txt_duracion_7, &Store::txt_duracion_8, &Store::txt_duracion_9};
 const std::array<Texto, 9> titulos_nivel = {
-    &Store::txt_nivel_1, &Store::txt_nivel_2, &Store::txt_nivel_3, &Store::txt_nivel_4,
-    &Store::txt_nivel_5, &Store::txt_nivel_6, &Store::txt_nivel_7, &Store::txt_nivel_8,
-    &Store::txt_nivel_9};
+    &Store::txt_nivel_1, &Store::txt_nivel_2, &Store::txt_nivel_3,
+    &Store::txt_nivel_4, &Store::txt_nivel_5, &Store::txt_nivel_6,
+    &Store::txt_nivel_7, &Store::txt_nivel_8, &Store::txt_nivel_9};
 
 float alto_lista(int filas) {
     return t.margen_lista * 2 + t.paso_fila * static_cast<float>(filas);
@@ -111,7 +111,8 @@ float fila_y(float arriba, int i) {
 // Cards in four columns from `arriba` down; the centre of card i.
 Vec2 tarjeta(float arriba, int i) {
     const int col = i % t.columnas, fila = i / t.columnas;
-    const float x = t.vista.x + (static_cast<float>(col) - (t.columnas - 1) / 2.0f) * t.paso_columna;
+    const float x =
+        t.vista.x + (static_cast<float>(col) - (t.columnas - 1) / 2.0f) * t.paso_columna;
     return {x, arriba - t.paso_tarjeta / 2 - t.paso_tarjeta * static_cast<float>(fila)};
 }
 float alto_tarjetas(int n) {
@@ -150,9 +151,8 @@ const std::array<Articulo, 9> sueltos = {{
      "txt_boton_super_duplicador", "Comprar_super_duplicador", "super_duplicador_info",
      &Idioma::btn_info_mon_1_go, &Idioma::btn_info_mon_1_anim, "btn_info_mon_1"},
     {"capa", 4, &Store::txt_capa_2, "txt_capa_2", "Cloak", &Store::txt_c_capa, "txt_c_capa",
-     &Store::txt_boton_super_capa, "txt_boton_super_capa", "Comprar_super_capa",
-     "super_capa_info", &Idioma::btn_info_cap_1_go, &Idioma::btn_info_cap_1_anim,
-     "btn_info_cap_1"},
+     &Store::txt_boton_super_capa, "txt_boton_super_capa", "Comprar_super_capa", "super_capa_info",
+     &Idioma::btn_info_cap_1_go, &Idioma::btn_info_cap_1_anim, "btn_info_cap_1"},
     {"estrella", 5, &Store::txt_estrella_2, "txt_estrella_2", "Score duplicator",
      &Store::txt_c_estrella, "txt_c_estrella", &Store::txt_boton_super_estrella,
      "txt_boton_super_estrella", "Comprar_super_estrella", "super_estrella_info",
@@ -162,9 +162,8 @@ const std::array<Articulo, 9> sueltos = {{
      "txt_boton_super_doble_salto", "Comprar_super_doble_salto", "super_doble_salto_info",
      &Idioma::btn_info_dob_1_go, &Idioma::btn_info_dob_1_anim, "btn_info_dob_1"},
     {"iman", 7, &Store::txt_iman_2, "txt_iman_2", "Magnet", &Store::txt_c_iman, "txt_c_iman",
-     &Store::txt_boton_super_iman, "txt_boton_super_iman", "Comprar_super_iman",
-     "super_iman_info", &Idioma::btn_info_ima_1_go, &Idioma::btn_info_ima_1_anim,
-     "btn_info_ima_1"},
+     &Store::txt_boton_super_iman, "txt_boton_super_iman", "Comprar_super_iman", "super_iman_info",
+     &Idioma::btn_info_ima_1_go, &Idioma::btn_info_ima_1_anim, "btn_info_ima_1"},
     {"bomba", 8, &Store::txt_bomba_2, "txt_bomba_2", "Bomb", &Store::txt_c_bomba, "txt_c_bomba",
      &Store::txt_boton_super_bomba, "txt_boton_super_bomba", "Comprar_super_bomba",
      "super_bomba_info", &Idioma::btn_info_bom_1_go, &Idioma::btn_info_bom_1_anim,
@@ -191,9 +190,9 @@ const std::array<Articulo, 9> packs = {{
      &Store::txt_btn_capa_2, "txt_btn_capa_2", "Comprar_super_pack_capa", "super_capa_info",
      &Idioma::btn_info_cap_2_go, &Idioma::btn_info_cap_2_anim, "btn_info_cap_2"},
     {"estrella", 5, &Store::txt_estrella_3, "txt_estrella_3", "Score duplicator",
-     &Store::txt_c_estrella_2, "txt_c_estrella_2", &Store::txt_btn_estrella_2,
-     "txt_btn_estrella_2", "Comprar_super_pack_estrella", "super_estrella_info",
-     &Idioma::btn_info_est_2_go, &Idioma::btn_info_est_2_anim, "btn_info_est_2"},
+     &Store::txt_c_estrella_2, "txt_c_estrella_2", &Store::txt_btn_estrella_2, "txt_btn_estrella_2",
+     "Comprar_super_pack_estrella", "super_estrella_info", &Idioma::btn_info_est_2_go,
+     &Idioma::btn_info_est_2_anim, "btn_info_est_2"},
     {"doble_salto", 6, &Store::txt_doble_salto_3, "txt_doble_salto_3", "Double jump",
      &Store::txt_c_doble_salto_2, "txt_c_doble_salto_2", &Store::txt_btn_doble_salto_2,
      "txt_btn_doble_salto_2", "Comprar_super_pack_doble_salto", "super_doble_salto_info",
@@ -201,10 +200,9 @@ const std::array<Articulo, 9> packs = {{
     {"iman", 7, &Store::txt_iman_3, "txt_iman_3", "Magnet", &Store::txt_c_iman_2, "txt_c_iman_2",
      &Store::txt_btn_iman_2, "txt_btn_iman_2", "Comprar_super_pack_iman", "super_iman_info",
      &Idioma::btn_info_ima_2_go, &Idioma::btn_info_ima_2_anim, "btn_info_ima_2"},
-    {"bomba", 8, &Store::txt_bomba_3, "txt_bomba_3", "Bomb", &Store::txt_c_bomba_2,
-     "txt_c_bomba_2", &Store::txt_btn_bomba_2, "txt_btn_bomba_2", "Comprar_super_pack_bomba",
-     "super_bomba_info", &Idioma::btn_info_bom_2_go, &Idioma::btn_info_bom_2_anim,
-     "btn_info_bom_2"},
+    {"bomba", 8, &Store::txt_bomba_3, "txt_bomba_3", "Bomb", &Store::txt_c_bomba_2, "txt_c_bomba_2",
+     &Store::txt_btn_bomba_2, "txt_btn_bomba_2", "Comprar_super_pack_bomba", "super_bomba_info",
+     &Idioma::btn_info_bom_2_go, &Idioma::btn_info_bom_2_anim, "btn_info_bom_2"},
     {"revivir", 10, &Store::txt_corazon_n_2, "txt_corazon_n_2", "Heart", &Store::txt_c_revivir_2,
      "txt_c_revivir_2", &Store::txt_btn_revivir_2, "txt_btn_revivir_2",
      "Comprar_super_pack_revivir", "revive_info", &Idioma::btn_info_rev_1_go,
@@ -214,23 +212,21 @@ const std::array<Articulo, 9> packs = {{
 // The parts of a card every item card has: backing, name, icon and info button.
 void cara_tarjeta(const Contexto& c, const Lienzo& l, Vec2 o, const std::string& nombre_obj,
                   const char* nombre_en, Texto nombre, const std::string& look, Vec2 icono,
-                  const char* info, InfoGo info_go, InfoAnim info_anim,
-                  const std::string& info_obj, Vec2 pos_icono = t.icono_tarjeta) {
+                  const char* info, InfoGo info_go, InfoAnim info_anim, const std::string& info_obj,
+                  Vec2 pos_icono = t.icono_tarjeta) {
     l.imagen("tarjeta_" + nombre_obj, o, "store_card", t.caja_tarjeta);
-    auto& n = l.texto(nombre_obj, o + t.nombre_tarjeta, nombre_en, t.letra_nombre,
-                      t.caja_nombre_tarjeta);
+    auto& n =
+        l.texto(nombre_obj, o + t.nombre_tarjeta, nombre_en, t.letra_nombre, t.caja_nombre_tarjeta);
     if (nombre) c.store.*nombre = n;
     l.imagen("icono_" + nombre_obj, o + pos_icono, look, icono);
-    boton_info(c, l, info_obj, o + Vec2{108, 98}, std::string("Store.") + info, info_go,
-               info_anim);
+    boton_info(c, l, info_obj, o + Vec2{108, 98}, std::string("Store.") + info, info_go, info_anim);
 }
 
 // A card for sale: what the card shows, its stock pill and its price button.
 void tarjeta_articulo(const Contexto& c, const Lienzo& l, Vec2 o, const Articulo& a,
                       const std::string& familia, const std::string& boton) {
-    cara_tarjeta(c, l, o, a.nombre_obj, a.nombre_en, a.nombre,
-                 familia + std::to_string(a.tipo), {112, 112}, a.info, a.info_go, a.info_anim,
-                 a.info_obj);
+    cara_tarjeta(c, l, o, a.nombre_obj, a.nombre_en, a.nombre, familia + std::to_string(a.tipo),
+                 {112, 112}, a.info, a.info_go, a.info_anim, a.info_obj);
     l.imagen("pastilla_" + std::string(a.stock_obj), o + t.stock_tarjeta, "store_stock",
              t.caja_stock);
     c.store.*a.stock = l.texto(a.stock_obj, o + t.stock_tarjeta + Vec2{14, 0}, "0", 26,
@@ -243,8 +239,8 @@ void tarjeta_articulo(const Contexto& c, const Lienzo& l, Vec2 o, const Articulo
 } // namespace
 
 void panel_mejoras(const Contexto& c, const Lienzo& l) {
-    Desplazable d = desplazable(l, "panel_power_up", "power_up", "Scroll_bar_power_up", t.vista, t.caja_vista,
-                                t.barra, t.caja_barra, alto_lista(9));
+    Desplazable d = desplazable(l, "panel_power_up", "power_up", "Scroll_bar_power_up", t.vista,
+                                t.caja_vista, t.barra, t.caja_barra, alto_lista(9));
     c.store.panel_power_up = d.panel;
     c.store.Scroll_bar_power_up = d.barra;
     const Lienzo& k = d.contenido;
@@ -259,8 +255,8 @@ void panel_mejoras(const Contexto& c, const Lienzo& l) {
         c.store.*ln.nombre = k.texto(ln.nombre_obj, {340, y + 24}, ln.nombre_en, t.letra_nombre,
                                      {300, 42}, menu::blanco, engine::Align::Left);
         c.store.*titulos_duracion[static_cast<size_t>(i)] =
-            k.texto("txt_duracion_" + n, {280, y - 24}, ln.titulo_en, t.letra_titulo_col,
-                    {180, 32}, claro, engine::Align::Left);
+            k.texto("txt_duracion_" + n, {280, y - 24}, ln.titulo_en, t.letra_titulo_col, {180, 32},
+                    claro, engine::Align::Left);
         c.store.*ln.valor = k.texto(ln.valor_obj, {420, y - 24}, "0", t.letra_valor, {90, 36},
                                     menu::amarillo, engine::Align::Left);
         const Vec2 barra{560, y - 16};
@@ -274,17 +270,17 @@ void panel_mejoras(const Contexto& c, const Lienzo& l) {
                                  "store_segment_on", t.segmento);
             c.store.*segmentos[s][i] = seg.object();
         }
-        c.store.*ln.precio =
-            boton_precio(k, std::string("btn_compra_") + ln.clave, {1060, y}, {250, 74},
-                         std::string("Estadisticas_finales.") + ln.dialogo,
-                         c.estadisticas.object());
+        c.store.*ln.precio = boton_precio(
+            k, std::string("btn_compra_") + ln.clave, {1060, y}, {250, 74},
+            std::string("Estadisticas_finales.") + ln.dialogo, c.estadisticas.object());
     }
 }
 
 void panel_super(const Contexto& c, const Lienzo& l) {
     constexpr int tarjetas = 11; // nine items, the mystery box and the free box
-    Desplazable d = desplazable(l, "panel_super_power_up", "super_power_up", "Scroll_super_power_up", t.vista,
-                                t.caja_vista, t.barra, t.caja_barra, alto_tarjetas(tarjetas));
+    Desplazable d =
+        desplazable(l, "panel_super_power_up", "super_power_up", "Scroll_super_power_up", t.vista,
+                    t.caja_vista, t.barra, t.caja_barra, alto_tarjetas(tarjetas));
     c.store.panel_super_power_up = d.panel;
     c.store.Scroll_super_power_up = d.barra;
     const Lienzo& k = d.contenido;
@@ -294,8 +290,8 @@ void panel_super(const Contexto& c, const Lienzo& l) {
 
     // The mystery box: on sale for 600 coins, and one free for a video (both next issue).
     const Vec2 caja = tarjeta(d.arriba, 9);
-    cara_tarjeta(c, k, caja, "txt_caja_normal", "Mystery box", &Store::txt_caja_normal,
-                 "store_box", {112, 112}, "caja_normal_info", &Idioma::btn_info_caja_1_go,
+    cara_tarjeta(c, k, caja, "txt_caja_normal", "Mystery box", &Store::txt_caja_normal, "store_box",
+                 {112, 112}, "caja_normal_info", &Idioma::btn_info_caja_1_go,
                  &Idioma::btn_info_caja_1_anim, "btn_info_caja_1", {0, 16});
     boton_precio(k, "btn_caja_misteriosa", caja + Vec2{0, -86}, {226, 60}, "", c.store.object())
         .text = "600";
@@ -311,8 +307,9 @@ void panel_super(const Contexto& c, const Lienzo& l) {
 }
 
 void panel_packs(const Contexto& c, const Lienzo& l) {
-    Desplazable d = desplazable(l, "p_super_packs_go", "packs", "Scroll_bar_packs", t.vista, t.caja_vista,
-                                t.barra, t.caja_barra, alto_tarjetas(static_cast<int>(packs.size())));
+    Desplazable d =
+        desplazable(l, "p_super_packs_go", "packs", "Scroll_bar_packs", t.vista, t.caja_vista,
+                    t.barra, t.caja_barra, alto_tarjetas(static_cast<int>(packs.size())));
     c.store.p_super_packs_go = d.panel;
     c.store.Scroll_bar_packs = d.barra;
     for (size_t i = 0; i < packs.size(); ++i)
@@ -386,10 +383,10 @@ const std::array<Mapa, 13> mapas = {{
     {"hielo", &Store::txt_hielo, "txt_hielo", "Snow", "Hielo_animado", &Store::Hielo_1_anim,
      "Hielo_1_info", &Idioma::btn_info_hielo_1_go, &Idioma::btn_info_hielo_1_anim,
      "btn_info_hielo_1"},
-    {"volcan", &Store::txt_volcan, "txt_volcan", "Volcano", "Volcan_animado",
-     &Store::Volcan_1_anim, "Volcan_1_info", &Idioma::btn_info_volcan_1_go,
-     &Idioma::btn_info_volcan_1_anim, "btn_info_volcan_1", "btn_volcan", "Comprar_volcan_1",
-     &Store::txt_compra_volcan_1, "txt_compra_volcan_1", "50000"},
+    {"volcan", &Store::txt_volcan, "txt_volcan", "Volcano", "Volcan_animado", &Store::Volcan_1_anim,
+     "Volcan_1_info", &Idioma::btn_info_volcan_1_go, &Idioma::btn_info_volcan_1_anim,
+     "btn_info_volcan_1", "btn_volcan", "Comprar_volcan_1", &Store::txt_compra_volcan_1,
+     "txt_compra_volcan_1", "50000"},
     {"playa", &Store::txt_playa, "txt_playa", "Beach", "Playa_animado", &Store::Playa_1_anim,
      "Playa_1_info", nullptr, &Idioma::btn_info_playa_anim, "btn_info_playa"},
 }};
@@ -397,8 +394,8 @@ const std::array<Mapa, 13> mapas = {{
 void tarjeta_mapa(const Contexto& c, const Lienzo& l, Vec2 o, const Mapa& m, int numero) {
     const std::string clave = m.clave;
     l.imagen("tarjeta_" + clave, o, "store_card", t.caja_tarjeta);
-    c.store.*m.nombre = l.texto(m.nombre_obj, o + t.nombre_tarjeta, m.nombre_en,
-                                t.letra_nombre, t.caja_nombre_tarjeta);
+    c.store.*m.nombre = l.texto(m.nombre_obj, o + t.nombre_tarjeta, m.nombre_en, t.letra_nombre,
+                                t.caja_nombre_tarjeta);
     boton_info(c, l, m.info_obj, o + Vec2{108, 98}, std::string("Store.") + m.info, m.info_go,
                m.info_anim);
     // The picture is its preview button: pressed, the bear runs through it for a second.
@@ -406,16 +403,16 @@ void tarjeta_mapa(const Contexto& c, const Lienzo& l, Vec2 o, const Mapa& m, int
     // Under the name's two lines; above the buy button of a sold map.
     const Vec2 foto = o + (vendido ? Vec2{0, 8} : Vec2{0, -12});
     const Vec2 caja_foto = vendido ? Vec2{196, 112} : Vec2{236, 150};
-    auto& ver = l.boton("btn_ver_" + clave, foto, caja_foto,
-                        std::string("Store.") + m.vista_previa, c.store.object());
+    auto& ver = l.boton("btn_ver_" + clave, foto, caja_foto, std::string("Store.") + m.vista_previa,
+                        c.store.object());
     ver.look = "store_map_" + std::to_string(numero);
     auto& anim = ver.object().add<engine::Animator>();
     anim.set_int("Cambio_anim", 0);
     c.store.*m.anim = anim;
     if (!vendido) return;
     // "Sold" lies under the buy button, uncovered once the map is bought and its button hidden.
-    c.store.*m.vendido = l.texto(m.vendido_obj, o + Vec2{0, -88}, "Sold", 32, {220, 50},
-                                 menu::amarillo);
+    c.store.*m.vendido =
+        l.texto(m.vendido_obj, o + Vec2{0, -88}, "Sold", 32, {220, 50}, menu::amarillo);
     boton_precio(l, m.boton, o + Vec2{0, -88}, {226, 60}, std::string("Store.") + m.compra,
                  c.store.object())
         .text = m.precio;
@@ -435,8 +432,8 @@ void panel_mapas(const Contexto& c, const Lienzo& l) {
     c.store.p_mapas_go = d.panel;
     c.store.Scroll_bar_mapas = d.barra;
     const Lienzo& k = d.contenido;
-    c.store.txt_btn_mapas_panel = k.texto("txt_btn_mapas_panel", {t.vista.x, d.arriba - 36},
-                                          "Maps", 44, {600, 60}, menu::amarillo);
+    c.store.txt_btn_mapas_panel = k.texto("txt_btn_mapas_panel", {t.vista.x, d.arriba - 36}, "Maps",
+                                          44, {600, 60}, menu::amarillo);
     const float arriba_venta = d.arriba - titulo;
     const float arriba_libres = arriba_venta - alto_tarjetas(4) - cabecera;
     c.store.txt_gratis = k.texto("txt_gratis", {t.vista.x, arriba_libres + cabecera / 2}, "Free",

@@ -350,8 +350,8 @@ void Renderer::draw_widget(World& w, Object& o) {
             const float th = std::min(sz.y, std::max(sz.x * 2.2f, sz.y * 0.2f));
             const float y = pl.center.y - sz.y / 2 + th / 2 + f * (sz.y - th);
             draw_placed(p, view_, "scroll_thumb", {{pl.center.x, y}, {sz.x, th}, 0}, false,
-                        {s->fill_color.r * dim.r, s->fill_color.g * dim.g,
-                         s->fill_color.b * dim.b, s->fill_color.a * dim.a},
+                        {s->fill_color.r * dim.r, s->fill_color.g * dim.g, s->fill_color.b * dim.b,
+                         s->fill_color.a * dim.a},
                         ctx);
         } else {
             draw_placed(p, view_, "slider_track", pl, false, dim, ctx);

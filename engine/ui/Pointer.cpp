@@ -17,8 +17,8 @@ template <class W> W* topmost(World& w, Vec2 p, bool need_interactable) {
     for (auto& o : w.objects()) {
         if (!o->alive() || o->is_template() || !o->active()) continue;
         auto* c = o->find_component<W>();
-        if (!c || !c->enabled || (need_interactable && !c->interactable) || !c->rect().contains(p) ||
-            !visible_through_scrolls(*o, p))
+        if (!c || !c->enabled || (need_interactable && !c->interactable) ||
+            !c->rect().contains(p) || !visible_through_scrolls(*o, p))
             continue;
         const Canvas* canvas = o->find_in_parents<Canvas>();
         if (!canvas) continue;

@@ -99,7 +99,8 @@ ScrollView* scroll_view_at(World& w, Vec2 p) {
     add_field(ci, "content_height", &ScrollView::content_height);
     add_field(ci, "wheel_step", &ScrollView::wheel_step);
     ci.fields.push_back(FieldInfo{
-        "offset", [](const Component& c) { return Json(static_cast<const ScrollView&>(c).offset()); },
+        "offset",
+        [](const Component& c) { return Json(static_cast<const ScrollView&>(c).offset()); },
         [](Component& c, std::string_view s) {
             float v = 0;
             parse_value(v, s);

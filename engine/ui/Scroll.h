@@ -14,7 +14,7 @@ class Slider;
 
 class ScrollView final : public Behaviour<ScrollView> {
 public:
-    Vec2 size{600, 400};     // the viewport, canvas pixels
+    Vec2 size{600, 400};      // the viewport, canvas pixels
     float content_height = 0; // the content's full height; no scrolling when within the viewport
     Ref<Object> content;      // moved by the scroll; its children move with it
     Ref<Object> scroll_bar;   // an object with a Slider (value 0 top .. 1 bottom), optional
@@ -35,10 +35,10 @@ public:
 
 private:
     void place_content();
-    float home_y_ = 0;        // the content's local y at offset 0
+    float home_y_ = 0; // the content's local y at offset 0
     bool home_known_ = false;
     float offset_ = 0;
-    float bar_seen_ = -1;     // the bar value this view last set or followed
+    float bar_seen_ = -1; // the bar value this view last set or followed
 };
 
 // The topmost active scroll view under a canvas point (canvas order, then the last created).

@@ -59,7 +59,7 @@ public:
     Vec2 size{300, 30};
     bool interactable = true;
     Color fill_color{0.3f, 0.8f, 0.3f, 1};
-    bool vertical = false; // a scroll bar: dragged up and down, min_value at the top
+    bool vertical = false;               // a scroll bar: dragged up and down, min_value at the top
     std::vector<ButtonAction> on_change; // run after a drag changes the value
 
     // Fraction drawn filled: NaN shows empty, above the maximum shows full.

@@ -1427,9 +1427,9 @@ void double_jump(Painter& p, const Box& b) {
     for (int i = 0; i < 2; ++i) {
         const float y = o.y - s * 0.28f + s * 0.3f * static_cast<float>(i);
         const Color col = i ? rgb(0x7dff6a) : rgb(0x3aa655);
-        const Vec2 pts[6] = {{o.x - s * 0.38f, y},        {o.x, y + s * 0.3f},
-                             {o.x + s * 0.38f, y},        {o.x + s * 0.38f, y - s * 0.14f},
-                             {o.x, y + s * 0.16f},        {o.x - s * 0.38f, y - s * 0.14f}};
+        const Vec2 pts[6] = {{o.x - s * 0.38f, y}, {o.x, y + s * 0.3f},
+                             {o.x + s * 0.38f, y}, {o.x + s * 0.38f, y - s * 0.14f},
+                             {o.x, y + s * 0.16f}, {o.x - s * 0.38f, y - s * 0.14f}};
         const Vec2 shadow[6] = {pts[0] + Vec2{3, -3}, pts[1] + Vec2{3, -3}, pts[2] + Vec2{3, -3},
                                 pts[3] + Vec2{3, -3}, pts[4] + Vec2{3, -3}, pts[5] + Vec2{3, -3}};
         p.polygon(shadow, rgb(0x000000, 0.3f));
@@ -1461,16 +1461,26 @@ void kind_icon(Painter& p, const Box& b, int kind, const LookContext& c) {
     LookContext still = c; // icons hold still: one picture each in the cache
     still.time = 0;
     switch (kind) {
-    case 1: return shield_emblem(p, b);
-    case 2: return treasure_chest(p, b);
-    case 3: return doubled_coins(p, b, c);
-    case 4: return draw_cloak(p, b.inset(-side(b) * 0.04f), still);
-    case 5: return score_star(p, b);
-    case 6: return double_jump(p, b);
-    case 7: return draw_magnet(p, b.inset(-side(b) * 0.12f), still);
-    case 8: return draw_bomb(p, b.inset(-side(b) * 0.06f), still);
-    case 9: return draw_honey(p, b, still);
-    default: return draw_heart(p, b.inset(side(b) * 0.02f), still);
+    case 1:
+        return shield_emblem(p, b);
+    case 2:
+        return treasure_chest(p, b);
+    case 3:
+        return doubled_coins(p, b, c);
+    case 4:
+        return draw_cloak(p, b.inset(-side(b) * 0.04f), still);
+    case 5:
+        return score_star(p, b);
+    case 6:
+        return double_jump(p, b);
+    case 7:
+        return draw_magnet(p, b.inset(-side(b) * 0.12f), still);
+    case 8:
+        return draw_bomb(p, b.inset(-side(b) * 0.06f), still);
+    case 9:
+        return draw_honey(p, b, still);
+    default:
+        return draw_heart(p, b.inset(side(b) * 0.02f), still);
     }
 }
 
@@ -1505,8 +1515,7 @@ void draw_store_super(Painter& p, const Box& b, const LookContext& c) {
     p.circle(o + Vec2{s * 0.03f, -s * 0.03f}, s * 0.48f, rgb(0x000000, 0.3f));
     for (int i = 0; i < 12; ++i) // rays behind the medallion
         p.triangle(o, o + rotate({s * 0.5f, 0}, static_cast<float>(i) * 30 - 5),
-                   o + rotate({s * 0.5f, 0}, static_cast<float>(i) * 30 + 5),
-                   rgb(0xffe27a, 0.55f));
+                   o + rotate({s * 0.5f, 0}, static_cast<float>(i) * 30 + 5), rgb(0xffe27a, 0.55f));
     p.circle(o, s * 0.44f, rgb(0xc08a10));
     p.circle(o, s * 0.4f, rgb(0xffd23f));
     p.circle(o, s * 0.34f, k == 10 ? rgb(0x8a1a3a) : rgb(0x4a2a8a));
@@ -1523,8 +1532,7 @@ void draw_store_pack(Painter& p, const Box& b, const LookContext& c) {
         const float d = s * 0.09f * static_cast<float>(i);
         draw_store_super(p, {o.x - s * 0.42f + d, o.y - s * 0.34f + d, s * 0.76f, s * 0.76f}, c);
     }
-    p.round_rect({o.x - s * 0.1f, o.y - s * 0.48f, s * 0.58f, s * 0.24f}, s * 0.08f,
-                 rgb(0xe53935));
+    p.round_rect({o.x - s * 0.1f, o.y - s * 0.48f, s * 0.58f, s * 0.24f}, s * 0.08f, rgb(0xe53935));
     outlined_text(p, "x5", {o.x + s * 0.19f, o.y - s * 0.36f}, s * 0.24f, rgb(0xffffff));
 }
 
@@ -1561,7 +1569,8 @@ void draw_store_coins(Painter& p, const Box& b, const LookContext& c) {
     LookContext still = c;
     still.variant = "4";
     still.time = 0;
-    const Vec2 at[5] = {{-0.28f, -0.22f}, {0.05f, -0.26f}, {0.3f, -0.18f}, {-0.1f, 0}, {0.16f, 0.1f}};
+    const Vec2 at[5] = {
+        {-0.28f, -0.22f}, {0.05f, -0.26f}, {0.3f, -0.18f}, {-0.1f, 0}, {0.16f, 0.1f}};
     for (const Vec2& d : at)
         draw_coin(p, {o.x + d.x * s - s * 0.24f, o.y + d.y * s - s * 0.24f, s * 0.48f, s * 0.48f},
                   still);
@@ -1585,7 +1594,7 @@ void draw_store_map(Painter& p, const Box& b, const LookContext& c) {
         return s;
     }());
     static const std::array<std::string, kZones + 1> zonas = {"",  "1", "2", "3", "4",  "5",
-                                                             "6", "7", "8", "9", "10", "11"};
+                                                              "6", "7", "8", "9", "10", "11"};
     LookContext z = still;
     z.variant = zonas[static_cast<size_t>(m.zona)];
     const Box far{in.x, in.y + in.h * 0.18f, in.w, in.h * 0.6f};
@@ -1655,8 +1664,11 @@ void draw_store_tab(Painter& p, const Box& b, const LookContext& c) {
         for (int i = 0; i < 3; ++i) {
             const float x = a.x + w * static_cast<float>(i);
             const float dy = i % 2 ? ib.h * 0.06f : 0;
-            poly(p, {{x, a.y + dy}, {x + w, a.y + ib.h * 0.06f - dy}, {x + w, a.y + h + ib.h * 0.06f - dy},
-                     {x, a.y + h + dy}},
+            poly(p,
+                 {{x, a.y + dy},
+                  {x + w, a.y + ib.h * 0.06f - dy},
+                  {x + w, a.y + h + ib.h * 0.06f - dy},
+                  {x, a.y + h + dy}},
                  rgb(i % 2 ? 0xe8d6a0 : 0xf8ecc4));
         }
         path(p, {ib.at(0.15f, 0.3f), ib.at(0.4f, 0.55f), ib.at(0.6f, 0.4f), ib.at(0.85f, 0.7f)},
@@ -1757,8 +1769,7 @@ void draw_store_info(Painter& p, const Box& b, const LookContext& c) {
     p.circle(o, r * 0.94f, base);
     p.ring(o, r * 0.94f, r * 0.1f, rgb(0xffffff, 0.85f));
     p.circle(o + Vec2{0, r * 0.42f}, r * 0.13f, rgb(0xffffff));
-    p.round_rect({o.x - r * 0.11f, o.y - r * 0.52f, r * 0.22f, r * 0.7f}, r * 0.08f,
-                 rgb(0xffffff));
+    p.round_rect({o.x - r * 0.11f, o.y - r * 0.52f, r * 0.22f, r * 0.7f}, r * 0.08f, rgb(0xffffff));
 }
 
 // "store_close": the red round close button.
@@ -1799,7 +1810,8 @@ void draw_store_equip(Painter& p, const Box& b, const LookContext& c) {
     const Vec2 o{b.x + b.w - s * 0.35f, b.y + b.h - s * 0.3f};
     p.circle(o, s * 0.55f, rgb(0xffffff));
     p.circle(o, s * 0.47f, rgb(0x3aa655));
-    path(p, {o + Vec2{-s * 0.25f, 0}, o + Vec2{-s * 0.05f, -s * 0.2f}, o + Vec2{s * 0.27f, s * 0.2f}},
+    path(p,
+         {o + Vec2{-s * 0.25f, 0}, o + Vec2{-s * 0.05f, -s * 0.2f}, o + Vec2{s * 0.27f, s * 0.2f}},
          s * 0.12f, rgb(0xffffff));
 }
 
@@ -1867,11 +1879,10 @@ void store_look_names(std::vector<std::string>& out) {
         out.push_back("store_map_" + std::to_string(n));
     for (int k = 1; k <= 4; ++k)
         out.push_back("store_tab_" + std::to_string(k));
-    for (const char* n :
-         {"store_box", "store_coins", "store_segment_on", "store_segment_off",
-          "store_segment_skill", "store_panel", "store_card", "store_row", "store_message",
-          "store_buy", "store_video", "store_info", "store_close", "store_balance",
-          "store_skills_button", "store_stock", "store_equip"})
+    for (const char* n : {"store_box", "store_coins", "store_segment_on", "store_segment_off",
+                          "store_segment_skill", "store_panel", "store_card", "store_row",
+                          "store_message", "store_buy", "store_video", "store_info", "store_close",
+                          "store_balance", "store_skills_button", "store_stock", "store_equip"})
         out.push_back(n);
 }
 

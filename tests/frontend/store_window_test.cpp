@@ -3,7 +3,7 @@
 // the purchase dialog) is saved in the build folder for a person to look at, the panel asked
 // for is the one drawn on top, and no label runs out of its button: each is measured as the
 // renderer fits it. Then the mouse drags and the wheel turns a panel through SDL's own events,
-// and a drag that starts on a price button buys nothing.
+// and a drag that starts on a price button buys nothing; a finger drags as the mouse does.
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
@@ -142,8 +142,8 @@ protected:
             }
             const engine::Rect r = button->rect();
             const Vec2 c = o->position();
-            const float left = text->align == engine::Align::Left ? c.x - text->size.x / 2
-                                                                   : c.x - e->w / 2.0f;
+            const float left =
+                text->align == engine::Align::Left ? c.x - text->size.x / 2 : c.x - e->w / 2.0f;
             const std::string what = where + ": \"" + text->text + "\" (" + o->name() + ")";
             EXPECT_LE(e->h, text->size.y + 1) << what << " is taller than its box";
             EXPECT_LE(e->w, wrap + 1) << what << " is wider than its box";
@@ -299,6 +299,26 @@ TEST_F(StoreWindow, MouseDragAndWheelScrollAndADragBuysNothing) {
     EXPECT_FLOAT_EQ(v.offset(), 0);
     // A click without a drag still buys.
     click(start);
+    EXPECT_EQ(world_->prefs().get_int("c_super_escudo"), 1);
+
+    // A finger does what the mouse does: from the same button, up, a scroll and no purchase.
+    auto finger = [&](Uint32 type, Vec2 at) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(window_->id()), &ww, &wh);
+        const SDL_Point p = to_window(at);
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = 3;
+        e.tfinger.x = static_cast<float>(p.x) / static_cast<float>(ww);
+        e.tfinger.y = static_cast<float>(p.y) / static_cast<float>(wh);
+        SDL_PushEvent(&e);
+        frames(1);
+    };
+    finger(SDL_FINGERDOWN, start);
+    for (int k = 1; k <= 5; ++k)
+        finger(SDL_FINGERMOTION, start + Vec2{0, 20.0f * static_cast<float>(k)});
+    finger(SDL_FINGERUP, start + Vec2{0, 100});
+    EXPECT_NEAR(v.offset(), 100, 3);
     EXPECT_EQ(world_->prefs().get_int("c_super_escudo"), 1);
 }
 
