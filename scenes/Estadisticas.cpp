@@ -8,8 +8,11 @@
 //             "Fundido", the titles "txt_tirulo_1" .. "txt_tirulo_5" and the value labels
 //             under their field names ("txt_Best_score_stat", "txt_all_partidas", ...)
 //   buttons   "btn_home"
+//   adverts   "Banner_est_red" (the top banner), "Ads_estadisticas"
 #include "game/results/Estadisticas.h"
 #include "engine/core/World.h"
+#include "game/ads/Ads_estadisticas.h"
+#include "game/ads/Banner_est_red.h"
 #include "game/results/Stats.h"
 #include "game/settings/Control_sonido.h"
 #include "game/settings/Fundido.h"
@@ -170,6 +173,10 @@ void construir(engine::World& w) {
     auto& casa = l.boton("btn_home", t.home, t.caja_home, "Fundido.Fade_out_0", fader.object(),
                          "\u2302", 54);
     menu::color_de_boton(casa, "btn_home");
+
+    // The advert banner across the top of the screen.
+    w.create("Banner_est_red").add<Banner_est_red>();
+    w.create("Ads_estadisticas").add<Ads_estadisticas>();
 }
 
 const bool registrada = [] {

@@ -342,6 +342,7 @@ void construir(engine::World& w) {
     Componentes c{w,      oso,    pu,      motor,   cronometro, misiones, store, estadisticas,
                   idioma, sonido, ads_int, ads_rev, ads_red};
     construir_hud(c);
+    construir_regalos(c);
     construir_recogibles(c);
     construir_tablas(w, oso); // after the hazards and the coins the tables copy
 }

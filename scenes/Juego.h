@@ -162,6 +162,8 @@ void construir_hud(Componentes& c);
 // "Regalo_super" and a bomb object under "Bomba", registered for the runner's `spawn`; the bomb
 // thrower with its thrown bomb, wired to the HUD's bomb button (so after the HUD).
 void construir_recogibles(Componentes& c);
+// The gift-opening screens on the gift panel (Regalos.cpp), after the HUD.
+void construir_regalos(Componentes& c);
 
 // The scene itself (registered as "Juego").
 void construir(engine::World& w);

@@ -274,6 +274,7 @@ void construir(engine::World& w) {
     panel_packs(c, l);
     panel_mapas(c, l);
     regalos(c, raiz);
+    regalos_tienda(c, raiz);
 
     panel_habilidades(c);
     mensajes(c, fader);

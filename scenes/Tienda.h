@@ -132,5 +132,7 @@ void panel_super(const Contexto& c, const menu::Lienzo& l);
 void panel_packs(const Contexto& c, const menu::Lienzo& l);
 void panel_mapas(const Contexto& c, const menu::Lienzo& l);
 void panel_habilidades(const Contexto& c);
+// The gift screen of the mystery boxes, the videos, the banner and the probe (Tienda_regalos.cpp).
+void regalos_tienda(const Contexto& c, const menu::Lienzo& raiz);
 
 } // namespace tienda

@@ -5,18 +5,9 @@
 #include "game/run/Oso.h"
 #include "game/store/Store.h"
 
-#include <array>
+#include <utility>
 
 namespace {
-// The duplicate grant of each prize code 1..12.
-constexpr std::array<void (Store::*)(), 12> duplicados = {
-    &Store::Escudo_premio_caja,     &Store::Tesoro_premio_caja,
-    &Store::Duplicador_premio_caja, &Store::Capa_premio_caja,
-    &Store::Estrella_premio_caja,   &Store::Doble_salto_premio_caja,
-    &Store::Iman_premio_caja,       &Store::Bomba_premio_caja,
-    &Store::Corazon_premio_caja,    &Store::Caja_normal_premio_caja,
-    &Store::Caja_super_premio_caja, &Store::Dinero_random_caja};
-
 // At most five video revives per scene: the button stays usable after the first four.
 constexpr int revives_con_boton = 4;
 } // namespace
@@ -51,7 +42,18 @@ void Ads_rev_red::Mostrar_reward_rev() {
 }
 
 void Ads_rev_red::Mostrar_reward_duplicar_premio() {
+    // One video at a time, so the one reward pays only the video that was watched.
+    if (anuncios::red().showing()) return;
+    const int apertura = store_script->aperturas_regalo;
     anuncios::mostrar_video(*this, v_d, [this] { Pedir_reward_duplicar_premio(); });
+    if (!v_d) return;
+    apertura_premio = apertura;
+    vigia_premio_.mostrado();
+}
+
+void Ads_rev_red::on_frame() {
+    // A doubling video closed before its end grants nothing, now or on a later reward.
+    if (vigia_premio_.cerrado_sin_premio(anuncios::red(), v_d)) v_d = false;
 }
 
 void Ads_rev_red::Recompensa_video(const engine::ads::Reward&) {
@@ -78,16 +80,13 @@ void Ads_rev_red::Revivir_accion() {
 }
 
 void Ads_rev_red::Premio_duplicado() {
-    if (v_regalo == 1) {
-        const int codigo = store_script->img_regalo_num;
-        if (codigo >= 1 && codigo <= static_cast<int>(duplicados.size()))
-            ((*store_script).*duplicados[static_cast<size_t>(codigo - 1)])();
-    }
+    // Nothing when the prize it was shown for has gone from the screen or was doubled already.
+    if (v_regalo == 1) store_script->Duplicar_premio(std::exchange(apertura_premio, 0));
     ++v_regalo;
 }
 
 ENGINE_INSPECT(Ads_rev_red, reward_rev, rewarded_duplicar_premio, oso_script, store_script,
                btn_duplicar_premio, btn_revivir, v_revivir, n_revivir, appID, reward_Id_rev,
-               reward_duplicar_premio_Id, v_r, v_d, v_regalo);
+               reward_duplicar_premio_Id, v_r, v_d, v_regalo, apertura_premio);
 ENGINE_ACTIONS(Ads_rev_red, Pedir_reward_rev, Pedir_reward_duplicar_premio, Mostrar_reward_rev,
                Mostrar_reward_duplicar_premio, Premio_duplicado);

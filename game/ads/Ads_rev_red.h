@@ -4,6 +4,7 @@
 #include "engine/ads/Ads.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Widgets.h"
+#include "game/ads/Vigia_video.h"
 
 #include <string>
 
@@ -28,8 +29,12 @@ public:
     bool v_r = false; // request flag of the revive video
     bool v_d = false; // request flag of the prize-doubling video
     int v_regalo = 0; // 1 while a rewarded prize doubling is to be applied
+    // The gift opening the doubling video was shown for: only that prize, while it is on
+    // screen, is granted again, and once.
+    int apertura_premio = 0;
 
     void on_start() override;
+    void on_frame() override;
 
     void Pedir_reward_rev();
     void Pedir_reward_duplicar_premio();
@@ -38,4 +43,7 @@ public:
     void Revivir_accion();
     void Premio_duplicado();
     void Recompensa_video(const engine::ads::Reward& reward);
+
+private:
+    anuncios::Vigia_video vigia_premio_;
 };

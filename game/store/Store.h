@@ -482,4 +482,54 @@ private:
     void mostrar_info(int indice);
     void vista_previa(int indice);
     engine::Sequence fin_vista_previa(engine::Ref<engine::Animator> anim);
+
+public:
+    // ==== Mystery box, prize draws and the prize on screen (Store_caja.cpp, Store_premios.cpp).
+    // A box cycle runs from a purchase or a free-box video until the store's gift screen hands
+    // the store back; while it runs a second box is refused.
+    bool caja_en_curso = false;
+    // The gift opening whose prize is on screen (0: none), counted per scene, and the last one
+    // doubled: a prize is doubled only while it is shown, and once.
+    int premio_en_pantalla = 0;
+    int aperturas_regalo = 0;
+    int premio_doblado = 0;
+    // Coins of a box, the price the buy button charges.
+    static constexpr float precio_caja_misteriosa = 600;
+
+    void Comprar_caja_misteriosa();
+    void caja_misteriosa_activada();
+    void Activar_canvas_store();
+    engine::Sequence Ocultar_canvas();
+    engine::Sequence Activar_canvas();
+
+    // Draws: the normal one (run gifts, mystery boxes) and the super one (super run gifts).
+    void Objeto_regalo_sorpresa_juego();
+    void Dinero_random();
+    void Objeto_super_regalo_sorpresa_juego();
+    void Dinero_random_super();
+    void Escudo_premio();
+    void Tesoro_premio();
+    void Duplicador_premio();
+    void Capa_premio();
+    void Estrella_premio();
+    void Doble_salto_premio();
+    void Iman_premio();
+    void Bomba_premio();
+    void Corazon_premio();
+    void Caja_normal_premio();
+    // The prize of draw number n (1..100); the super one reads its quantity from
+    // `cantidad_objeto`.
+    void Conceder_premio_normal(int n);
+    void Conceder_premio_super(int n);
+
+    // The gift screens count each opening, mark its prize when it shows and take it away on
+    // Next; a doubling video asks for the opening it was shown for (`aperturas_regalo` when it
+    // started). True when the prize was granted again.
+    void Contar_apertura();
+    void Mostrar_premio();
+    void Retirar_premio();
+    bool Duplicar_premio(int apertura);
+
+private:
+    void premio_de_stock(int codigo, int cantidad);
 };

@@ -5,6 +5,8 @@
 #   # exit: N        the exit code wanted (default 0)
 #   # args: ...      extra command-line options
 #   # stderr: TEXT   text that must appear on stderr
+#   # settings: LINE a line of the data directory's settings.ini (one header a line); without
+#                    a probe.url line the probe is pointed at a local port that never answers
 # A file next to the script with the same name and .out holds the exact standard output wanted.
 set -u
 prog=$(realpath "$1")
@@ -14,6 +16,11 @@ trap 'rm -rf "$dir"' EXIT
 want_exit=$(sed -n 's/^# exit: *\([0-9]*\).*/\1/p' "$script" | head -n1)
 want_exit=${want_exit:-0}
 args=$(sed -n 's/^# args: *//p' "$script" | head -n1)
+# No scenario reaches the outside network: unless it names its own probe address, the
+# connectivity probe asks a local port where nothing listens.
+mkdir -p "$dir/data"
+sed -n 's/^# settings: *//p' "$script" >"$dir/data/settings.ini"
+grep -q '^probe\.url' "$dir/data/settings.ini" || echo 'probe.url = https://127.0.0.1:9/' >>"$dir/data/settings.ini"
 # shellcheck disable=SC2086
 (cd "$dir" && "$prog" --headless --data-dir "$dir/data" --script "$script" $args >"$dir/out" 2>"$dir/err")
 code=$?

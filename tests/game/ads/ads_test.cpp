@@ -161,6 +161,8 @@ TEST_F(AdsTest, FiveVideoRevivesThenTheButtonIsOff) {
 TEST_F(AdsTest, PrizeDoublingClosedEarlyThenWatchedDoublesOnce) {
     store->img_regalo_num = 5;
     store->premio_cantidad = 2;
+    store->Contar_apertura(); // a gift screen shows the prize: only a prize on screen doubles
+    store->Mostrar_premio();
     w.prefs().set_int("c_super_estrella", 3);
     wait_loaded();
     rev->Mostrar_reward_duplicar_premio();

@@ -1,0 +1,56 @@
+// The mystery box: bought for 600 coins or given by a video, opened on the store's gift screen
+// while the store's interface is hidden behind a fader flash.
+#include "game/store/Store.h"
+
+#include "engine/core/Inspect.h"
+#include "engine/core/Log.h"
+#include "engine/core/Missing.h"
+#include "game/results/Estadisticas_finales.h"
+#include "game/settings/Fundido.h"
+
+void Store::Comprar_caja_misteriosa() {
+    Sonido_click();
+    // One box at a time: a press during a box cycle charges nothing.
+    if (caja_en_curso) {
+        engine::log("caja misteriosa pendiente");
+        return;
+    }
+    // The spend re-reads the stored balance; exactly the price pays.
+    if (!Estadisticas_script->gastar_monedas(precio_caja_misteriosa)) {
+        Pedir_mensaje(&Store::p_caja);
+        Sin_dinero();
+        return;
+    }
+    caja_misteriosa_activada();
+}
+
+void Store::caja_misteriosa_activada() {
+    if (caja_en_curso) return; // a second box while one is pending is refused
+    // The flash is only a look: without a fader the box still starts.
+    engine::guarded([&] { Fundido_script->Oscurecer(); });
+    caja_en_curso = true;
+    caja_misteriosa = 1;
+    regalos_store = 1;
+    start_sequence(Ocultar_canvas());
+}
+
+void Store::Activar_canvas_store() {
+    start_sequence(Activar_canvas());
+}
+
+engine::Sequence Store::Ocultar_canvas() {
+    co_await engine::wait(0.3f);
+    txt_cajas_misteriosas->text = "1";
+    todo_canvas->set_active(false);
+}
+
+engine::Sequence Store::Activar_canvas() {
+    engine::guarded([&] { Fundido_script->Oscurecer(); });
+    co_await engine::wait(0.2f);
+    // The store is back whatever its labels: the cycle ends before anything can be missing.
+    caja_en_curso = false;
+    txt_cajas_misteriosas->text = "";
+    todo_canvas->set_active(true);
+}
+
+ENGINE_ACTIONS(Store, Comprar_caja_misteriosa, caja_misteriosa_activada, Activar_canvas_store);

@@ -1,0 +1,133 @@
+// The store's video buttons against the connectivity probe: shown when a local server answers,
+// hidden when the address refuses or is malformed, and hidden when the probe has not run.
+#include "game/ads/Conexion.h"
+#include "game/store/Check_conexion_store.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Settings.h"
+#include "engine/core/World.h"
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Answers every request on 127.0.0.1 with an empty 200 page.
+class Servidor {
+public:
+    Servidor() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), n) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0 || ::listen(fd_, 8) != 0)
+            throw std::runtime_error("cannot listen on a local socket");
+        puerto_ = ntohs(a.sin_port);
+        hilo_ = std::thread([this] { servir(); });
+    }
+    ~Servidor() {
+        parar_ = true;
+        hilo_.join();
+        ::close(fd_);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(puerto_) + "/"; }
+
+private:
+    void servir() {
+        while (!parar_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) continue;
+            char buf[2048];
+            (void)::recv(c, buf, sizeof buf, 0);
+            const std::string r =
+                "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            (void)::send(c, r.data(), r.size(), MSG_NOSIGNAL);
+            ::close(c);
+        }
+    }
+    int fd_ = -1;
+    int puerto_ = 0;
+    std::atomic<bool> parar_{false};
+    std::thread hilo_;
+};
+
+class ConexionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.make_current();
+        engine::log_sink().set_echo(false);
+    }
+    void TearDown() override { engine::log_sink().set_echo(true); }
+
+    // The store scene's probe and check, created in the order `probe_primero` says: the probe's
+    // result must be in place before the check reads it either way.
+    bool boton_visible(const std::string& url, bool probe_primero = true, bool con_probe = true) {
+        engine::Settings s;
+        s.probe_url = url;
+        s.probe_connect_timeout = 0.5f;
+        s.probe_total_timeout = 1;
+        w.set_settings(s);
+        engine::register_scene("conexion_test", [&](engine::World& world) {
+            engine::Object& boton = world.create("watch_video");
+            engine::Ref<Conexion> conexion;
+            auto probe = [&] {
+                if (con_probe) conexion = world.create("Conexion").add<Conexion>();
+            };
+            if (probe_primero) probe();
+            auto& check = world.create("Check").add<Check_conexion_store>();
+            if (!probe_primero) probe();
+            check.watch_video = boton;
+            check.conexion_internet_script = conexion;
+        });
+        w.load_scene_now("conexion_test");
+        w.frame(1.0 / 60);
+        return w.find("watch_video") != nullptr;
+    }
+
+    engine::World w;
+};
+
+TEST_F(ConexionTest, OnlineShowsTheVideoButtonWhicheverComponentStartsFirst) {
+    Servidor servidor;
+    EXPECT_TRUE(boton_visible(servidor.url(), true));
+    EXPECT_TRUE(boton_visible(servidor.url(), false));
+}
+
+TEST_F(ConexionTest, EveryFailureReadsOfflineAndHidesTheButton) {
+    int puerto_cerrado = 0;
+    {
+        Servidor s; // a port that was free a moment ago, closed now: the connection is refused
+        puerto_cerrado = std::stoi(s.url().substr(std::string("http://127.0.0.1:").size()));
+    }
+    const std::string casos[] = {
+        "http://127.0.0.1:" + std::to_string(puerto_cerrado) + "/", // refused
+        "https://nombre-que-no-existe.invalid/",                    // name resolution
+        "not a url",                                                // a bad address setting
+        "",                                                         // none at all
+    };
+    for (const std::string& url : casos) {
+        engine::log_sink().clear();
+        EXPECT_FALSE(boton_visible(url)) << url;
+        const auto& lineas = engine::log_sink().lines();
+        EXPECT_EQ(std::count(lineas.begin(), lineas.end(), "sin conexion"), 1) << url;
+    }
+}
+
+TEST_F(ConexionTest, WithoutAProbeTheButtonStaysHidden) {
+    Servidor servidor;
+    EXPECT_FALSE(boton_visible(servidor.url(), true, false));
+    Conexion sin_correr;
+    EXPECT_FALSE(sin_correr.Conexion_establecida);
+}
+
+} // namespace
