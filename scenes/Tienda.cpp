@@ -299,7 +299,7 @@ Desplazable desplazable(const Lienzo& l, const std::string& panel, const std::st
     engine::Object& vo = l.en(p).nodo("vista_" + nombre, vista);
     auto& v = vo.add<engine::ScrollView>();
     v.size = caja_vista;
-    v.content_height = alto_contenido;
+    v.content_height = alto_contenido + t.pie_banner;
     engine::Object& contenido = l.en(vo).nodo("contenido_" + nombre, vista);
     v.content = contenido;
     // The bar sits outside the panel: the store shows and hides the two together.

@@ -45,6 +45,9 @@ struct Tuning {
     float paso_fila = 118;
     Vec2 caja_fila{1150, 108};
     float margen_lista = 12; // above the first row and below the last
+    // The bottom banner covers the lowest 100 px of the screen: every list scrolls on far
+    // enough for its last row to clear it.
+    float pie_banner = 80;
 
     // Grids (super power-ups, packs, maps): cards in four columns.
     int columnas = 4;

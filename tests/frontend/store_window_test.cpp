@@ -4,12 +4,14 @@
 // for is the one drawn on top, and no label runs out of its button: each is measured as the
 // renderer fits it. Then the mouse drags and the wheel turns a panel through SDL's own events,
 // and a drag that starts on a price button buys nothing; a finger drags as the mouse does.
+#include "engine/ads/Ads.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/Window.h"
+#include "engine/ui/AdCard.h"
 #include "engine/ui/Scroll.h"
 #include "engine/ui/Widgets.h"
 #include "game/art/Looks.h"
@@ -157,6 +159,32 @@ protected:
         EXPECT_GT(checked, 0) << where << ": the labels were not found";
     }
 
+    // With a list scrolled to its end, every button the list shows must lie clear of the banners:
+    // a button a banner covers could never be pressed.
+    void no_button_under_a_banner(const std::string& where, const std::string& list) {
+        const engine::Object& vista = object(list);
+        const auto banners = world_->ads().visible_banners();
+        ASSERT_FALSE(banners.empty()) << where << ": the store shows its banner";
+        for (auto& o : world_->objects()) {
+            if (!o->alive() || o->is_template() || !o->active()) continue;
+            auto* button = o->find_component<engine::Button>();
+            if (!button || !button->interactable || button->size.x >= 1280) continue;
+            if (!engine::visible_through_scrolls(*o, o->position())) continue;
+            bool in_list = false;
+            for (const engine::Object* p = o->parent(); p && !in_list; p = p->parent())
+                in_list = p == &vista;
+            if (!in_list) continue;
+            const engine::Rect r = button->rect();
+            for (const auto& b : banners) {
+                const engine::Rect a = engine::advert_banner_rect(
+                    b.position == engine::ads::Position::Top, b.width, b.height);
+                const bool overlap = r.min.x < a.max.x && a.min.x < r.max.x &&
+                                     r.min.y < a.max.y && a.min.y < r.max.y;
+                EXPECT_FALSE(overlap) << where << ": " << o->name() << " lies under the banner";
+            }
+        }
+    }
+
     // SDL's own events, through the letterbox, one frame each.
     static SDL_Point to_window(Vec2 screen) {
         const Vec2 p = window_->letterbox().to_window(screen);
@@ -245,6 +273,7 @@ TEST_F(StoreWindow, EveryPanelInEveryLanguage) {
             frames(2);
             capture(std::string(panels[tab]) + "_end" + l);
             no_label_overflows(std::string(panels[tab]) + "_end" + l);
+            no_button_under_a_banner(std::string(panels[tab]) + "_end" + l, views[tab]);
             view(views[tab]).set_fraction(0);
         }
         // A message: the shield's info text, over the upgrades.
@@ -276,6 +305,7 @@ TEST_F(StoreWindow, EveryPanelInEveryLanguage) {
         frames(2);
         capture("skills_end" + l);
         no_label_overflows("skills_end" + l);
+        no_button_under_a_banner("skills_end" + l, "vista_habilidades");
     }
 }
 
