@@ -390,9 +390,10 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
         r.barra("Barra_nivel_random", {d.misiones.x + 20, arriba - 32}, {380, 20}, amarillo);
     m.txt_nivel_barra_random =
         r.texto("txt_nivel_barra_random", {d.misiones.x + 290, arriba - 32}, "", 20, {120, 30});
-    // Each random row: the description, the bar, and under it the progress, which for the
-    // combination missions lists every part with its label, so it gets the row's full width.
-    // The skip buttons stand at the right of rows 1 and 2.
+    // Each random row: the description (two lines for the longest combinations), the bar, and
+    // under it the progress, which for the combination missions lists every part with its
+    // label, so it gets the row's full width. The skip buttons stand at the right of rows 1 and
+    // 2; the rows fill the room between the combined bar and the reward.
     struct Linea_random {
         Ref<engine::Text>& texto;
         Ref<engine::Slider>& barra;
@@ -406,22 +407,23 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
     const float izquierda_random = d.misiones.x - 355; // the rows' left edge
     const float ancho_random = 600;
     const float centro_random = izquierda_random + ancho_random / 2;
+    auto altura_random = [&](size_t i) { return arriba - 80 - 71 * static_cast<float>(i); };
     for (size_t i = 0; i < filas_random.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        const float y = altura_linea(i);
+        const float y = altura_random(i);
         filas_random[i].texto = r.texto("txt_mision_" + n + "_random", {centro_random, y + 15}, "",
-                                        20, {ancho_random, 28}, Align::Left);
+                                        20, {ancho_random, 40}, Align::Left);
         filas_random[i].barra =
-            r.barra("Barra_mision_" + n + "_random", {centro_random, y - 6}, {ancho_random, 10});
+            r.barra("Barra_mision_" + n + "_random", {centro_random, y - 11}, {ancho_random, 10});
         filas_random[i].cuenta =
-            r.texto("txt_mision_" + n + "_barra_random", {centro_random, y - 23}, "", 16,
-                    {ancho_random, 22}, Align::Left);
+            r.texto("txt_mision_" + n + "_barra_random", {centro_random, y - 27}, "", 16,
+                    {ancho_random, 20}, Align::Left);
     }
     auto& saltar_1 =
-        r.boton("btn_mision_1", {d.misiones.x + 310, altura_linea(0)}, {90, 40}, "Skip", 16,
+        r.boton("btn_mision_1", {d.misiones.x + 310, altura_random(0)}, {90, 40}, "Skip", 16,
                 "Ads_intersticial.Mostrar_saltar_m_1", c.ads_intersticial.object());
     auto& saltar_2 =
-        r.boton("btn_mision_2", {d.misiones.x + 310, altura_linea(1)}, {90, 40}, "Skip", 16,
+        r.boton("btn_mision_2", {d.misiones.x + 310, altura_random(1)}, {90, 40}, "Skip", 16,
                 "Ads_intersticial.Mostrar_saltar_m_2", c.ads_intersticial.object());
     c.ads_intersticial.btn_mision_1 = saltar_1;
     c.ads_intersticial.btn_mision_2 = saltar_2;
