@@ -179,6 +179,10 @@ public:
     struct Ranura;        // one slot's fields, for the steps the three slots share
     struct Ranura_random; // the same for the random slots
 
+    // The language number now; 0 (no language) without the settings component.
+    int idioma() const;
+
+private:
     // The fill all three random slots share: kind `tipo` with its target and its texts
     // (a sentence per language, '#' where the target goes).
     void llenar_random(const Ranura_random& r, int tipo, const misiones_random::Objetivo& o,
@@ -186,10 +190,6 @@ public:
     // The start and end of a random slot's step.
     void empezar_paso_random(const Ranura_random& r);
     void cerrar_paso_random(const Ranura_random& r, float valor_max, float valor_act);
-    // The language number now; 0 (no language) without the settings component.
-    int idioma() const;
-
-private:
     void Cargar_valores_misiones();
     void Misiones_lista();
     void Actualizar_misiones();
