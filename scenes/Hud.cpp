@@ -390,16 +390,40 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
         r.barra("Barra_nivel_random", {d.misiones.x + 20, arriba - 32}, {380, 20}, amarillo);
     m.txt_nivel_barra_random =
         r.texto("txt_nivel_barra_random", {d.misiones.x + 290, arriba - 32}, "", 20, {120, 30});
-    lineas(r, "_random",
-           {{{m.txt_mision_1_random, m.Barra_mision_1_v_random, m.txt_mision_1_barra_random},
-             {m.txt_mision_2_random, m.Barra_mision_2_v_random, m.txt_mision_2_barra_random},
-             {m.txt_mision_3_random, m.Barra_mision_3_v_random, m.txt_mision_3_barra_random}}},
-           200, 130);
+    // Each random row: the description (two lines for the longest combinations), the bar, and
+    // under it the progress, which for the combination missions lists every part with its
+    // label, so it gets the row's full width. The skip buttons stand at the right of rows 1 and
+    // 2; the rows fill the room between the combined bar and the reward.
+    struct Linea_random {
+        Ref<engine::Text>& texto;
+        Ref<engine::Slider>& barra;
+        Ref<engine::Text>& cuenta;
+    };
+    const std::array<Linea_random, 3> filas_random = {{
+        {m.txt_mision_1_random, m.Barra_mision_1_v_random, m.txt_mision_1_barra_random},
+        {m.txt_mision_2_random, m.Barra_mision_2_v_random, m.txt_mision_2_barra_random},
+        {m.txt_mision_3_random, m.Barra_mision_3_v_random, m.txt_mision_3_barra_random},
+    }};
+    const float izquierda_random = d.misiones.x - 355; // the rows' left edge
+    const float ancho_random = 600;
+    const float centro_random = izquierda_random + ancho_random / 2;
+    auto altura_random = [&](size_t i) { return arriba - 80 - 71 * static_cast<float>(i); };
+    for (size_t i = 0; i < filas_random.size(); ++i) {
+        const std::string n = std::to_string(i + 1);
+        const float y = altura_random(i);
+        filas_random[i].texto = r.texto("txt_mision_" + n + "_random", {centro_random, y + 15}, "",
+                                        20, {ancho_random, 40}, Align::Left);
+        filas_random[i].barra =
+            r.barra("Barra_mision_" + n + "_random", {centro_random, y - 11}, {ancho_random, 10});
+        filas_random[i].cuenta =
+            r.texto("txt_mision_" + n + "_barra_random", {centro_random, y - 27}, "", 16,
+                    {ancho_random, 20}, Align::Left);
+    }
     auto& saltar_1 =
-        r.boton("btn_mision_1", {d.misiones.x + 310, altura_linea(0)}, {90, 40}, "Skip", 16,
+        r.boton("btn_mision_1", {d.misiones.x + 310, altura_random(0)}, {90, 40}, "Skip", 16,
                 "Ads_intersticial.Mostrar_saltar_m_1", c.ads_intersticial.object());
     auto& saltar_2 =
-        r.boton("btn_mision_2", {d.misiones.x + 310, altura_linea(1)}, {90, 40}, "Skip", 16,
+        r.boton("btn_mision_2", {d.misiones.x + 310, altura_random(1)}, {90, 40}, "Skip", 16,
                 "Ads_intersticial.Mostrar_saltar_m_2", c.ads_intersticial.object());
     c.ads_intersticial.btn_mision_1 = saltar_1;
     c.ads_intersticial.btn_mision_2 = saltar_2;
@@ -407,6 +431,9 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
     oso.btn_m_2 = saltar_2.object();
     oso.txt_mision_1 = r.etiqueta_de(saltar_1);
     oso.txt_mision_2 = r.etiqueta_de(saltar_2);
+    // A new set is drawn at the next load of the play scene.
+    r.boton("btn_reset_misiones", {d.misiones.x - 280, d.misiones.y - 130}, {110, 56}, "\u21BB", 30,
+            "Misiones.btn_reset_misiones", m.object());
     auto& premio =
         r.imagen("img_premio", {d.misiones.x + 200, d.misiones.y - 130}, "coin_4", {50, 50});
     m.img_premio = premio.object();
@@ -455,6 +482,10 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
         auto& b = l.boton(p.nombre, {d.misiones.x + p.dx, d.pestanas_y}, {360, 50}, p.etiqueta, 22,
                           p.accion, oso.object());
         b.color = p.color;
+        // The random panel opens only through its tab, which also puts its skip labels into
+        // the player's language.
+        if (p.boton == &Oso::b_misiones_random_go)
+            b.add_action("Oso.Traducir_btn_misiones", oso.object());
         oso.*p.boton = b.object();
         oso.*p.texto = l.etiqueta_de(b);
     }

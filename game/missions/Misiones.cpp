@@ -4,9 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Missing.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Idiomas.h"
+#include "game/missions/Listas_random.h"
+#include "game/missions/Ranuras_random.h"
 #include "game/powerups/Power_ups.h"
 #include "game/run/Cronometro.h"
 #include "game/run/Oso.h"
@@ -100,6 +104,8 @@ constexpr std::array<const char*, 3> claves_tipo = {"mision_1_random", "mision_2
 constexpr std::array<const char*, 3> claves_completa = {
     "mision_1_completa_random", "mision_2_completa_random", "mision_3_completa_random"};
 
+constexpr int premio_monedas = 4; // the only reward kind
+
 } // namespace
 
 void Misiones::on_create() {
@@ -141,8 +147,16 @@ void Misiones::on_frame() {
     engine::guarded([&] {
         if (Oso_script->Guardar_misiones) Actualizar_misiones();
     });
-    Actualizar_barra_nivel_random(barra_max_random, barra_actual_random);
-    img_premio_anim->set_int("power_up", premio);
+    engine::guarded([&] { Actualizar_barra_nivel_random(barra_max_random, barra_actual_random); });
+    engine::guarded(
+        [&] { Actualizar_barra_mision_1_random(barra_max_1_random, barra_actual_1_random); });
+    engine::guarded(
+        [&] { Actualizar_barra_mision_2_random(barra_max_2_random, barra_actual_2_random); });
+    engine::guarded(
+        [&] { Actualizar_barra_mision_3_random(barra_max_3_random, barra_actual_3_random); });
+    if (misiones_cargadas_random == 0 && !set_random_cargado)
+        engine::guarded([&] { Cargar_misiones_random(); });
+    engine::guarded([&] { img_premio_anim->set_int("power_up", premio); });
     if (Oso_script->Game_over) Guardar_misiones_random();
 }
 
@@ -158,14 +172,123 @@ void Misiones::Cargar_valores_variables_random() {
     mision_3_completa_random = prefs.get_int(claves_completa[2]);
     premio = prefs.get_int("premio");
     premio_cantidad = prefs.get_int("premio_cantidad");
+    // No stored set: the set drawn in the first frame starts open in every slot, so flags left
+    // over from a reset set neither pay for it nor take away its skip buttons.
+    if (mision_1_random == 0)
+        mision_1_completa_random = mision_2_completa_random = mision_3_completa_random = 0;
+}
+
+void Misiones::Cargar_misiones_random() {
+    set_random_cargado = true;
+    auto& prefs = engine::prefs();
+    auto mostrar_premio = [&] {
+        engine::guarded([&] { img_premio->set_active(true); });
+        engine::guarded([&] { txt_premio_random->text = std::to_string(premio_cantidad); });
+        engine::guarded([&] { premio_ganado->text = std::to_string(premio_cantidad); });
+    };
+    using Llenado = void (Misiones::*)();
+    constexpr std::array<Llenado, 3> llenados = {&Misiones::Misiones_lista_random_1,
+                                                 &Misiones::Misiones_lista_random_2,
+                                                 &Misiones::Misiones_lista_random_3};
+    if (mision_1_random == 0) {
+        for (const auto& r : misiones_random::ranuras) {
+            this->*r.completa = 0;
+            prefs.set_int(r.clave_completa, 0);
+        }
+        for (const auto& r : misiones_random::ranuras)
+            this->*r.tipo_a_llenar = engine::random().range(1, misiones_random::tipos + 1);
+        for (Llenado llenar : llenados)
+            engine::guarded([&] { (this->*llenar)(); });
+        premio = premio_monedas;
+        prefs.set_int("premio", premio);
+        premio_cantidad = misiones_random::sortear_premio(nivel);
+        prefs.set_int("premio_cantidad", premio_cantidad);
+        mostrar_premio();
+    } else {
+        mostrar_premio();
+        for (size_t i = 0; i < llenados.size(); ++i) {
+            const auto& r = misiones_random::ranuras[i];
+            if (this->*r.completa != 0) {
+                engine::guarded([&] {
+                    core::traducir(*(this->*r.texto_barra), idioma(),
+                                   misiones_random::mision_completada);
+                });
+                this->*r.llena = 1;
+            } else {
+                this->*r.tipo_a_llenar = this->*r.tipo_guardado;
+                engine::guarded([&] { (this->*llenados[i])(); });
+            }
+        }
+        ++misiones_cargadas_random;
+    }
+    engine::log("misiones_cargadas_random " + std::to_string(misiones_cargadas_random));
+}
+
+int Misiones::idioma() const {
+    int n = core::sin_idioma;
+    engine::guarded([&] { n = Idioma_script->idioma_n; });
+    return n;
+}
+
+// ---------------------------------------------------------------- steps the random slots share
+
+void Misiones::llenar_random(const Ranura_random& r, int tipo, const misiones_random::Objetivo& o,
+                             const core::Textos& textos) {
+    auto aviso = [&](const std::string& por_que) {
+        engine::log("random mission " + std::to_string(r.numero) + ": " + por_que +
+                    ", the slot stays idle");
+    };
+    // A second call in the same visit finds the description written and changes nothing.
+    if (!(this->*r.texto)->text.empty()) return;
+    if (!misiones_random::es_tipo(tipo)) {
+        aviso("kind " + std::to_string(tipo) + " is not 1..20");
+        return;
+    }
+    auto& prefs = engine::prefs();
+    float barra = o.fijo;
+    if (o.campo) {
+        int& objetivo = this->*o.campo;
+        if (objetivo < 0) {
+            aviso("stored target " + std::to_string(objetivo) + " of kind " + std::to_string(tipo) +
+                  " is below 0");
+            return;
+        }
+        if (objetivo == 0) objetivo = o.factor * misiones_random::sortear(*o.bandas, nivel);
+        prefs.set_int(o.clave, objetivo);
+        barra = o.veces * static_cast<float>(objetivo);
+        if (auto s = misiones_random::componer(textos, idioma(), objetivo))
+            (this->*r.texto)->text = *s;
+    } else if (auto s = misiones_random::componer(textos, idioma(), 0)) {
+        (this->*r.texto)->text = *s;
+    }
+    this->*r.tipo = tipo;
+    this->*r.max = barra;
+    prefs.set_int(r.clave_completa, 0);
+    prefs.set_int(r.clave_tipo, tipo);
+    engine::log(std::string(r.clave_tipo) + " " + std::to_string(this->*r.tipo_guardado));
+    ++misiones_cargadas_random;
+}
+
+void Misiones::empezar_paso_random(const Ranura_random& r) {
+    if (this->*r.llena == 1) this->*r.actual = this->*r.max = 100;
+}
+
+void Misiones::cerrar_paso_random(const Ranura_random& r, float valor_max, float valor_act) {
+    // Before its fill a slot has no target: 0 / 0 or a count over 0 shows an empty bar.
+    const float fraccion = valor_act / valor_max;
+    (this->*r.barra)->value = std::isfinite(fraccion) ? fraccion : 0;
 }
 
 void Misiones::Actualizar_barra_nivel_random(float valor_max, float valor_act) {
-    // Each slot counts for a third; a slot whose target is still 0 makes the whole value 0.
+    // Each slot counts for a third. A slot whose target is still 0 makes the whole value 0, set
+    // as such rather than converted from the quotient.
+    const bool sin_objetivo =
+        barra_max_1_random == 0 || barra_max_2_random == 0 || barra_max_3_random == 0;
     const float suma = (barra_actual_1_random / barra_max_1_random / 3 +
                         barra_actual_2_random / barra_max_2_random / 3) +
                        barra_actual_3_random / barra_max_3_random / 3;
-    barra_actual_random = std::isfinite(suma) ? static_cast<float>(engine::to_int(suma * 100)) : 0;
+    barra_actual_random =
+        sin_objetivo || !std::isfinite(suma) ? 0 : static_cast<float>(engine::to_int(suma * 100));
     const float mostrado = barra_actual_random < 100 ? barra_actual_random : 100;
     txt_nivel_barra_random->text = std::to_string(engine::to_int(mostrado)) + "/" +
                                    std::to_string(engine::to_int(barra_max_random));
@@ -183,15 +306,22 @@ void Misiones::Actualizar_barra_nivel_random(float valor_max, float valor_act) {
         // The reward goes to the stored balance only; the results component's copy stays.
         Monedas_totales_2 = prefs.get_float("Monedas_totales");
         premio_cantidad = prefs.get_int("premio_cantidad");
-        Monedas_totales_2 += static_cast<float>(premio_cantidad);
-        prefs.set_float("Monedas_totales", Monedas_totales_2);
+        // A damaged stored reward below 0 would take coins away: it pays nothing.
+        if (premio_cantidad >= 0) {
+            Monedas_totales_2 += static_cast<float>(premio_cantidad);
+            prefs.set_float("Monedas_totales", Monedas_totales_2);
+        } else {
+            engine::log("random missions: stored reward " + std::to_string(premio_cantidad) +
+                        " is below 0, nothing is paid");
+        }
         premio_anim->set_active(true);
         start_sequence(Recompensa_misiones());
         audio_mision_random->play();
     }
 
     // The bar shows the values from before this step: it follows the text one frame later.
-    Barra_nivel_v_random->value = valor_act / valor_max;
+    const float fraccion = valor_act / valor_max;
+    Barra_nivel_v_random->value = std::isfinite(fraccion) ? fraccion : 0;
 }
 
 engine::Sequence Misiones::Recompensa_misiones() {
@@ -232,7 +362,8 @@ ENGINE_INSPECT(Misiones, mision_1_random, mision_2_random, mision_3_random, misi
                barra_actual_random, barra_max_random, txt_nivel_barra_random, Barra_nivel_v_random,
                premio, premio_cantidad, txt_premio_random, premio_ganado, img_premio,
                img_premio_anim, premio_anim, audio_mision_random, boton_continuar_random,
-               misiones_cargadas_random, Monedas_totales_2);
+               misiones_cargadas_random, Monedas_totales_2, a_1, a_2, a_3, a_4, a_5, a_6, a_7, a_8,
+               p_1, p_2, p_3);
 ENGINE_INSPECT(Misiones, cantidad_monedas_random, distancia_random, tiempo_random, score_random,
                power_up_random, escudos_random, tesoros_random, duplicadores_random, capas_random,
                estrellas_random, doble_salto_random, iman_random, bomba_random,

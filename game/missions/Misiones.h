@@ -11,6 +11,12 @@
 
 #include <array>
 
+namespace core {
+struct Textos;
+}
+namespace misiones_random {
+struct Objetivo;
+}
 class Control_sonido;
 class Cronometro;
 class Idioma;
@@ -104,6 +110,9 @@ public:
     engine::Ref<engine::AudioSource> audio_mision_random;
     engine::Ref<engine::Object> boton_continuar_random;
     int misiones_cargadas_random = 0;
+    // Set once the set has been drawn or rebuilt in this visit: a new set whose fills all refused
+    // their stored targets is not drawn again on every frame.
+    bool set_random_cargado = false;
     float Monedas_totales_2 = 0; // the balance as re-read by the payout
 
     // Stored targets and accumulators of the three random lists, named like their keys.
@@ -130,6 +139,11 @@ public:
         muerte_piedra_random = 0;
     int muerte_piedra_cont = 0, super_power_up_dif = 0, super_power_up_cont = 0;
 
+    // Combination progress of slot 2: what the run has had at least once (nothing clears a flag
+    // within the scene), and the capped counts of the kinds with two or three parts.
+    int a_1 = 0, a_2 = 0, a_3 = 0, a_4 = 0, a_5 = 0, a_6 = 0, a_7 = 0, a_8 = 0;
+    float p_1 = 0, p_2 = 0, p_3 = 0;
+
     void on_create() override;
     void on_frame() override;
 
@@ -141,7 +155,17 @@ public:
     float contador(int tipo, bool al_llenar = false) const;
 
     void Cargar_valores_variables_random();
+    // Draws a new random set, or rebuilds the stored one, in the component's first frame.
+    void Cargar_misiones_random();
     void Actualizar_barra_nivel_random(float valor_max, float valor_act);
+    // The fills of the three random slots (per run, combination, over several runs) and their
+    // steps, measuring each slot against its target on every frame.
+    void Misiones_lista_random_1();
+    void Misiones_lista_random_2();
+    void Misiones_lista_random_3();
+    void Actualizar_barra_mision_1_random(float valor_max, float valor_act);
+    void Actualizar_barra_mision_2_random(float valor_max, float valor_act);
+    void Actualizar_barra_mision_3_random(float valor_max, float valor_act);
     void Guardar_misiones_random();
     void btn_reset_misiones();
     void Carga_misiones() {}
@@ -152,9 +176,20 @@ public:
     void Actualizar_barra_mision_3(float valor_max, float valor_act);
     void Actualizar_barra_nivel(float valor_max, float valor_act);
 
-    struct Ranura; // one slot's fields, for the steps the three slots share
+    struct Ranura;        // one slot's fields, for the steps the three slots share
+    struct Ranura_random; // the same for the random slots
+
+    // The language number now; 0 (no language) without the settings component.
+    int idioma() const;
 
 private:
+    // The fill all three random slots share: kind `tipo` with its target and its texts
+    // (a sentence per language, '#' where the target goes).
+    void llenar_random(const Ranura_random& r, int tipo, const misiones_random::Objetivo& o,
+                       const core::Textos& textos);
+    // The start and end of a random slot's step.
+    void empezar_paso_random(const Ranura_random& r);
+    void cerrar_paso_random(const Ranura_random& r, float valor_max, float valor_act);
     void Cargar_valores_misiones();
     void Misiones_lista();
     void Actualizar_misiones();

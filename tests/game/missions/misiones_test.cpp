@@ -86,13 +86,16 @@ TEST_F(MisionesTest, FreshInstallCreation) {
     load();
     EXPECT_EQ(m->nivel, 0); // 1 at construction, then the key
     EXPECT_EQ(m->txt_nivel->text, "Nv 0");
-    EXPECT_EQ(m->txt_premio_random->text, "Nv 0");
+    // The first frame draws a set: the reward replaces the level text and its image shows.
+    EXPECT_GE(m->premio_cantidad, 500);
+    EXPECT_LE(m->premio_cantidad, 1000);
+    EXPECT_EQ(m->txt_premio_random->text, std::to_string(m->premio_cantidad));
+    EXPECT_TRUE(m->img_premio->active_self());
     EXPECT_EQ(m->txt_nivel_barra->text, "0/100");
     EXPECT_FLOAT_EQ(m->barra_max, 100);
     EXPECT_FLOAT_EQ(m->barra_max_random, 100);
     EXPECT_EQ(m->txt_mision_1->text, "");
     EXPECT_EQ(m->txt_mision_3_random->text, "");
-    EXPECT_FALSE(m->img_premio->active_self());
     EXPECT_FALSE(m->premio_anim->active_self());
     EXPECT_FALSE(m->boton_continuar_random->active_self());
     // A slot whose target is still 0 makes the combined value 0.
@@ -107,6 +110,7 @@ TEST_F(MisionesTest, CreationLoadsLevelBarAndRandomState) {
     p.set_int("monedas_imam_rdm", 900);
     p.set_int("objetos_destruidos_bombas_cont", 4);
     p.set_int("super_power_up_cont", 2);
+    p.set_int("mision_1_random", 5); // a stored set, rebuilt in the first frame
     p.set_int("mision_2_random", 14);
     p.set_int("mision_3_completa_random", 1);
     p.set_int("premio", 4);
@@ -201,7 +205,7 @@ TEST_F(MisionesTest, FlagsAreSavedEveryFrameOnceTheRunIsLost) {
     load();
     m->mision_2_completa_random = 1;
     frames(1);
-    EXPECT_FALSE(w.prefs().has_key("mision_2_completa_random"));
+    EXPECT_EQ(w.prefs().get_int("mision_2_completa_random"), 0);
     oso->Game_over = true;
     frames(1);
     EXPECT_EQ(w.prefs().get_int("mision_2_completa_random"), 1);
