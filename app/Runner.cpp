@@ -375,18 +375,30 @@ void Runner::cmd_print(const std::vector<std::string>& w) {
         for (size_t i = 2; i < w.size(); ++i) out.set(w[i], pref_value(w[i]));
     } else if (what == "object") {
         if (w.size() != 3) throw ScriptError("print object NAME");
-        engine::Object* o = find_any(world_, w[2]);
-        if (!o) throw ScriptError("no object named '" + w[2] + "'");
-        engine::Json children = engine::Json::array();
-        for (auto* ch : o->children())
-            if (ch->alive()) children.push(ch->name());
-        out = engine::Json::object()
-                  .set("name", o->name())
-                  .set("tag", o->tag())
-                  .set("active", o->active())
-                  .set("position", engine::inspect_value(o->position()))
-                  .set("parent", o->parent() ? engine::Json(o->parent()->name()) : engine::Json())
-                  .set("children", children);
+        auto describe = [](const engine::Object& o) {
+            engine::Json children = engine::Json::array();
+            for (auto* ch : o.children())
+                if (ch->alive()) children.push(ch->name());
+            return engine::Json::object()
+                .set("name", o.name())
+                .set("tag", o.tag())
+                .set("active", o.active())
+                .set("position", engine::inspect_value(o.position()))
+                .set("parent", o.parent() ? engine::Json(o.parent()->name()) : engine::Json())
+                .set("children", children);
+        };
+        // Every live object of that name, in creation order: one prints on its own, several
+        // as a list.
+        std::vector<const engine::Object*> found;
+        for (auto& o : world_.objects())
+            if (o->alive() && !o->is_template() && o->name() == w[2]) found.push_back(o.get());
+        if (found.empty()) throw ScriptError("no object named '" + w[2] + "'");
+        if (found.size() == 1) {
+            out = describe(*found.front());
+        } else {
+            out = engine::Json::array();
+            for (const auto* o : found) out.push(describe(*o));
+        }
     } else if (what == "tagged") {
         if (w.size() != 3) throw ScriptError("print tagged TAG");
         out = engine::Json::array();

@@ -20,6 +20,9 @@
 //   focus lost | focus gained
 //   ad watch | ad close | ad fail | ad fill
 //   print prefs | print pref KEY... | print OBJECT.CLASS.FIELD... | print object NAME
+//                                  (print object: the object's name, tag, activity, position,
+//                                  parent and children; with several objects of that name, a
+//                                  list of them in creation order)
 //   print tagged TAG | print ads | print log | print objects (how many live scene objects)
 //   expect EXPR OP VALUE           EXPR: pref KEY or OBJECT.CLASS.FIELD; OP: == != < <= > >=
 //   screenshot FILE.png

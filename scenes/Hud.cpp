@@ -5,11 +5,13 @@
 // start in English, which stays until the player picks a language; the bear localises them.
 // Home and restart go through the fader, over everything.
 #include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/Ads_intersticial.h"
 #include "game/ads/Ads_red.h"
 #include "game/ads/Ads_rev_red.h"
+#include "game/core/Idiomas.h"
 #include "game/core/Tipos.h"
 #include "game/missions/Misiones.h"
 #include "game/powerups/Power_ups.h"
@@ -17,6 +19,7 @@
 #include "game/results/Estadisticas_finales.h"
 #include "game/run/Cronometro.h"
 #include "game/run/Oso.h"
+#include "game/run/Textos_oso.h"
 #include "game/settings/Fundido.h"
 #include "game/store/Store.h"
 #include "game/world/Motor_zonas.h"
@@ -120,6 +123,12 @@ private:
 };
 
 const Disposicion& d = disposicion;
+using namespace textos_oso;
+
+// A label's first text: English, as the bear's tables give it, until the bear localises it.
+std::string en(const core::Textos& t) {
+    return std::string(t.en);
+}
 
 // Where the fader's navigation buttons go, by their index.
 constexpr int escena_inicio = 0;
@@ -186,11 +195,27 @@ void ranuras(const Lienzo& l, Componentes& c) {
         pu.*r.valor = barra;
     }
     pu.iman_img_go = l.imagen("iman_img", d.icono_iman, "magnet", {48, 48}).object();
+}
+
+// The treasure's pop-up, over the offer it may appear in front of.
+void tesoro(const Lienzo& l, Componentes& c) {
+    Power_ups& pu = c.power_ups;
     auto& tesoro = l.imagen("img_tesoro", d.tesoro, "coin_4", {70, 70});
     pu.img_tesoro_go = tesoro.object();
     pu.txt_monedas_tesoro = l.en(tesoro.object())
                                 .texto("txt_monedas_tesoro", d.tesoro + Vec2{0, -60}, "", 30,
                                        {200, 44}, Align::Center, amarillo);
+}
+
+// The wallet: shown with the offer, and again on the revive panel when coins would pay, so it
+// sits above the revive panel.
+void cartera(const Lienzo& l, Componentes& c) {
+    Power_ups& pu = c.power_ups;
+    auto& cartera = l.imagen("img_dineero_total", d.cartera + Vec2{-60, 0}, "coin_4", {42, 42});
+    pu.img_dineero_total = cartera.object();
+    pu.txt_monedas_totales = l.en(cartera.object())
+                                 .texto("txt_monedas_totales", d.cartera + Vec2{60, 0}, "", 30,
+                                        {180, 46}, Align::Left, amarillo);
 }
 
 void oferta_super(const Lienzo& l, Componentes& c) {
@@ -211,13 +236,6 @@ void oferta_super(const Lienzo& l, Componentes& c) {
         {&Ads_intersticial::btn_8_ads, &Oso::txt_btn_8_ads},
     }};
 
-    // The wallet: shown with the offer, and again on the revive panel when coins would pay.
-    auto& cartera = l.imagen("img_dineero_total", d.cartera + Vec2{-60, 0}, "coin_4", {46, 46});
-    pu.img_dineero_total = cartera.object();
-    pu.txt_monedas_totales = l.en(cartera.object())
-                                 .texto("txt_monedas_totales", d.cartera + Vec2{60, 0}, "", 30,
-                                        {180, 50}, Align::Left, amarillo);
-
     // The row of super power-ups taken, in the top bar.
     auto& fondo = l.panel("fondo_super_power_up", d.fila_super,
                           {d.paso_fila_super * 8 + 16, d.paso_fila_super + 12});
@@ -227,23 +245,24 @@ void oferta_super(const Lienzo& l, Componentes& c) {
     for (int k = 1; k <= core::tipos_power_up; ++k) {
         const Tipo_power_up& t = tipo_power_up(k);
         const auto i = static_cast<size_t>(k - 1);
-        const float x = d.oferta_x0 + d.paso_oferta * static_cast<float>(i);
+        const float x = d.oferta_x0 + d.paso_oferta * static_cast<float>(i % 4);
+        const float y = d.oferta_y - d.paso_fila_oferta * static_cast<float>(i / 4);
         const std::string n = std::to_string(k);
-        auto& b = l.boton("btn_super_" + n, {x, d.oferta_y}, d.boton_oferta, "", 22,
+        auto& b = l.boton("btn_super_" + n, {x, y}, d.boton_oferta, "", 26,
                           std::string("Power_ups.") + t.accion_btn_super, pu.object());
         pu.*t.btn_super = b.object();
         pu.*t.btn_super_a = b.object().add<engine::Animator>();
         const Lienzo dentro = l.en(b.object());
-        dentro.imagen("icono_super_" + n, {x, d.oferta_y + 12}, t.look, {56, 56});
-        // The price (or the stock) sits under the icon.
+        dentro.imagen("icono_super_" + n, {x - 45, y + 3}, t.look, {58, 58});
+        // The price (or the stock) beside the icon.
         auto& precio = l.etiqueta_de(b);
-        precio.object().set_position({x, d.oferta_y - 34});
-        precio.size = {d.boton_oferta.x, 30};
+        precio.object().set_position({x + 35, y + 3});
+        precio.size = {100, 40};
         pu.*t.txt_btn = precio;
         // The same power-up for a video, just above.
-        auto& video =
-            dentro.boton("btn_video_" + n, {x, d.oferta_y + 75}, {104, 40}, "Watch Video", 14,
-                         "Ads_intersticial.Poder_btn_" + n, c.ads_intersticial.object());
+        auto& video = dentro.boton("btn_video_" + n, {x, y + d.video_sobre_oferta}, d.boton_video,
+                                   en(txt_ver_video), 20, "Ads_intersticial.Poder_btn_" + n,
+                                   c.ads_intersticial.object());
         c.ads_intersticial.*videos[i].boton = video;
         c.oso.*videos[i].texto = dentro.etiqueta_de(video);
 
@@ -298,14 +317,18 @@ void panel_revivir(const Lienzo& l, Componentes& c) {
                           "Ads_rev_red.Mostrar_reward_rev", c.ads_rev_red.object());
     c.ads_rev_red.btn_revivir = video;
     oso.txt_revivir_gratis = p.etiqueta_de(video);
-    oso.txt_revivir_gratis->text = "Watch \nVideo";
+    oso.txt_revivir_gratis->text = en(txt_revivir_video);
 }
 
 void panel_pausa(const Lienzo& l, Componentes& c, Object& fundido) {
     Oso& oso = c.oso;
-    auto& fondo = l.panel("P_pause", d.pausa_panel, {600, 170});
-    oso.P_pause_go = fondo.object();
-    const Lienzo p = l.en(fondo.object());
+    Object& pausa = l.nodo("P_pause", d.pausa_panel);
+    oso.P_pause_go = pausa;
+    const Lienzo p = l.en(pausa);
+    // Paused, the run and whatever is still up of the offer wait under a veil that takes every
+    // tap meant for them; the pause and missions panels stay bright above it.
+    p.velo("velo_pausa");
+    p.panel("fondo_pausa", d.pausa_panel, {600, 170});
     oso.txt_score_cel = p.texto("txt_score_cel", d.pausa_panel + Vec2{0, 62}, "0", 26);
     const Vec2 y{0, -12};
     auto& casa = p.boton("btn_home", d.pausa_panel + Vec2{-150, 0} + y, {110, 110}, "\u2302", 48);
@@ -384,10 +407,10 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
              {m.txt_mision_2_random, m.Barra_mision_2_v_random, m.txt_mision_2_barra_random},
              {m.txt_mision_3_random, m.Barra_mision_3_v_random, m.txt_mision_3_barra_random}}});
     auto& saltar_1 =
-        r.boton("btn_mision_1", {d.misiones.x + 310, d.misiones.y + 60}, {90, 40}, "Skip", 16,
+        r.boton("btn_mision_1", {d.misiones.x + 310, d.misiones.y + 60}, {90, 40}, en(txt_saltar), 20,
                 "Ads_intersticial.Mostrar_saltar_m_1", c.ads_intersticial.object());
     auto& saltar_2 =
-        r.boton("btn_mision_2", {d.misiones.x + 310, d.misiones.y - 10}, {90, 40}, "Skip", 16,
+        r.boton("btn_mision_2", {d.misiones.x + 310, d.misiones.y - 10}, {90, 40}, en(txt_saltar), 20,
                 "Ads_intersticial.Mostrar_saltar_m_2", c.ads_intersticial.object());
     c.ads_intersticial.btn_mision_1 = saltar_1;
     c.ads_intersticial.btn_mision_2 = saltar_2;
@@ -412,7 +435,7 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
     // The tabs, each in its unselected and its selected look.
     struct Pestana {
         const char* nombre;
-        const char* etiqueta;
+        const core::Textos& etiqueta;
         float dx;
         const char* accion;
         Ref<Object> Oso::*boton;
@@ -421,26 +444,26 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
     };
     const Pestana pestanas[] = {
         {"btn_misiones",
-         "Missions",
+         txt_misiones,
          -190,
          "Oso.btn_misiones",
          &Oso::b_misiones_go,
          &Oso::txt_mision_btn_1,
          {0.55f, 0.55f, 0.6f, 1}},
-        {"btn_misiones_1", "Missions", -190, "", &Oso::b_misiones_1_go, &Oso::txt_mision_btn_2,
+        {"btn_misiones_1", txt_misiones, -190, "", &Oso::b_misiones_1_go, &Oso::txt_mision_btn_2,
          blanco},
         {"btn_misiones_random",
-         "Random missions",
+         txt_misiones_random,
          190,
          "Oso.btn_misiones_random",
          &Oso::b_misiones_random_go,
          &Oso::txt_mision_random_btn_1,
          {0.55f, 0.55f, 0.6f, 1}},
-        {"btn_misiones_random_1", "Random missions", 190, "", &Oso::b_misiones_random_1_go,
+        {"btn_misiones_random_1", txt_misiones_random, 190, "", &Oso::b_misiones_random_1_go,
          &Oso::txt_mision_random_btn_2, blanco},
     };
     for (const Pestana& p : pestanas) {
-        auto& b = l.boton(p.nombre, {d.misiones.x + p.dx, d.pestanas_y}, {360, 50}, p.etiqueta, 22,
+        auto& b = l.boton(p.nombre, {d.misiones.x + p.dx, d.pestanas_y}, {360, 50}, en(p.etiqueta), 22,
                           p.accion, oso.object());
         b.color = p.color;
         oso.*p.boton = b.object();
@@ -468,10 +491,10 @@ void panel_regalos(const Lienzo& l, Componentes& c) {
     const Vec2 abrir = d.regalos + Vec2{-120, -95};
     const Vec2 siguiente = d.regalos + Vec2{120, -95};
     const Vec2 caja{200, 70};
-    auto& a1 = p.boton("btn_abrir_regalo", abrir, caja, "Open");
-    auto& s1 = p.boton("btn_siguiente", siguiente, caja, "Next");
-    auto& a2 = p.boton("btn_abrir_regalo_super", abrir, caja, "Open");
-    auto& s2 = p.boton("btn_siguiente_super", siguiente, caja, "Next");
+    auto& a1 = p.boton("btn_abrir_regalo", abrir, caja, en(txt_abrir));
+    auto& s1 = p.boton("btn_siguiente", siguiente, caja, en(txt_siguiente));
+    auto& a2 = p.boton("btn_abrir_regalo_super", abrir, caja, en(txt_abrir));
+    auto& s2 = p.boton("btn_siguiente_super", siguiente, caja, en(txt_siguiente));
     oso.btn_abrir_regalo = a1.object();
     oso.btn_siguiente = s1.object();
     oso.btn_abrir_regalo_super = a2.object();
@@ -481,7 +504,7 @@ void panel_regalos(const Lienzo& l, Componentes& c) {
     oso.txt_btn_abrir_2 = p.etiqueta_de(a2);
     oso.txt_btn_regalo_2 = p.etiqueta_de(s2);
     auto& duplicar =
-        p.boton("btn_duplicar_premio", d.regalos + Vec2{0, -165}, {300, 50}, "Duplicate Prize", 20,
+        p.boton("btn_duplicar_premio", d.regalos + Vec2{0, -165}, {300, 50}, en(txt_duplicar), 20,
                 "Ads_rev_red.Mostrar_reward_duplicar_premio", c.ads_rev_red.object());
     c.ads_rev_red.btn_duplicar_premio = duplicar;
     oso.txt_btn_duplicar = p.etiqueta_de(duplicar);
@@ -495,7 +518,10 @@ void panel_final(const Lienzo& l, Componentes& c, Object& fundido) {
     c.motor_zonas.bg_final_go = fondo.object();
     const Lienzo p = l.en(fondo.object());
     const Vec2 o = d.final_panel;
-    p.texto("Score", o + Vec2{-470, 45}, "Score", 24, {160, 36}, Align::Left);
+    // The one caption no component localises: the scene writes it in the stored language.
+    const int idioma = engine::prefs().get_int("idioma_n");
+    p.texto("Score", o + Vec2{-470, 45}, core::elegir(idioma, txt_puntuacion, en(txt_puntuacion)),
+            24, {160, 36}, Align::Left);
     oso.txt_score_final =
         p.texto("txt_score_final", o + Vec2{-330, 45}, "0", 34, {180, 44}, Align::Left);
     p.imagen("moneda_final", o + Vec2{-530, -20}, "coin_1", {40, 40});
@@ -511,7 +537,7 @@ void panel_final(const Lienzo& l, Componentes& c, Object& fundido) {
     auto& otra = p.boton("btn_restart_2", o + Vec2{20, 0}, {110, 110}, "\u21BB", 48);
     navegar(otra, oso.object(), fundido, escena_juego, false);
     oso.btn_restart_2_p_anim = p.color_boton(otra, "btn_restar");
-    auto& duplicar = p.boton("btn_duplicar", o + Vec2{200, 0}, {190, 110}, "Watch Video", 22,
+    auto& duplicar = p.boton("btn_duplicar", o + Vec2{200, 0}, {190, 110}, en(txt_ver_video), 22,
                              "Ads_red.Mostrar_reward_rev", c.ads_red.object());
     c.ads_red.btn_duplicar = duplicar;
     oso.txt_relive = p.etiqueta_de(duplicar);
@@ -553,16 +579,22 @@ void construir_hud(Componentes& c) {
     Object& raiz = c.w.create("Canvas");
     raiz.add<engine::Canvas>();
     const Lienzo l(c.w, raiz);
-    // Child order is drawing order: the HUD first, every panel above it.
+    // Child order is drawing order: the HUD first, every panel above it; of two panels that
+    // can be open together the one opened over the other comes later (the pause panel over the
+    // revive panel, the missions panels over the pause veil and the end panel).
     barra_superior(l, c);
     ranuras(l, c);
     habilidad(l, c);
     oferta_super(l, c);
+    tesoro(l, c);
     panel_final(l, c, fundido);
-    paneles_misiones(l, c);
-    panel_pausa(l, c, fundido);
     panel_revivir(l, c);
+    cartera(l, c);
+    panel_pausa(l, c, fundido);
+    paneles_misiones(l, c);
     panel_regalos(l, c);
+    // A scene binding: the mission skips and the results' video button in the stored language.
+    c.oso.Traducir_btn_misiones();
 }
 
 } // namespace juego
