@@ -362,15 +362,19 @@ void lineas(const Lienzo& p, const std::string& sufijo, std::array<Linea, 3> fil
     }
 }
 
-void paneles_misiones(const Lienzo& l, Componentes& c) {
+// Behind both missions panels on the end screen, under the end panel, which stays bright and
+// answers its first tap: a tap beside them closes them.
+void velos_misiones(const Lienzo& l, Componentes& c) {
     Oso& oso = c.oso;
-    Misiones& m = c.misiones;
-    // Behind both panels on the end screen: a tap beside them closes them.
     auto& velo = l.velo("P_fondo_misiones");
     velo.add_action("Oso.Fondo_misiones", oso.object());
     oso.P_fondo_misiones_go = velo.object();
     oso.b_fondo_misiones_go = l.velo("b_fondo_misiones").object();
+}
 
+void paneles_misiones(const Lienzo& l, Componentes& c) {
+    Oso& oso = c.oso;
+    Misiones& m = c.misiones;
     // Fixed missions.
     auto& fijo = l.panel("P_misiones", d.misiones, d.caja_misiones);
     oso.P_misiones_go = fijo.object();
@@ -579,14 +583,16 @@ void construir_hud(Componentes& c) {
     Object& raiz = c.w.create("Canvas");
     raiz.add<engine::Canvas>();
     const Lienzo l(c.w, raiz);
-    // Child order is drawing order: the HUD first, every panel above it; of two panels that
-    // can be open together the one opened over the other comes later (the pause panel over the
-    // revive panel, the missions panels over the pause veil and the end panel).
+    // Child order is drawing order (and the later of two widgets takes the tap): the HUD first,
+    // every panel above it; of two panels that can be open together the one opened over the
+    // other comes later (the end panel over the missions veil, the pause panel over the revive
+    // panel, the missions panels over the pause veil).
     barra_superior(l, c);
     ranuras(l, c);
     habilidad(l, c);
     oferta_super(l, c);
     tesoro(l, c);
+    velos_misiones(l, c);
     panel_final(l, c, fundido);
     panel_revivir(l, c);
     cartera(l, c);
