@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Scroll.h"
 #include "engine/ui/Widgets.h"
 
 #include <charconv>
@@ -153,6 +154,12 @@ void Runner::execute(const std::vector<std::string>& w, const std::string& line)
         cmd_press(w);
     } else if (c == "slide") {
         cmd_slide(w);
+    } else if (c == "scroll") {
+        cmd_scroll(w);
+    } else if (c == "wheel") {
+        cmd_wheel(w);
+    } else if (c == "drag") {
+        cmd_drag(w);
     } else if (c == "action") {
         cmd_action(w);
     } else if (c == "set") {
@@ -276,6 +283,51 @@ void Runner::cmd_slide(const std::vector<std::string>& w) {
     if (!s) throw ScriptError("'" + w[1] + "' has no slider");
     if (!s->interactable || !s->enabled) throw ScriptError("slider '" + w[1] + "' is not interactable");
     s->set_from_drag(fraction);
+}
+
+void Runner::cmd_scroll(const std::vector<std::string>& w) {
+    float fraction;
+    if (w.size() != 3 || !to_number(w[2], fraction) || !(fraction >= 0 && fraction <= 1))
+        throw ScriptError("scroll OBJECT FRACTION (0 to 1)");
+    engine::Object* o = world_.find(w[1]);
+    if (!o) throw ScriptError("no active object named '" + w[1] + "'");
+    auto* v = o->find_component<engine::ScrollView>();
+    if (!v || !v->enabled) throw ScriptError("'" + w[1] + "' has no scroll view");
+    v->set_fraction(fraction);
+}
+
+void Runner::cmd_wheel(const std::vector<std::string>& w) {
+    float x, y, notches;
+    if (w.size() != 4 || !to_number(w[1], x) || !to_number(w[2], y) || !to_number(w[3], notches) ||
+        !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(notches))
+        throw ScriptError("wheel X Y NOTCHES");
+    pointer_.wheel(world_, {x, y}, notches);
+}
+
+void Runner::cmd_drag(const std::vector<std::string>& w) {
+    float v[4];
+    bool ok = w.size() == 5;
+    for (size_t i = 0; ok && i < 4; ++i)
+        ok = to_number(w[i + 1], v[i]) && std::isfinite(v[i]);
+    if (!ok) throw ScriptError("drag X1 Y1 X2 Y2");
+    const engine::Vec2 from{v[0], v[1]}, to{v[2], v[3]};
+    auto& in = world_.input();
+    mouse_pos_ = from;
+    if (!pointer_.press(world_, from)) in.press_mouse(from);
+    constexpr int steps = 4;
+    for (int k = 1; k <= steps; ++k) {
+        const float f = static_cast<float>(k) / steps;
+        const engine::Vec2 p = from + (to - from) * f;
+        at_frame(frame_ + k, [this, &in, p] {
+            if (!pointer_.move(world_, p)) in.move_mouse(p);
+        });
+    }
+    at_frame(frame_ + steps + 1, [this, &in, to] {
+        pointer_.release(world_, to);
+        in.release_mouse(to);
+    });
+    mouse_pos_ = to;
+    advance(steps + 1);
 }
 
 void Runner::cmd_action(const std::vector<std::string>& w) {

@@ -14,6 +14,13 @@
 //   swipe up|down [X Y]            one touch: begins, moves 200 pixels, ends, over three frames
 //   press OBJECT                   click the button on the active object named OBJECT
 //   slide OBJECT FRACTION          drag the slider on the active object named OBJECT to 0..1
+//   scroll OBJECT FRACTION         scroll the scroll view on the active object OBJECT to 0 (its
+//                                  top) .. 1 (its bottom), as its scroll bar would
+//   wheel X Y NOTCHES              turn the mouse wheel over X Y: positive notches (away from the
+//                                  player) show what is above, negative what is below
+//   drag X1 Y1 X2 Y2               mouse button 0 down at X1 Y1, moved to X2 Y2 over four frames,
+//                                  up there on the fifth, through the widgets as a window does: a
+//                                  drag on a scroll view scrolls it and presses no button
 //   action CLASS.METHOD            run that button action on the first component of CLASS
 //   set OBJECT.CLASS.FIELD VALUE   set an inspected field (OBJECT may be *)
 //   spawn TEMPLATE X Y             clone a template the scene registered, at world X Y
@@ -31,6 +38,7 @@
 // Screen pixels: 1280 x 720, origin at the bottom-left corner, y up.
 #include "engine/core/Json.h"
 #include "engine/core/Vec2.h"
+#include "engine/ui/Pointer.h"
 
 #include <functional>
 #include <iosfwd>
@@ -78,6 +86,9 @@ private:
     void cmd_swipe(const std::vector<std::string>& w);
     void cmd_press(const std::vector<std::string>& w);
     void cmd_slide(const std::vector<std::string>& w);
+    void cmd_scroll(const std::vector<std::string>& w);
+    void cmd_wheel(const std::vector<std::string>& w);
+    void cmd_drag(const std::vector<std::string>& w);
     void cmd_action(const std::vector<std::string>& w);
     void cmd_set(const std::vector<std::string>& w);
     void cmd_spawn(const std::vector<std::string>& w);
@@ -102,6 +113,7 @@ private:
     long frame_ = 0; // frames advanced so far
     std::multimap<long, std::function<void()>> scheduled_; // input changes due before a frame
     engine::Vec2 mouse_pos_{640, 360};
+    engine::PointerRouter pointer_; // drags and the wheel reach the widgets as in a window
     bool quit_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
@@ -254,6 +255,42 @@ void BM_PlaySceneFrame(benchmark::State& state) {
     frames.report(state, *win, w);
 }
 BENCHMARK(BM_PlaySceneFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A menu screen as the game builds it, in the window: first_frame_ms is the window opening to
+// the screen's first frame on screen, the store beside the start screen it is opened from.
+void BM_ScreenFirstFrameInWindow(benchmark::State& state, const char* scene) {
+    if (!engine::scene_exists(scene)) {
+        state.SkipWithError("scene not linked in");
+        return;
+    }
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto win = open_window(state);
+        if (!win) return;
+        engine::World w;
+        w.make_current();
+        w.prefs().set_int("primera_vez_idioma", 1);
+        w.prefs().set_int("idioma_n", 2);
+        w.load_scene_now(scene);
+        frame(*win, w);
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count();
+        state.SetIterationTime(ms / 1000);
+        state.counters["first_frame_ms"] = ms;
+        state.counters["objects"] = static_cast<double>(w.object_count());
+        memory_counters(state);
+        state.SetLabel(win->renderer_name());
+    }
+}
+BENCHMARK_CAPTURE(BM_ScreenFirstFrameInWindow, Inicio, "Inicio")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScreenFirstFrameInWindow, Tienda, "Tienda")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_OffscreenScreenshot(benchmark::State& state) {
     engine::World w;

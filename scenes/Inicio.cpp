@@ -5,7 +5,7 @@
 // Names that stay stable (scenario files use them):
 //   objects   "Idioma", "Control_sonido", "Estadisticas", "Monedas_inicio", "Logo", "Fundido",
 //             "panel_idioma_inicio", "fondo_idioma_inicio", "flecha", "txt_Monedas_totales_inicio"
-//   buttons   "btn_play", "btn_stats", "btn_options", "btn_idioma_1" .. "btn_idioma_5",
+//   buttons   "btn_play", "btn_stats", "btn_options", "btn_store", "btn_idioma_1" .. "btn_idioma_5",
 //             "boton_guardar_idioma"
 #include "engine/audio/Audio.h"
 #include "engine/core/World.h"
@@ -29,7 +29,7 @@ using menu::Lienzo;
 // Everything the screen sets, in one place (canvas pixels, origin bottom-left).
 struct Tuning {
     // Where the navigation buttons go: their index into this list is their action's number.
-    std::array<const char*, 3> escenas{"Juego", "Estadisticas", "Opciones"};
+    std::array<const char*, 4> escenas{"Juego", "Estadisticas", "Opciones", "Tienda"};
 
     // The title logo: seven letters over their backing panel, a gap between the two words.
     const char* titulo = "FENU RUN";
@@ -49,6 +49,8 @@ struct Tuning {
     Vec2 stats{455, 185};
     Vec2 options{825, 185};
     Vec2 caja_menor{150, 100};
+    Vec2 store{640, 185}; // between statistics and options
+    Vec2 icono_store{84, 84};
 
     // The bear running on the spot, lower left.
     Vec2 oso{200, 172};
@@ -196,6 +198,10 @@ void construir(engine::World& w) {
                           fader_go, n.icono, n.tam_icono);
         menu::color_de_boton(b, n.parametro);
     }
+    // The store: its own gold, whatever the button colour, with the store's coins on it.
+    auto& store = l.boton("btn_store", t.store, t.caja_menor, "Fundido.Fade_out_3", fader_go);
+    menu::color_de_boton(store, "color").set_int("color", 6);
+    l.en(store.object()).imagen("icono_store", t.store + Vec2{0, 4}, "store_coins", t.icono_store);
 
     picker(w, idioma);
 }

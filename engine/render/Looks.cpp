@@ -194,6 +194,19 @@ void register_engine_looks() {
         p.circle(b.center(), r * 0.86f, rgb(0xf4f4f4));
         p.circle(b.center() + Vec2{-r * 0.2f, r * 0.2f}, r * 0.35f, rgb(0xffffff));
     };
+    t["scroll_track"] = [](Painter& p, const Box& b, const LookContext&) {
+        p.round_rect(b, b.w / 2, rgb(0x000000, 0.35f));
+        p.round_rect(b.inset(b.w * 0.3f), b.w * 0.2f, rgb(0xffffff, 0.12f));
+    };
+    t["scroll_thumb"] = [](Painter& p, const Box& b, const LookContext&) {
+        // White, so the bar's colour tints it.
+        p.round_rect(b, b.w / 2, rgb(0xd8d8d8));
+        p.round_rect(b.inset(b.w * 0.14f), b.w * 0.36f, rgb(0xffffff));
+        for (int i = -1; i <= 1; ++i) {
+            const float y = b.y + b.h / 2 + static_cast<float>(i) * b.w * 0.22f;
+            p.line({b.x + b.w * 0.3f, y}, {b.x + b.w * 0.7f, y}, b.w * 0.08f, rgb(0x000000, 0.3f));
+        }
+    };
     // Particles: each is drawn into its own small box and fades with the particle's alpha.
     t["sparkle"] = [](Painter& p, const Box& b, const LookContext& c) {
         p.star(b.center(), b.w / 2, b.w / 5, 4, rgb(0xfff6b0), static_cast<float>(c.time * 90));

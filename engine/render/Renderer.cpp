@@ -7,6 +7,7 @@
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/AdCard.h"
+#include "engine/ui/Scroll.h"
 #include "engine/ui/Widgets.h"
 
 #include <SDL.h>
@@ -179,6 +180,23 @@ void Renderer::clip(const Box* r) {
     painter_->set_clip(&out);
 }
 
+static Box intersect(const Box& a, const Box& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void Renderer::clip_to(const Box& r) {
+    Box c = r;
+    if (!viewports_.empty()) c = intersect(c, viewports_.back());
+    clip(&c);
+}
+
+void Renderer::restore_clip() {
+    if (viewports_.empty()) return clip(nullptr);
+    clip(&viewports_.back());
+}
+
 void Renderer::draw_world(World& w) {
     Camera* cam = w.camera();
     const Color bg = cam ? cam->background : Color{0, 0, 0, 1};
@@ -256,8 +274,10 @@ void Renderer::draw_canvases(World& w) {
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    viewports_.clear();
     for (auto& [order, o] : roots)
         draw_widget_tree(w, *o);
+    viewports_.clear();
     clip(nullptr);
     painter_->flush();
 }
@@ -265,8 +285,22 @@ void Renderer::draw_canvases(World& w) {
 void Renderer::draw_widget_tree(World& w, Object& o) {
     if (!o.alive() || !o.active_self()) return;
     draw_widget(w, o);
+    const ScrollView* v = exact<ScrollView>(o);
+    if (v && !v->enabled) v = nullptr;
+    if (v) {
+        const Rect r = v->rect();
+        const float screen_h = w.screen_size().y;
+        Box box{r.min.x, screen_h - r.max.y, r.max.x - r.min.x, r.max.y - r.min.y};
+        if (!viewports_.empty()) box = intersect(box, viewports_.back());
+        viewports_.push_back(box);
+        clip(&box);
+    }
     for (Object* c : o.children())
         draw_widget_tree(w, *c);
+    if (v) {
+        viewports_.pop_back();
+        restore_clip();
+    }
 }
 
 void Renderer::draw_widget(World& w, Object& o) {
@@ -287,10 +321,10 @@ void Renderer::draw_widget(World& w, Object& o) {
                 const Rect r = img->rect();
                 const Box box{r.min.x, screen_h - r.max.y, (r.max.x - r.min.x) * fill,
                               r.max.y - r.min.y};
-                clip(&box);
+                clip_to(box);
             }
             draw_placed(p, view_, img->look, placed(img->size), false, img->color, ctx);
-            if (clipped) clip(nullptr);
+            if (clipped) restore_clip();
         }
     }
     if (auto* b = exact<Button>(o); b && b->enabled) {
@@ -312,18 +346,28 @@ void Renderer::draw_widget(World& w, Object& o) {
         const Placed pl = placed(s->size);
         // A bar the player cannot drag is a display: a little darker, never see-through.
         const Color dim = s->interactable ? Color{1, 1, 1, 1} : Color{0.85f, 0.85f, 0.85f, 1};
-        draw_placed(p, view_, "slider_track", pl, false, dim, ctx);
-        const float f = s->fill_fraction();
         const Vec2 sz{std::fabs(pl.size.x), std::fabs(pl.size.y)};
-        if (f > 0) {
-            const Box track{0, 0, sz.x, sz.y};
-            p.transform = place(view_, track, pl.center, sz, rot, false);
-            p.tint = dim;
-            p.round_rect({0, 0, std::max(sz.x * f, sz.y), sz.y}, sz.y / 2, s->fill_color);
+        const float f = s->fill_fraction();
+        if (s->vertical) { // a scroll bar: a rail and a thumb that runs top to bottom
+            draw_placed(p, view_, "scroll_track", pl, false, dim, ctx);
+            const float th = std::min(sz.y, std::max(sz.x * 2.2f, sz.y * 0.2f));
+            const float y = pl.center.y - sz.y / 2 + th / 2 + f * (sz.y - th);
+            draw_placed(p, view_, "scroll_thumb", {{pl.center.x, y}, {sz.x, th}, 0}, false,
+                        {s->fill_color.r * dim.r, s->fill_color.g * dim.g,
+                         s->fill_color.b * dim.b, s->fill_color.a * dim.a},
+                        ctx);
+        } else {
+            draw_placed(p, view_, "slider_track", pl, false, dim, ctx);
+            if (f > 0) {
+                const Box track{0, 0, sz.x, sz.y};
+                p.transform = place(view_, track, pl.center, sz, rot, false);
+                p.tint = dim;
+                p.round_rect({0, 0, std::max(sz.x * f, sz.y), sz.y}, sz.y / 2, s->fill_color);
+            }
+            const float hs = sz.y * 1.5f;
+            const Vec2 handle{pl.center.x - sz.x / 2 + sz.x * f, pl.center.y};
+            draw_placed(p, view_, "slider_handle", {handle, {hs, hs}, 0}, false, dim, ctx);
         }
-        const float hs = sz.y * 1.5f;
-        const Vec2 handle{pl.center.x - sz.x / 2 + sz.x * f, pl.center.y};
-        draw_placed(p, view_, "slider_handle", {handle, {hs, hs}, 0}, false, dim, ctx);
     }
     if (auto* s = exact<Sprite>(o); s && s->enabled && s->visible)
         draw_placed(p, view_, s->look, placed(s->size), s->flip_x, s->color, ctx);

@@ -5,7 +5,8 @@
 //      non-template, active object (sprite enabled and visible, not under a canvas), by sorting
 //      order and then creation order; particle effects with their object's sprite order;
 //   2. the canvases, lowest order first; in each, its widgets depth-first in child order (image,
-//      button, slider, sprite, particles, then text of one object);
+//      button, slider, sprite, particles, then text of one object); what a scroll view holds is
+//      clipped to its viewport;
 //   3. the simulated adverts (banners, the full-screen card);
 //   4. optionally the frame overlay.
 // The same code serves the window and the offscreen screenshot.
@@ -62,6 +63,8 @@ private:
     void draw_widget(World& w, Object& o);
     bool whole_target() const;
     void clip(const Box* design_rect);
+    void clip_to(const Box& design_rect); // within the scroll viewports being drawn
+    void restore_clip();                   // back to the innermost viewport, or none
 
     SDL_Renderer* sdl_;
     std::unique_ptr<Fonts> fonts_;
@@ -80,6 +83,7 @@ private:
     };
     std::vector<Item> items_;
     std::vector<std::pair<int, Object*>> roots_;
+    std::vector<Box> viewports_; // scroll viewports around the widget being drawn, innermost last
 };
 
 } // namespace engine

@@ -319,6 +319,24 @@ bool Window::handle_event(World& world, const void* raw) {
             if (!pointer_.move(world, p)) in.move_mouse(p);
         }
         return true;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+        float notches = e.wheel.preciseY; // a touchpad scrolls by fractions of a notch
+#else
+        float notches = static_cast<float>(e.wheel.y);
+#endif
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        if (notches == 0) return true;
+        int x = 0, y = 0;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        x = e.wheel.mouseX, y = e.wheel.mouseY; // where the pointer was when it turned
+#else
+        SDL_GetMouseState(&x, &y);
+#endif
+        if (auto p = lb.to_screen_inside(mouse_point(x, y))) pointer_.wheel(world, *p, notches);
+        return true;
+    }
     case SDL_FINGERDOWN: {
         const auto p = lb.to_screen_inside(finger_point(e.tfinger.x, e.tfinger.y));
         if (!p) return true;

@@ -2,9 +2,12 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/AdCard.h"
+#include "engine/ui/Scroll.h"
 #include "engine/ui/Widgets.h"
 
+#include <cmath>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -14,7 +17,8 @@ template <class W> W* topmost(World& w, Vec2 p, bool need_interactable) {
     for (auto& o : w.objects()) {
         if (!o->alive() || o->is_template() || !o->active()) continue;
         auto* c = o->find_component<W>();
-        if (!c || !c->enabled || (need_interactable && !c->interactable) || !c->rect().contains(p))
+        if (!c || !c->enabled || (need_interactable && !c->interactable) || !c->rect().contains(p) ||
+            !visible_through_scrolls(*o, p))
             continue;
         const Canvas* canvas = o->find_in_parents<Canvas>();
         if (!canvas) continue;
@@ -25,8 +29,30 @@ template <class W> W* topmost(World& w, Vec2 p, bool need_interactable) {
 
 float slider_fraction(const Slider& s, Vec2 p) {
     const Rect r = s.rect();
+    if (s.vertical) { // the top is the minimum, as a scroll bar reads
+        const float h = r.max.y - r.min.y;
+        return h > 0 ? clamp((r.max.y - p.y) / h, 0, 1) : 0;
+    }
     const float w = r.max.x - r.min.x;
     return w > 0 ? clamp((p.x - r.min.x) / w, 0, 1) : 0;
+}
+
+// Where a widget is in the drawing order: its canvas order, then its creation.
+std::pair<int, size_t> stacking(World& w, const Object& o) {
+    const Canvas* canvas = o.find_in_parents<Canvas>();
+    size_t index = 0;
+    for (const auto& x : w.objects()) {
+        if (x.get() == &o) break;
+        ++index;
+    }
+    return {canvas ? canvas->order : std::numeric_limits<int>::min(), index};
+}
+
+ScrollView* enclosing_view(Object& o, Vec2 p) {
+    for (Object* a = o.parent(); a; a = a->parent())
+        if (auto* v = a->find_component<ScrollView>(); v && v->enabled && v->rect().contains(p))
+            return v;
+    return nullptr;
 }
 } // namespace
 
@@ -37,20 +63,40 @@ Slider* slider_at(World& w, Vec2 p) {
     return topmost<Slider>(w, p, true);
 }
 
+ScrollView* scroll_target(World& w, Vec2 p) {
+    Button* b = button_at(w, p);
+    if (b)
+        if (ScrollView* inside = enclosing_view(b->object(), p)) return inside;
+    ScrollView* v = scroll_view_at(w, p);
+    if (!v || !b) return v;
+    // Both a view and a button outside it: whichever is drawn on top takes the drag.
+    return stacking(w, v->object()) > stacking(w, b->object()) ? v : nullptr;
+}
+
 bool PointerRouter::press(World& w, Vec2 p) {
     w.make_current();
     held_ = true;
+    dragging_ = false;
+    view_ = {};
     if (advert_blocks_input(w)) {
         advert_click(w, p);
         button_ = {}, slider_ = {};
         return true;
     }
-    if (Button* b = button_at(w, p)) {
+    Button* b = button_at(w, p);
+    Slider* s = b ? nullptr : slider_at(w, p);
+    if (b) {
         button_ = b->object().ref();
         if (b->interactable) b->pressed_visual = true;
-    } else if (Slider* s = slider_at(w, p)) {
+    } else if (s) {
         slider_ = s->object().ref();
         s->set_from_drag(slider_fraction(*s, p));
+    }
+    // A slider's drag is its own; anywhere else a press may turn into a scroll.
+    if (ScrollView* v = s ? nullptr : scroll_target(w, p)) {
+        view_ = v->object().ref();
+        start_ = p;
+        start_offset_ = v->offset();
     }
     return false;
 }
@@ -59,6 +105,18 @@ bool PointerRouter::move(World& w, Vec2 p) {
     w.make_current();
     if (advert_blocks_input(w)) return true;
     if (!held_) return false;
+    if (Object* vo = view_.get(); vo && vo->active()) {
+        auto* v = vo->find_component<ScrollView>();
+        if (v && !dragging_ && std::fabs(p.y - start_.y) > drag_threshold) {
+            // A scroll now, not a press: the button under the start pops back up.
+            dragging_ = true;
+            if (Object* o = button_.get())
+                if (auto* b = o->find_component<Button>()) b->pressed_visual = false;
+            button_ = {};
+        }
+        // The content follows the finger: moving up shows what lies below.
+        if (v && dragging_) v->set_offset(start_offset_ + (p.y - start_.y));
+    }
     if (Object* o = button_.get()) {
         // The pressed look follows the pointer: off the button, it pops back up.
         if (auto* b = o->find_component<Button>())
@@ -74,7 +132,8 @@ void PointerRouter::release(World& w, Vec2 p) {
     w.make_current();
     held_ = false;
     Object* o = button_.get();
-    button_ = {}, slider_ = {};
+    button_ = {}, slider_ = {}, view_ = {};
+    dragging_ = false;
     if (!o) return;
     auto* b = o->find_component<Button>();
     if (!b) return;
@@ -87,8 +146,17 @@ void PointerRouter::release(World& w, Vec2 p) {
 void PointerRouter::cancel() {
     if (Object* o = button_.get())
         if (auto* b = o->find_component<Button>()) b->pressed_visual = false;
-    button_ = {}, slider_ = {};
+    button_ = {}, slider_ = {}, view_ = {};
     held_ = false;
+    dragging_ = false;
+}
+
+bool PointerRouter::wheel(World& w, Vec2 p, float notches) {
+    w.make_current();
+    if (advert_blocks_input(w)) return true;
+    if (held_ && dragging_) return false; // the drag holds the view
+    if (ScrollView* v = scroll_target(w, p)) v->wheel(notches);
+    return false;
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/Inspect.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/ui/Scroll.h"
 
 #include <cmath>
 
@@ -74,7 +75,7 @@ bool click_at(World& w, Vec2 p) {
     for (auto& o : w.objects()) {
         if (!o->alive() || o->is_template() || !o->active()) continue;
         auto* b = o->find_component<Button>();
-        if (!b || !b->enabled || !b->rect().contains(p)) continue;
+        if (!b || !b->enabled || !b->rect().contains(p) || !visible_through_scrolls(*o, p)) continue;
         const Canvas* canvas = o->find_in_parents<Canvas>();
         if (!canvas) continue;
         if (canvas->order >= best_order) best = b, best_order = canvas->order;

@@ -59,6 +59,7 @@ public:
     Vec2 size{300, 30};
     bool interactable = true;
     Color fill_color{0.3f, 0.8f, 0.3f, 1};
+    bool vertical = false; // a scroll bar: dragged up and down, min_value at the top
     std::vector<ButtonAction> on_change; // run after a drag changes the value
 
     // Fraction drawn filled: NaN shows empty, above the maximum shows full.
@@ -80,6 +81,7 @@ public:
 // Runs a named action ("Class.Method"); false when there is no such action or component.
 bool run_action(const ButtonAction& a);
 // Clicks the topmost active, interactable button under a canvas point; false when none is there.
+// A button scrolled out of its scroll view's viewport is not there.
 bool click_at(World& w, Vec2 canvas_point);
 
 } // namespace engine

@@ -62,6 +62,22 @@
 // Zones (for "zona" and the ground/backdrop/platform variants): 1 spring forest, 2 autumn forest,
 // 3 mountain, 4 desert, 5 snow, 6 dark forest, 7 dry autumn forest, 8 purple forest, 9 blue
 // forest, 10 volcano, 11 beach.
+//
+// The store's looks (item kinds K: 1 shield, 2 treasure, 3 coin doubler, 4 cloak, 5 star, 6 double
+// jump, 7 magnet, 8 bomb, 9 honey, 10 heart):
+//   "store_power_K"  an upgrade line's icon on a tile of its colour (K 1..9)
+//   "store_super_K"  a super power-up (or the heart) on a golden medallion (K 1..10)
+//   "store_pack_K"   five of them, a stack of medallions with an "x5" ribbon (K 1..10)
+//   "store_skill_K"  a skill on a teal hexagon with a lightning bolt (K 1..9)
+//   "store_map_N"    map N's preview (the store's map order 1..13); int "Cambio_anim" 1: the bear
+//                    runs through it
+//   "store_tab_K"    tab K (1 upgrades, 2 super power-ups, 3 packs, 4 maps); int "btn_store_1" 2:
+//                    the open tab
+//   "store_segment_on", "_off", "_skill"   a level bar's segment: lit, unlit slot, lit skill
+//   "store_box", "store_coins", "store_panel", "store_card", "store_row", "store_message",
+//   "store_buy", "store_video", "store_info" (int "btn_info": the button colour),
+//   "store_close", "store_balance", "store_stock", "store_skills_button", "store_equip" (gold
+//   with a check mark while not interactable: the equipped skill)
 #include <string>
 #include <vector>
 

@@ -103,7 +103,7 @@ void Estadisticas_finales::on_start() {
         p_compra_go = panel;
         p_compra_anim = panel.component<engine::Animator>();
         p_compra_go->set_active(false);
-        // The purchase dialog labels its buttons here once it exists.
+        Cambiar_textobtn_store();
         Cantidad_video();
         txt_monedas_video->text = "+ " + std::to_string(cantidad_monedas_video);
     });

@@ -111,6 +111,30 @@ public:
     // A time on the results panel: "M:SS", and "H:M:SS" above an hour.
     static std::string texto_tiempo(float segundos);
 
+    // ---- The upgrade purchase dialog of the store screen (Estadisticas_compra.cpp).
+    // The nine line buttons open it for their line.
+    void Compra_escudo();
+    void Compra_tesoro();
+    void Compra_moneda_doble();
+    void Compra_capa();
+    void Compra_estrella();
+    void Compra_doble_salto();
+    void Compra_iman();
+    void Compra_bomba();
+    void Compra_miel();
+    void Confimar_compra();                // buys the level on offer, once per opening
+    void Cancelar_compra();                // closes the dialog
+    void No_nivel_50();                    // the player-level refusal text
+    void Ocultar_panel_confirmar_compra(); // hides the dialog and shows it again 0.2 s later
+    void Cambiar_textobtn_store();         // the Confirm and Cancel labels
+    void Boton_nv_0();                     // developer reset of the nine levels
+    bool compra_por_confirmar = false;     // this opening offered Confirm and it is not used yet
+    int dialogo_parpadeando = 0;           // hide-and-show sequences still running
+
+private:
+    void abrir_compra(int linea);
+    void sonido_click_compra();
+
 private:
     engine::Sequence Actualizar_monedas_totales_espera();
 };

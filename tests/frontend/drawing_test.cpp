@@ -11,6 +11,7 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/Window.h"
 #include "engine/ui/AdCard.h"
+#include "engine/ui/Scroll.h"
 #include "engine/ui/Widgets.h"
 
 #include <SDL.h>
@@ -189,6 +190,44 @@ TEST_F(Scene, ImageFillDrawsFromTheLeft) {
     im.fill = std::nanf("");
     img.draw(w);
     EXPECT_TRUE(near(img.at({460, 360}), kSky)) << "NaN shows empty";
+}
+
+TEST_F(Scene, ScrollViewClipsItsContentToTheViewport) {
+    // A 200 x 200 viewport at (640, 360); inside it a tall green strip, and a half-filled blue
+    // bar whose own clip must not undo the viewport's.
+    auto& c = canvas();
+    auto& vo = w.create("view", &c);
+    vo.set_position({640, 360});
+    auto& v = vo.add<engine::ScrollView>();
+    v.size = {200, 200};
+    v.content_height = 600;
+    auto& content = w.create("content", &vo);
+    content.set_position({640, 360});
+    v.content = content.ref();
+    auto& strip = w.create("strip", &content);
+    strip.set_position({600, 160}); // its top at the viewport's top
+    auto& g = strip.add<engine::Image>();
+    g.look = "white", g.color = kGreen, g.size = {60, 600};
+    auto& bar = w.create("bar", &content);
+    bar.set_position({700, 300});
+    auto& b = bar.add<engine::Image>();
+    b.look = "white", b.color = kBlue, b.size = {60, 500}, b.fill = 0.99f;
+    auto& after = w.create("after", &c); // drawn after the view: not clipped
+    after.set_position({900, 100});
+    auto& r = after.add<engine::Image>();
+    r.look = "white", r.color = kRed, r.size = {40, 40};
+    img.draw(w);
+    EXPECT_TRUE(near(img.at({600, 360}), kGreen));
+    EXPECT_TRUE(near(img.at({600, 500}), kSky)) << "drawn above the viewport";
+    EXPECT_TRUE(near(img.at({600, 200}), kSky)) << "drawn below the viewport";
+    EXPECT_TRUE(near(img.at({700, 300}), kBlue));
+    EXPECT_TRUE(near(img.at({700, 150}), kSky)) << "the fill's clip undid the viewport's";
+    EXPECT_TRUE(near(img.at({900, 100}), kRed)) << "the clip outlived the view";
+    // Scrolled to the end: the strip's lower part shows, and still only inside.
+    v.set_fraction(1);
+    img.draw(w);
+    EXPECT_TRUE(near(img.at({600, 265}), kGreen));
+    EXPECT_TRUE(near(img.at({600, 250}), kSky));
 }
 
 TEST_F(Scene, UnknownLookShowsThePlaceholderNotNothing) {

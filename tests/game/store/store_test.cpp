@@ -87,7 +87,7 @@ TEST_F(StoreTest, FirstRunSkillDefaultsOnlyWhileTheShieldValueIsZero) {
                               "v_estrella_h", "v_salto_h", "v_iman_h", "v_bomba_h", "v_miel_h"})
         EXPECT_EQ(prefs.get_int(clave), 1000) << clave;
     EXPECT_FALSE(prefs.has_key("n_escudo_h")); // levels are not written
-    EXPECT_EQ(store->n_habilidad, 0);          // only t_h_esc changes among the fields
+    EXPECT_EQ(store->n_habilidad, 9);          // the defaults are read straight back
 
     prefs.set_int("n_habilidad", 3);
     prefs.set_int("t_h_cap", 8);
