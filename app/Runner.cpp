@@ -232,10 +232,25 @@ void Runner::cmd_tap(const std::vector<std::string>& w) {
     auto& in = world_.input();
     in.touch_begin(0, p); // the first touch also presses mouse button 0
     mouse_pos_ = p;
+    press_button(p);
     at_frame(frame_ + 2, [this, &in, p] {
         in.touch_end(0, p);
         engine::click_at(world_, p);
+        release_button();
     });
+}
+
+void Runner::press_button(engine::Vec2 p) {
+    release_button(); // a press still held hears its release first
+    world_.make_current();
+    if (engine::Button* b = engine::press_at(world_, p)) pressed_ = b->object().ref();
+}
+
+void Runner::release_button() {
+    engine::Object* o = pressed_.get();
+    pressed_ = {};
+    if (o)
+        if (auto* b = o->find_component<engine::Button>()) b->release();
 }
 
 void Runner::cmd_mouse(const std::vector<std::string>& w) {
@@ -243,9 +258,11 @@ void Runner::cmd_mouse(const std::vector<std::string>& w) {
     if (w.size() >= 2 && w[1] == "down" && (w.size() == 2 || w.size() == 4)) {
         mouse_pos_ = point(w, 2);
         in.press_mouse(mouse_pos_);
+        press_button(mouse_pos_);
     } else if (w.size() == 2 && w[1] == "up") {
         in.release_mouse(mouse_pos_);
         engine::click_at(world_, mouse_pos_);
+        release_button();
     } else {
         throw ScriptError("mouse down [X Y] | mouse up");
     }

@@ -10,6 +10,7 @@
 //   seconds S                      advance round(S x fps) frames
 //   key NAME [down|up]             press for one frame, or hold / release
 //   tap [X Y]                      mouse button 0 and first touch, down one frame, up the next
+//                                  (the button under it hears the press and the release)
 //   mouse down [X Y] | mouse up
 //   swipe up|down [X Y]            one touch: begins, moves 200 pixels, ends, over three frames
 //   press OBJECT                   click the button on the active object named OBJECT
@@ -83,6 +84,8 @@ private:
     void cmd_key(const std::vector<std::string>& w);
     void cmd_tap(const std::vector<std::string>& w);
     void cmd_mouse(const std::vector<std::string>& w);
+    void press_button(engine::Vec2 p);
+    void release_button();
     void cmd_swipe(const std::vector<std::string>& w);
     void cmd_press(const std::vector<std::string>& w);
     void cmd_slide(const std::vector<std::string>& w);
@@ -114,6 +117,7 @@ private:
     std::multimap<long, std::function<void()>> scheduled_; // input changes due before a frame
     engine::Vec2 mouse_pos_{640, 360};
     engine::PointerRouter pointer_; // drags and the wheel reach the widgets as in a window
+    engine::Ref<engine::Object> pressed_; // the button a tap or mouse press went down on
     bool quit_ = false;
 };
 

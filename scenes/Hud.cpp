@@ -144,6 +144,13 @@ void navegar(engine::Button& b, Object& oso, Object& fundido, int escena, bool e
 
 // ------------------------------------------------------------------ the HUD
 
+// A tap on a HUD button is not also a jump: the press stops the bear's jumping and, unless the
+// button's own action decides it (the pause), the release lets it jump again.
+void sin_salto(engine::Button& b, Componentes& c, bool devolver = true) {
+    b.add_press_actions("Power_ups.btn_trigrer_false", devolver ? "Power_ups.btn_trigrer_true" : "",
+                        c.power_ups.object());
+}
+
 void barra_superior(const Lienzo& l, Componentes& c) {
     Oso& oso = c.oso;
     oso.img_score = l.panel("img_score", d.score, d.caja_score).object();
@@ -156,8 +163,13 @@ void barra_superior(const Lienzo& l, Componentes& c) {
     l.panel("reloj", d.reloj, d.caja_reloj);
     c.cronometro.txt_Distancia = l.texto("txt_Distancia", d.reloj + Vec2{0, 18}, "0 Mts", 30);
     c.cronometro.txt_Tiempo = l.texto("txt_Tiempo", d.reloj + Vec2{0, -22}, "0:00", 24);
+}
 
+// Over the revive panel's veil: the run can be paused in the revive window.
+void boton_pausa(const Lienzo& l, Componentes& c) {
+    Oso& oso = c.oso;
     auto& pausa = l.boton("btn_pause", d.pausa, {80, 80}, "II", 34, "Oso.Pause", oso.object());
+    sin_salto(pausa, c, false);
     oso.btn_pause = pausa.object();
     oso.btn_pause_p_anim = l.color_boton(pausa, "btn_pause");
 }
@@ -250,6 +262,7 @@ void oferta_super(const Lienzo& l, Componentes& c) {
         const std::string n = std::to_string(k);
         auto& b = l.boton("btn_super_" + n, {x, y}, d.boton_oferta, "", 26,
                           std::string("Power_ups.") + t.accion_btn_super, pu.object());
+        sin_salto(b, c);
         pu.*t.btn_super = b.object();
         pu.*t.btn_super_a = b.object().add<engine::Animator>();
         const Lienzo dentro = l.en(b.object());
@@ -263,6 +276,7 @@ void oferta_super(const Lienzo& l, Componentes& c) {
         auto& video = dentro.boton("btn_video_" + n, {x, y + d.video_sobre_oferta}, d.boton_video,
                                    en(txt_ver_video), 20, "Ads_intersticial.Poder_btn_" + n,
                                    c.ads_intersticial.object());
+        sin_salto(video, c);
         c.ads_intersticial.*videos[i].boton = video;
         c.oso.*videos[i].texto = dentro.etiqueta_de(video);
 
@@ -281,6 +295,7 @@ void habilidad(const Lienzo& l, Componentes& c) {
     Power_ups& pu = c.power_ups;
     auto& b = l.boton("btn_habilidad", d.habilidad, {130, 130}, "", 0,
                       "Power_ups.Accion_btn_habilidades", pu.object());
+    sin_salto(b, c);
     pu.btn_activar_habilidad = b;
     auto& icono = l.en(b.object()).imagen("img_habilidad", d.habilidad, "honey", {84, 84});
     pu.anim_img_especial_power_up = icono.object().add<engine::Animator>();
@@ -290,6 +305,7 @@ void habilidad(const Lienzo& l, Componentes& c) {
 
     // The bomb-throw button; its throw is wired with the thrower, which the pickups build.
     auto& bomba = l.boton("bomba", d.bomba, {110, 110}, "", 0);
+    sin_salto(bomba, c);
     l.en(bomba.object()).imagen("img_bomba", d.bomba, "bomb", {70, 70});
     pu.bomba_go = bomba.object();
     pu.txt_n_bombas =
@@ -300,9 +316,13 @@ void habilidad(const Lienzo& l, Componentes& c) {
 
 void panel_revivir(const Lienzo& l, Componentes& c) {
     Oso& oso = c.oso;
-    auto& fondo = l.panel("bg_relive", d.revivir, d.caja_revivir);
-    oso.bg_relive_go = fondo.object();
-    const Lienzo p = l.en(fondo.object());
+    Object& revivir_go = l.nodo("bg_relive", d.revivir);
+    oso.bg_relive_go = revivir_go;
+    const Lienzo p = l.en(revivir_go);
+    // The stopped run waits under a veil that takes the taps meant for it (the HUD's buttons, a
+    // jump); only the wallet and the pause button stay above it.
+    p.velo("velo_revivir");
+    p.panel("fondo_revivir", d.revivir, d.caja_revivir);
     oso.txt_Tiempo_revive = p.texto("txt_Tiempo_revive", d.revivir + Vec2{0, 75}, "0:06", 56);
 
     auto& revivir = p.boton("btn_revivir", d.revivir + Vec2{-140, -30}, {230, 110}, "", 30,
@@ -595,6 +615,7 @@ void construir_hud(Componentes& c) {
     velos_misiones(l, c);
     panel_final(l, c, fundido);
     panel_revivir(l, c);
+    boton_pausa(l, c);
     cartera(l, c);
     panel_pausa(l, c, fundido);
     paneles_misiones(l, c);
