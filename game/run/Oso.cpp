@@ -77,6 +77,16 @@ std::string entero(float v) {
 
 using namespace textos_oso;
 
+// An offer still open when the run is lost closes with it, or its buttons would show around the
+// panels that follow; the bear keeps its stopped state. A scene without the offer's widgets
+// skips it and goes on with the end of the run.
+void cerrar_oferta(Power_ups& pu, bool& moverse) {
+    if (pu.tiempo_btn == 13) return; // closed already
+    const bool antes = moverse;
+    engine::guarded([&] { pu.Deshabilitar_btn(); });
+    moverse = antes;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- creation
@@ -702,6 +712,7 @@ void Oso::panel_regalos() {
     // Every frame while gifts wait: the run's HUD goes, the world and the score stay stopped and
     // the gift panel shows the box to open next.
     Power_ups& pu = *power_up_script;
+    cerrar_oferta(pu, moverse);
     ocultar(pu.bomba_go);
     ocultar(barras_power_up);
     ocultar(pu.fondo_super_power_up);
@@ -756,6 +767,7 @@ void Oso::final_partida() {
     animacion_cielo = engine::random().range(1, 4);
     engine::prefs().set_int("animacion_cielo", animacion_cielo);
     Power_ups& pu = *power_up_script;
+    cerrar_oferta(pu, moverse);
     ocultar(pu.bomba_go);
     ocultar(btn_m_1);
     ocultar(btn_m_2);
