@@ -544,10 +544,10 @@ void panel_final(const Lienzo& l, Componentes& c, Object& fundido) {
     const Vec2 o = d.final_panel;
     // The one caption no component localises: the scene writes it in the stored language.
     const int idioma = engine::prefs().get_int("idioma_n");
-    p.texto("Score", o + Vec2{-470, 45}, core::elegir(idioma, txt_puntuacion, en(txt_puntuacion)),
-            24, {160, 36}, Align::Left);
+    p.texto("Score", o + Vec2{-460, 45}, core::elegir(idioma, txt_puntuacion, en(txt_puntuacion)),
+            24, {180, 36}, Align::Left);
     oso.txt_score_final =
-        p.texto("txt_score_final", o + Vec2{-330, 45}, "0", 34, {180, 44}, Align::Left);
+        p.texto("txt_score_final", o + Vec2{-270, 45}, "0", 34, {180, 44}, Align::Left);
     p.imagen("moneda_final", o + Vec2{-530, -20}, "coin_1", {40, 40});
     oso.txt_monedas_final = p.texto("txt_monedas_final", o + Vec2{-400, -20}, "0", 34, {200, 44},
                                     Align::Left, amarillo);
