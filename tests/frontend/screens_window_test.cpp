@@ -4,7 +4,8 @@
 // panel's continue button, no pause button after the run, a HUD slot icon per power-up kind
 // and a bar that empties, the treasure pop-up above the offer and the magnet's field under the
 // skill button, no sky between ground pieces, one-line offer labels in every language, a
-// dimmed run behind the pause panel, readable silver buttons and a save label with room.
+// dimmed run behind the pause panel, readable silver buttons and a save label with room, a
+// splash that moves and a keyboard test scene whose ground spans the screen.
 #include "app/Runner.h"
 #include "engine/ads/Ads.h"
 #include "engine/audio/Audio.h"
@@ -14,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Window.h"
+#include "game/art/Looks.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -108,6 +110,7 @@ std::vector<std::pair<int, int>> text_bands(const Picture& p, int x0, int x1, in
 class Screens : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        game::register_game_looks(); // as the program does before its first scene
         std::string err;
         window_ = engine::Window::open(engine::Settings::defaults(), &err, {.title = "Screens"});
         ASSERT_NE(window_, nullptr) << err;
@@ -318,6 +321,21 @@ TEST_F(Screens, SilverButtonsKeepWhiteLabelsReadableAndSaveHasRoom) {
     ASSERT_LT(izquierda, derecha) << "no save label";
     EXPECT_GT(izquierda, 470 + 20);
     EXPECT_LT(derecha, 810 - 20);
+}
+
+TEST_F(Screens, SplashMovesAndTheKeyboardSceneGroundSpansTheScreen) {
+    run("scene Splash\nseconds 0.5\nshot splash_1\nframes 7\nshot splash_2\n"
+        "scene Prueba_oso\nseconds 1\nshot prueba\n");
+    const Picture a = picture("splash_1"), b = picture("splash_2");
+    int cambian = 0;
+    for (int y = 300; y <= 540; y += 4)
+        for (int x = 520; x <= 760; x += 4) cambian += distance(a.at(x, y), b.at(x, y)) > 30;
+    EXPECT_GT(cambian, 40) << "the splash stands still";
+    const Picture p = picture("prueba");
+    for (int x : {3, 640, 1276}) {
+        const Rgb c = p.at(x, 40);
+        EXPECT_FALSE(c.b > c.r + 30) << "sky where the ground should be at x " << x;
+    }
 }
 
 } // namespace
