@@ -19,9 +19,8 @@ inline constexpr core::Textos txt_duplicar{"Duplicate Prize", "Duplicar Premio",
                                            "Récompense en double", "Ricompensa duplicata",
                                            "Recompensa duplicada"};
 inline constexpr core::Textos txt_saltar{"Skip", "Saltar", "Sauter", "Salta", "Pular"};
-inline constexpr core::Textos txt_revivir_video{"Watch \nVideo", "Ver \nVideo",
-                                                "Regarder \nVidéo", "Guarda \nVideo",
-                                                "Assistir \nVídeo"};
+inline constexpr core::Textos txt_revivir_video{"Watch \nVideo", "Ver \nVideo", "Regarder \nVidéo",
+                                                "Guarda \nVideo", "Assistir \nVídeo"};
 // The end panel's caption of the run's score.
 inline constexpr core::Textos txt_puntuacion{"Score", "Puntuación", "Score", "Punteggio",
                                              "Pontuação"};

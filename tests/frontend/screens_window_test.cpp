@@ -97,7 +97,8 @@ std::vector<std::pair<int, int>> text_bands(const Picture& p, int x0, int x1, in
     std::vector<std::pair<int, int>> bands;
     for (int y = y0; y <= y1; ++y) {
         bool any = false;
-        for (int x = x0; x <= x1 && !any; ++x) any = light(p.at(x, y));
+        for (int x = x0; x <= x1 && !any; ++x)
+            any = light(p.at(x, y));
         if (!any) continue;
         if (!bands.empty() && bands.back().second == y - 1)
             bands.back().second = y;
@@ -120,8 +121,8 @@ protected:
     void SetUp() override {
         ASSERT_NE(window_, nullptr);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / ("fenu_screens_" + std::to_string(::getpid()) + "_" +
-                                            info->name());
+        dir_ = fs::temp_directory_path() /
+               ("fenu_screens_" + std::to_string(::getpid()) + "_" + info->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         engine::random().reseed(1);
@@ -252,7 +253,8 @@ TEST_F(Screens, TreasurePopUpIsOverTheOfferAndTheMagnetFieldUnderTheSkillButton)
 
 TEST_F(Screens, NoSkyShowsBetweenGroundPieces) {
     std::string script = "seed 1\npref float tiempo_ads 300\nscene Juego\nkey A\nseconds 6\n";
-    for (int i = 0; i < 24; ++i) script += "frames 11\nshot suelo_" + std::to_string(i) + "\n";
+    for (int i = 0; i < 24; ++i)
+        script += "frames 11\nshot suelo_" + std::to_string(i) + "\n";
     run(script);
     for (int i = 0; i < 24; ++i) {
         const Picture p = picture("suelo_" + std::to_string(i));
@@ -286,7 +288,8 @@ TEST_F(Screens, OfferLabelsAreOneLineAndBigInEveryLanguage) {
     const Rgb boton = p.at(440, 470);
     int distintos = 0;
     for (int y = 484; y <= 512; ++y)
-        for (int x = 341; x <= 369; ++x) distintos += distance(p.at(x, y), boton) > 60;
+        for (int x = 341; x <= 369; ++x)
+            distintos += distance(p.at(x, y), boton) > 60;
     EXPECT_GT(distintos, 29 * 29 / 3) << "the shield icon is faint";
 }
 
@@ -317,7 +320,8 @@ TEST_F(Screens, SilverButtonsKeepWhiteLabelsReadableAndSaveHasRoom) {
     int izquierda = 1280, derecha = 0;
     for (int y = 235; y <= 265; ++y)
         for (int x = 470; x <= 810; ++x)
-            if (light(p.at(x, y))) izquierda = std::min(izquierda, x), derecha = std::max(derecha, x);
+            if (light(p.at(x, y)))
+                izquierda = std::min(izquierda, x), derecha = std::max(derecha, x);
     ASSERT_LT(izquierda, derecha) << "no save label";
     EXPECT_GT(izquierda, 470 + 20);
     EXPECT_LT(derecha, 810 - 20);
@@ -329,7 +333,8 @@ TEST_F(Screens, SplashMovesAndTheKeyboardSceneGroundSpansTheScreen) {
     const Picture a = picture("splash_1"), b = picture("splash_2");
     int cambian = 0;
     for (int y = 300; y <= 540; y += 4)
-        for (int x = 520; x <= 760; x += 4) cambian += distance(a.at(x, y), b.at(x, y)) > 30;
+        for (int x = 520; x <= 760; x += 4)
+            cambian += distance(a.at(x, y), b.at(x, y)) > 30;
     EXPECT_GT(cambian, 40) << "the splash stands still";
     const Picture p = picture("prueba");
     for (int x : {3, 640, 1276}) {
