@@ -28,6 +28,9 @@ int run_window(engine::World& world, std::optional<long> frames, const std::func
         return 2;
     }
     window->set_screenshot_dir(screenshot_dir); // F12
+    // In the window the developer trace lines stay in the log (and in --log FILE); the terminal
+    // shows only what is meant for the player, once.
+    engine::log_sink().set_echo(false);
     // A sound not made yet starts when it is made: no frame waits for one.
     if (auto audio = engine::open_sdl_audio(&error, /*wait_for_clips=*/false)) {
         world.set_audio(std::move(audio));

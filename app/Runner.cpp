@@ -288,10 +288,25 @@ void Runner::cmd_tap(const std::vector<std::string>& w) {
     auto& in = world_.input();
     in.touch_begin(0, p); // the first touch also presses mouse button 0
     mouse_pos_ = p;
+    press_button(p);
     at_frame(frame_ + 2, [this, &in, p] {
         in.touch_end(0, p);
         engine::click_at(world_, p);
+        release_button();
     });
+}
+
+void Runner::press_button(engine::Vec2 p) {
+    release_button(); // a press still held hears its release first
+    world_.make_current();
+    if (engine::Button* b = engine::press_at(world_, p)) pressed_ = b->object().ref();
+}
+
+void Runner::release_button() {
+    engine::Object* o = pressed_.get();
+    pressed_ = {};
+    if (o)
+        if (auto* b = o->find_component<engine::Button>()) b->release();
 }
 
 void Runner::cmd_mouse(const std::vector<std::string>& w) {
@@ -299,9 +314,11 @@ void Runner::cmd_mouse(const std::vector<std::string>& w) {
     if (w.size() >= 2 && w[1] == "down" && (w.size() == 2 || w.size() == 4)) {
         mouse_pos_ = point(w, 2);
         in.press_mouse(mouse_pos_);
+        press_button(mouse_pos_);
     } else if (w.size() == 2 && w[1] == "up") {
         in.release_mouse(mouse_pos_);
         engine::click_at(world_, mouse_pos_);
+        release_button();
     } else {
         throw ScriptError("mouse down [X Y] | mouse up");
     }
@@ -484,18 +501,30 @@ void Runner::cmd_print(const std::vector<std::string>& w) {
         for (size_t i = 2; i < w.size(); ++i) out.set(w[i], pref_value(w[i]));
     } else if (what == "object") {
         if (w.size() != 3) throw ScriptError("print object NAME");
-        engine::Object* o = find_any(world_, w[2]);
-        if (!o) throw ScriptError("no object named '" + w[2] + "'");
-        engine::Json children = engine::Json::array();
-        for (auto* ch : o->children())
-            if (ch->alive()) children.push(ch->name());
-        out = engine::Json::object()
-                  .set("name", o->name())
-                  .set("tag", o->tag())
-                  .set("active", o->active())
-                  .set("position", engine::inspect_value(o->position()))
-                  .set("parent", o->parent() ? engine::Json(o->parent()->name()) : engine::Json())
-                  .set("children", children);
+        auto describe = [](const engine::Object& o) {
+            engine::Json children = engine::Json::array();
+            for (auto* ch : o.children())
+                if (ch->alive()) children.push(ch->name());
+            return engine::Json::object()
+                .set("name", o.name())
+                .set("tag", o.tag())
+                .set("active", o.active())
+                .set("position", engine::inspect_value(o.position()))
+                .set("parent", o.parent() ? engine::Json(o.parent()->name()) : engine::Json())
+                .set("children", children);
+        };
+        // Every live object of that name, in creation order: one prints on its own, several
+        // as a list.
+        std::vector<const engine::Object*> found;
+        for (auto& o : world_.objects())
+            if (o->alive() && !o->is_template() && o->name() == w[2]) found.push_back(o.get());
+        if (found.empty()) throw ScriptError("no object named '" + w[2] + "'");
+        if (found.size() == 1) {
+            out = describe(*found.front());
+        } else {
+            out = engine::Json::array();
+            for (const auto* o : found) out.push(describe(*o));
+        }
     } else if (what == "tagged") {
         if (w.size() != 3) throw ScriptError("print tagged TAG");
         out = engine::Json::array();

@@ -10,6 +10,7 @@
 //   seconds S                      advance round(S x fps) frames
 //   key NAME [down|up]             press for one frame, or hold / release
 //   tap [X Y]                      mouse button 0 and first touch, down one frame, up the next
+//                                  (the button under it hears the press and the release)
 //   mouse down [X Y] | mouse up
 //   swipe up|down [X Y]            one touch: begins, moves 200 pixels, ends, over three frames
 //   press OBJECT                   click the button on the active object named OBJECT
@@ -27,6 +28,9 @@
 //   focus lost | focus gained
 //   ad watch | ad close | ad fail | ad fill
 //   print prefs | print pref KEY... | print OBJECT.CLASS.FIELD... | print object NAME
+//                                  (print object: the object's name, tag, activity, position,
+//                                  parent and children; with several objects of that name, a
+//                                  list of them in creation order)
 //   print tagged TAG | print ads | print log | print objects (how many live scene objects)
 //   expect EXPR OP VALUE           EXPR: pref KEY or OBJECT.CLASS.FIELD; OP: == != < <= > >=
 //   screenshot FILE.png
@@ -83,6 +87,8 @@ private:
     void cmd_key(const std::vector<std::string>& w);
     void cmd_tap(const std::vector<std::string>& w);
     void cmd_mouse(const std::vector<std::string>& w);
+    void press_button(engine::Vec2 p);
+    void release_button();
     void cmd_swipe(const std::vector<std::string>& w);
     void cmd_press(const std::vector<std::string>& w);
     void cmd_slide(const std::vector<std::string>& w);
@@ -114,6 +120,7 @@ private:
     std::multimap<long, std::function<void()>> scheduled_; // input changes due before a frame
     engine::Vec2 mouse_pos_{640, 360};
     engine::PointerRouter pointer_; // drags and the wheel reach the widgets as in a window
+    engine::Ref<engine::Object> pressed_; // the button a tap or mouse press went down on
     bool quit_ = false;
 };
 

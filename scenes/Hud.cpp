@@ -5,11 +5,13 @@
 // start in English, which stays until the player picks a language; the bear localises them.
 // Home and restart go through the fader, over everything.
 #include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Widgets.h"
 #include "game/ads/Ads_intersticial.h"
 #include "game/ads/Ads_red.h"
 #include "game/ads/Ads_rev_red.h"
+#include "game/core/Idiomas.h"
 #include "game/core/Tipos.h"
 #include "game/missions/Misiones.h"
 #include "game/powerups/Power_ups.h"
@@ -17,6 +19,7 @@
 #include "game/results/Estadisticas_finales.h"
 #include "game/run/Cronometro.h"
 #include "game/run/Oso.h"
+#include "game/run/Textos_oso.h"
 #include "game/settings/Fundido.h"
 #include "game/store/Store.h"
 #include "game/world/Motor_zonas.h"
@@ -120,6 +123,12 @@ private:
 };
 
 const Disposicion& d = disposicion;
+using namespace textos_oso;
+
+// A label's first text: English, as the bear's tables give it, until the bear localises it.
+std::string en(const core::Textos& t) {
+    return std::string(t.en);
+}
 
 // Where the fader's navigation buttons go, by their index.
 constexpr int escena_inicio = 0;
@@ -135,6 +144,13 @@ void navegar(engine::Button& b, Object& oso, Object& fundido, int escena, bool e
 
 // ------------------------------------------------------------------ the HUD
 
+// A tap on a HUD button is not also a jump: the press stops the bear's jumping and, unless the
+// button's own action decides it (the pause), the release lets it jump again.
+void sin_salto(engine::Button& b, Componentes& c, bool devolver = true) {
+    b.add_press_actions("Power_ups.btn_trigrer_false", devolver ? "Power_ups.btn_trigrer_true" : "",
+                        c.power_ups.object());
+}
+
 void barra_superior(const Lienzo& l, Componentes& c) {
     Oso& oso = c.oso;
     oso.img_score = l.panel("img_score", d.score, d.caja_score).object();
@@ -147,8 +163,13 @@ void barra_superior(const Lienzo& l, Componentes& c) {
     l.panel("reloj", d.reloj, d.caja_reloj);
     c.cronometro.txt_Distancia = l.texto("txt_Distancia", d.reloj + Vec2{0, 18}, "0 Mts", 30);
     c.cronometro.txt_Tiempo = l.texto("txt_Tiempo", d.reloj + Vec2{0, -22}, "0:00", 24);
+}
 
+// Over the revive panel's veil: the run can be paused in the revive window.
+void boton_pausa(const Lienzo& l, Componentes& c) {
+    Oso& oso = c.oso;
     auto& pausa = l.boton("btn_pause", d.pausa, {80, 80}, "II", 34, "Oso.Pause", oso.object());
+    sin_salto(pausa, c, false);
     oso.btn_pause = pausa.object();
     oso.btn_pause_p_anim = l.color_boton(pausa, "btn_pause");
 }
@@ -186,11 +207,27 @@ void ranuras(const Lienzo& l, Componentes& c) {
         pu.*r.valor = barra;
     }
     pu.iman_img_go = l.imagen("iman_img", d.icono_iman, "magnet", {48, 48}).object();
+}
+
+// The treasure's pop-up, over the offer it may appear in front of.
+void tesoro(const Lienzo& l, Componentes& c) {
+    Power_ups& pu = c.power_ups;
     auto& tesoro = l.imagen("img_tesoro", d.tesoro, "coin_4", {70, 70});
     pu.img_tesoro_go = tesoro.object();
     pu.txt_monedas_tesoro = l.en(tesoro.object())
                                 .texto("txt_monedas_tesoro", d.tesoro + Vec2{0, -60}, "", 30,
                                        {200, 44}, Align::Center, amarillo);
+}
+
+// The wallet: shown with the offer, and again on the revive panel when coins would pay, so it
+// sits above the revive panel.
+void cartera(const Lienzo& l, Componentes& c) {
+    Power_ups& pu = c.power_ups;
+    auto& cartera = l.imagen("img_dineero_total", d.cartera + Vec2{-60, 0}, "coin_4", {42, 42});
+    pu.img_dineero_total = cartera.object();
+    pu.txt_monedas_totales = l.en(cartera.object())
+                                 .texto("txt_monedas_totales", d.cartera + Vec2{60, 0}, "", 30,
+                                        {180, 46}, Align::Left, amarillo);
 }
 
 void oferta_super(const Lienzo& l, Componentes& c) {
@@ -211,13 +248,6 @@ void oferta_super(const Lienzo& l, Componentes& c) {
         {&Ads_intersticial::btn_8_ads, &Oso::txt_btn_8_ads},
     }};
 
-    // The wallet: shown with the offer, and again on the revive panel when coins would pay.
-    auto& cartera = l.imagen("img_dineero_total", d.cartera + Vec2{-60, 0}, "coin_4", {46, 46});
-    pu.img_dineero_total = cartera.object();
-    pu.txt_monedas_totales = l.en(cartera.object())
-                                 .texto("txt_monedas_totales", d.cartera + Vec2{60, 0}, "", 30,
-                                        {180, 50}, Align::Left, amarillo);
-
     // The row of super power-ups taken, in the top bar.
     auto& fondo = l.panel("fondo_super_power_up", d.fila_super,
                           {d.paso_fila_super * 8 + 16, d.paso_fila_super + 12});
@@ -227,23 +257,26 @@ void oferta_super(const Lienzo& l, Componentes& c) {
     for (int k = 1; k <= core::tipos_power_up; ++k) {
         const Tipo_power_up& t = tipo_power_up(k);
         const auto i = static_cast<size_t>(k - 1);
-        const float x = d.oferta_x0 + d.paso_oferta * static_cast<float>(i);
+        const float x = d.oferta_x0 + d.paso_oferta * static_cast<float>(i % 4);
+        const float y = d.oferta_y - d.paso_fila_oferta * static_cast<float>(i / 4);
         const std::string n = std::to_string(k);
-        auto& b = l.boton("btn_super_" + n, {x, d.oferta_y}, d.boton_oferta, "", 22,
+        auto& b = l.boton("btn_super_" + n, {x, y}, d.boton_oferta, "", 26,
                           std::string("Power_ups.") + t.accion_btn_super, pu.object());
+        sin_salto(b, c);
         pu.*t.btn_super = b.object();
         pu.*t.btn_super_a = b.object().add<engine::Animator>();
         const Lienzo dentro = l.en(b.object());
-        dentro.imagen("icono_super_" + n, {x, d.oferta_y + 12}, t.look, {56, 56});
-        // The price (or the stock) sits under the icon.
+        dentro.imagen("icono_super_" + n, {x - 45, y + 3}, t.look, {58, 58});
+        // The price (or the stock) beside the icon.
         auto& precio = l.etiqueta_de(b);
-        precio.object().set_position({x, d.oferta_y - 34});
-        precio.size = {d.boton_oferta.x, 30};
+        precio.object().set_position({x + 35, y + 3});
+        precio.size = {100, 40};
         pu.*t.txt_btn = precio;
         // The same power-up for a video, just above.
-        auto& video =
-            dentro.boton("btn_video_" + n, {x, d.oferta_y + 75}, {104, 40}, "Watch Video", 14,
-                         "Ads_intersticial.Poder_btn_" + n, c.ads_intersticial.object());
+        auto& video = dentro.boton("btn_video_" + n, {x, y + d.video_sobre_oferta}, d.boton_video,
+                                   en(txt_ver_video), 20, "Ads_intersticial.Poder_btn_" + n,
+                                   c.ads_intersticial.object());
+        sin_salto(video, c);
         c.ads_intersticial.*videos[i].boton = video;
         c.oso.*videos[i].texto = dentro.etiqueta_de(video);
 
@@ -262,6 +295,7 @@ void habilidad(const Lienzo& l, Componentes& c) {
     Power_ups& pu = c.power_ups;
     auto& b = l.boton("btn_habilidad", d.habilidad, {130, 130}, "", 0,
                       "Power_ups.Accion_btn_habilidades", pu.object());
+    sin_salto(b, c);
     pu.btn_activar_habilidad = b;
     auto& icono = l.en(b.object()).imagen("img_habilidad", d.habilidad, "honey", {84, 84});
     pu.anim_img_especial_power_up = icono.object().add<engine::Animator>();
@@ -271,6 +305,7 @@ void habilidad(const Lienzo& l, Componentes& c) {
 
     // The bomb-throw button; its throw is wired with the thrower, which the pickups build.
     auto& bomba = l.boton("bomba", d.bomba, {110, 110}, "", 0);
+    sin_salto(bomba, c);
     l.en(bomba.object()).imagen("img_bomba", d.bomba, "bomb", {70, 70});
     pu.bomba_go = bomba.object();
     pu.txt_n_bombas =
@@ -281,9 +316,13 @@ void habilidad(const Lienzo& l, Componentes& c) {
 
 void panel_revivir(const Lienzo& l, Componentes& c) {
     Oso& oso = c.oso;
-    auto& fondo = l.panel("bg_relive", d.revivir, d.caja_revivir);
-    oso.bg_relive_go = fondo.object();
-    const Lienzo p = l.en(fondo.object());
+    Object& revivir_go = l.nodo("bg_relive", d.revivir);
+    oso.bg_relive_go = revivir_go;
+    const Lienzo p = l.en(revivir_go);
+    // The stopped run waits under a veil that takes the taps meant for it (the HUD's buttons, a
+    // jump); only the wallet and the pause button stay above it.
+    p.velo("velo_revivir");
+    p.panel("fondo_revivir", d.revivir, d.caja_revivir);
     oso.txt_Tiempo_revive = p.texto("txt_Tiempo_revive", d.revivir + Vec2{0, 75}, "0:06", 56);
 
     auto& revivir = p.boton("btn_revivir", d.revivir + Vec2{-140, -30}, {230, 110}, "", 30,
@@ -298,14 +337,18 @@ void panel_revivir(const Lienzo& l, Componentes& c) {
                           "Ads_rev_red.Mostrar_reward_rev", c.ads_rev_red.object());
     c.ads_rev_red.btn_revivir = video;
     oso.txt_revivir_gratis = p.etiqueta_de(video);
-    oso.txt_revivir_gratis->text = "Watch \nVideo";
+    oso.txt_revivir_gratis->text = en(txt_revivir_video);
 }
 
 void panel_pausa(const Lienzo& l, Componentes& c, Object& fundido) {
     Oso& oso = c.oso;
-    auto& fondo = l.panel("P_pause", d.pausa_panel, {600, 170});
-    oso.P_pause_go = fondo.object();
-    const Lienzo p = l.en(fondo.object());
+    Object& pausa = l.nodo("P_pause", d.pausa_panel);
+    oso.P_pause_go = pausa;
+    const Lienzo p = l.en(pausa);
+    // Paused, the run and whatever is still up of the offer wait under a veil that takes every
+    // tap meant for them; the pause and missions panels stay bright above it.
+    p.velo("velo_pausa");
+    p.panel("fondo_pausa", d.pausa_panel, {600, 170});
     oso.txt_score_cel = p.texto("txt_score_cel", d.pausa_panel + Vec2{0, 62}, "0", 26);
     const Vec2 y{0, -12};
     auto& casa = p.boton("btn_home", d.pausa_panel + Vec2{-150, 0} + y, {110, 110}, "\u2302", 48);
@@ -348,15 +391,19 @@ void lineas(const Lienzo& p, const std::string& sufijo, std::array<Linea, 3> fil
     }
 }
 
-void paneles_misiones(const Lienzo& l, Componentes& c) {
+// Behind both missions panels on the end screen, under the end panel, which stays bright and
+// answers its first tap: a tap beside them closes them.
+void velos_misiones(const Lienzo& l, Componentes& c) {
     Oso& oso = c.oso;
-    Misiones& m = c.misiones;
-    // Behind both panels on the end screen: a tap beside them closes them.
     auto& velo = l.velo("P_fondo_misiones");
     velo.add_action("Oso.Fondo_misiones", oso.object());
     oso.P_fondo_misiones_go = velo.object();
     oso.b_fondo_misiones_go = l.velo("b_fondo_misiones").object();
+}
 
+void paneles_misiones(const Lienzo& l, Componentes& c) {
+    Oso& oso = c.oso;
+    Misiones& m = c.misiones;
     // Fixed missions.
     auto& fijo = l.panel("P_misiones", d.misiones, d.caja_misiones);
     oso.P_misiones_go = fijo.object();
@@ -420,11 +467,11 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
                     {ancho_random, 20}, Align::Left);
     }
     auto& saltar_1 =
-        r.boton("btn_mision_1", {d.misiones.x + 310, altura_random(0)}, {90, 40}, "Skip", 16,
-                "Ads_intersticial.Mostrar_saltar_m_1", c.ads_intersticial.object());
+        r.boton("btn_mision_1", {d.misiones.x + 310, altura_random(0)}, {90, 40}, en(txt_saltar),
+                20, "Ads_intersticial.Mostrar_saltar_m_1", c.ads_intersticial.object());
     auto& saltar_2 =
-        r.boton("btn_mision_2", {d.misiones.x + 310, altura_random(1)}, {90, 40}, "Skip", 16,
-                "Ads_intersticial.Mostrar_saltar_m_2", c.ads_intersticial.object());
+        r.boton("btn_mision_2", {d.misiones.x + 310, altura_random(1)}, {90, 40}, en(txt_saltar),
+                20, "Ads_intersticial.Mostrar_saltar_m_2", c.ads_intersticial.object());
     c.ads_intersticial.btn_mision_1 = saltar_1;
     c.ads_intersticial.btn_mision_2 = saltar_2;
     oso.btn_m_1 = saltar_1.object();
@@ -451,7 +498,7 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
     // The tabs, each in its unselected and its selected look.
     struct Pestana {
         const char* nombre;
-        const char* etiqueta;
+        const core::Textos& etiqueta;
         float dx;
         const char* accion;
         Ref<Object> Oso::*boton;
@@ -460,26 +507,26 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
     };
     const Pestana pestanas[] = {
         {"btn_misiones",
-         "Missions",
+         txt_misiones,
          -190,
          "Oso.btn_misiones",
          &Oso::b_misiones_go,
          &Oso::txt_mision_btn_1,
          {0.55f, 0.55f, 0.6f, 1}},
-        {"btn_misiones_1", "Missions", -190, "", &Oso::b_misiones_1_go, &Oso::txt_mision_btn_2,
+        {"btn_misiones_1", txt_misiones, -190, "", &Oso::b_misiones_1_go, &Oso::txt_mision_btn_2,
          blanco},
         {"btn_misiones_random",
-         "Random missions",
+         txt_misiones_random,
          190,
          "Oso.btn_misiones_random",
          &Oso::b_misiones_random_go,
          &Oso::txt_mision_random_btn_1,
          {0.55f, 0.55f, 0.6f, 1}},
-        {"btn_misiones_random_1", "Random missions", 190, "", &Oso::b_misiones_random_1_go,
+        {"btn_misiones_random_1", txt_misiones_random, 190, "", &Oso::b_misiones_random_1_go,
          &Oso::txt_mision_random_btn_2, blanco},
     };
     for (const Pestana& p : pestanas) {
-        auto& b = l.boton(p.nombre, {d.misiones.x + p.dx, d.pestanas_y}, {360, 50}, p.etiqueta, 22,
+        auto& b = l.boton(p.nombre, {d.misiones.x + p.dx, d.pestanas_y}, {360, 50}, en(p.etiqueta), 22,
                           p.accion, oso.object());
         b.color = p.color;
         // The random panel opens only through its tab, which also puts its skip labels into
@@ -511,10 +558,10 @@ void panel_regalos(const Lienzo& l, Componentes& c) {
     const Vec2 abrir = d.regalos + Vec2{-120, -95};
     const Vec2 siguiente = d.regalos + Vec2{120, -95};
     const Vec2 caja{200, 70};
-    auto& a1 = p.boton("btn_abrir_regalo", abrir, caja, "Open");
-    auto& s1 = p.boton("btn_siguiente", siguiente, caja, "Next");
-    auto& a2 = p.boton("btn_abrir_regalo_super", abrir, caja, "Open");
-    auto& s2 = p.boton("btn_siguiente_super", siguiente, caja, "Next");
+    auto& a1 = p.boton("btn_abrir_regalo", abrir, caja, en(txt_abrir));
+    auto& s1 = p.boton("btn_siguiente", siguiente, caja, en(txt_siguiente));
+    auto& a2 = p.boton("btn_abrir_regalo_super", abrir, caja, en(txt_abrir));
+    auto& s2 = p.boton("btn_siguiente_super", siguiente, caja, en(txt_siguiente));
     oso.btn_abrir_regalo = a1.object();
     oso.btn_siguiente = s1.object();
     oso.btn_abrir_regalo_super = a2.object();
@@ -524,7 +571,7 @@ void panel_regalos(const Lienzo& l, Componentes& c) {
     oso.txt_btn_abrir_2 = p.etiqueta_de(a2);
     oso.txt_btn_regalo_2 = p.etiqueta_de(s2);
     auto& duplicar =
-        p.boton("btn_duplicar_premio", d.regalos + Vec2{0, -165}, {300, 50}, "Duplicate Prize", 20,
+        p.boton("btn_duplicar_premio", d.regalos + Vec2{0, -165}, {300, 50}, en(txt_duplicar), 20,
                 "Ads_rev_red.Mostrar_reward_duplicar_premio", c.ads_rev_red.object());
     c.ads_rev_red.btn_duplicar_premio = duplicar;
     oso.txt_btn_duplicar = p.etiqueta_de(duplicar);
@@ -538,9 +585,12 @@ void panel_final(const Lienzo& l, Componentes& c, Object& fundido) {
     c.motor_zonas.bg_final_go = fondo.object();
     const Lienzo p = l.en(fondo.object());
     const Vec2 o = d.final_panel;
-    p.texto("Score", o + Vec2{-470, 45}, "Score", 24, {160, 36}, Align::Left);
+    // The one caption no component localises: the scene writes it in the stored language.
+    const int idioma = engine::prefs().get_int("idioma_n");
+    p.texto("Score", o + Vec2{-460, 45}, core::elegir(idioma, txt_puntuacion, en(txt_puntuacion)),
+            24, {180, 36}, Align::Left);
     oso.txt_score_final =
-        p.texto("txt_score_final", o + Vec2{-330, 45}, "0", 34, {180, 44}, Align::Left);
+        p.texto("txt_score_final", o + Vec2{-270, 45}, "0", 34, {180, 44}, Align::Left);
     p.imagen("moneda_final", o + Vec2{-530, -20}, "coin_1", {40, 40});
     oso.txt_monedas_final = p.texto("txt_monedas_final", o + Vec2{-400, -20}, "0", 34, {200, 44},
                                     Align::Left, amarillo);
@@ -554,7 +604,7 @@ void panel_final(const Lienzo& l, Componentes& c, Object& fundido) {
     auto& otra = p.boton("btn_restart_2", o + Vec2{20, 0}, {110, 110}, "\u21BB", 48);
     navegar(otra, oso.object(), fundido, escena_juego, false);
     oso.btn_restart_2_p_anim = p.color_boton(otra, "btn_restar");
-    auto& duplicar = p.boton("btn_duplicar", o + Vec2{200, 0}, {190, 110}, "Watch Video", 22,
+    auto& duplicar = p.boton("btn_duplicar", o + Vec2{200, 0}, {190, 110}, en(txt_ver_video), 22,
                              "Ads_red.Mostrar_reward_rev", c.ads_red.object());
     c.ads_red.btn_duplicar = duplicar;
     oso.txt_relive = p.etiqueta_de(duplicar);
@@ -596,16 +646,25 @@ void construir_hud(Componentes& c) {
     Object& raiz = c.w.create("Canvas");
     raiz.add<engine::Canvas>();
     const Lienzo l(c.w, raiz);
-    // Child order is drawing order: the HUD first, every panel above it.
+    // Child order is drawing order (and the later of two widgets takes the tap): the HUD first,
+    // every panel above it; of two panels that can be open together the one opened over the
+    // other comes later (the end panel over the missions veil, the pause panel over the revive
+    // panel, the missions panels over the pause veil).
     barra_superior(l, c);
     ranuras(l, c);
     habilidad(l, c);
     oferta_super(l, c);
+    tesoro(l, c);
+    velos_misiones(l, c);
     panel_final(l, c, fundido);
-    paneles_misiones(l, c);
-    panel_pausa(l, c, fundido);
     panel_revivir(l, c);
+    boton_pausa(l, c);
+    cartera(l, c);
+    panel_pausa(l, c, fundido);
+    paneles_misiones(l, c);
     panel_regalos(l, c);
+    // A scene binding: the mission skips and the results' video button in the stored language.
+    c.oso.Traducir_btn_misiones();
 }
 
 } // namespace juego

@@ -70,16 +70,18 @@ struct Tuning {
     Vec2 seleccion{640, 392};
     Vec2 caja_seleccion{800, 150};
     Vec2 guardar{640, 250};
-    Vec2 caja_guardar{260, 84};
-    Vec2 flecha{460, 250};
+    Vec2 caja_guardar{340, 84}; // the longest label ("Sauvegarder") with room at both ends
+    Vec2 texto_guardar{290, 70};
+    Vec2 flecha{410, 250};
     Vec2 caja_flecha{100, 64};
 };
 const Tuning t{};
 
-// Before a language is chosen the hint speaks every language of the game.
+// Before a language is chosen the hint speaks every language of the game, on two lines that
+// break between languages, never inside one.
 constexpr const char* pista_sin_idioma =
-    "Choose your language \u00b7 Elige tu idioma \u00b7 Choisis ta langue \u00b7 Scegli la "
-    "lingua \u00b7 Escolha o idioma";
+    "Choose your language \u00b7 Elige tu idioma \u00b7 Choisis ta langue\n"
+    "Scegli la lingua \u00b7 Escolha o idioma";
 constexpr std::array<const char*, 5> nombres_idiomas = {"English", "Espa\u00f1ol", "Fran\u00e7ais",
                                                         "Italiano", "Portugu\u00eas"};
 constexpr std::array<const char*, 5> elegir_idioma = {
@@ -140,7 +142,7 @@ void picker(engine::World& w, Idioma& idioma) {
     menu::color_de_boton(guardar, "color").set_int("color", 5); // always green: go
     idioma.boton_guardar_idioma = guardar.object();
     idioma.texto_btn_guardar =
-        p.en(guardar.object()).texto("texto_btn_guardar", t.guardar, "Save", 34, t.caja_guardar);
+        p.en(guardar.object()).texto("texto_btn_guardar", t.guardar, "Save", 34, t.texto_guardar);
     idioma.flecha = p.imagen("flecha", t.flecha, "menu_arrow", t.caja_flecha).object();
     idioma.panel_idioma_inicio = panel;
 }

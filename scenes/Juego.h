@@ -108,13 +108,17 @@ struct Disposicion {
     engine::Vec2 ranura_1{150, 555};
     engine::Vec2 ranura_2{150, 490};
     engine::Vec2 icono_iman{50, 425};
-    // the start-of-run offer: a row of eight across the sky, clear of the ground where the
-    // hazards come and of the screen's centre, the wallet above it
-    float oferta_y = 440;
-    float oferta_x0 = 248;
-    float paso_oferta = 112;
-    engine::Vec2 boton_oferta{100, 100};
-    engine::Vec2 cartera{640, 585};
+    // the start-of-run offer: two rows of four across the sky, clear of the ground where the
+    // hazards come, each kind's video button over its offer button (wide enough for its label
+    // on one line in every language), the wallet above them
+    float oferta_x0 = 400;    // first column
+    float paso_oferta = 200;  // between columns
+    float oferta_y = 495;     // top row
+    float paso_fila_oferta = 135;
+    engine::Vec2 boton_oferta{180, 84};
+    engine::Vec2 boton_video{180, 36};
+    float video_sobre_oferta = 65;
+    engine::Vec2 cartera{640, 603};
     // bottom left, behind the bear, where nothing is coming: skill, its bar and the bomb
     engine::Vec2 habilidad{80, 75};
     engine::Vec2 barra_habilidad{245, 45};

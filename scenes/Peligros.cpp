@@ -97,8 +97,10 @@ constexpr std::array<const char*, 13> escombros{
 constexpr float alto_plataforma = 0.4f;
 // Behind the bear, out of view; a bee's wake-up trigger, which reaches half its width ahead of
 // the bee, meets the line first, so the line sits that much further left than the view's edge.
-constexpr Vec2 linea_fuera{-12, 0};
-constexpr Vec2 tamano_linea_fuera{1, 30};
+// It starts above the zones' clean-up volumes (their tops 4 units under the ground), which would
+// otherwise take it away as the first zone slides past, and reaches far above the view.
+constexpr Vec2 linea_fuera{-12, 4.5f};
+constexpr Vec2 tamano_linea_fuera{1, 21};
 
 // Spawn points: a small trigger the bear runs through.
 constexpr Vec2 trigger_punto{0.5f, 14};

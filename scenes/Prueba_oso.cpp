@@ -1,6 +1,6 @@
 // The keyboard test scene "Prueba_oso": a strip of ground, one platform and the free-roaming
-// bear, for trying out how the bear moves. Arrows walk and jump; walking or falling out of the
-// view brings the bear back to where it starts.
+// bear, for trying out how the bear moves. Arrows walk and jump; walking out of the view brings
+// the bear back to where it starts.
 //
 // Names that stay stable (scenario files use them): objects "Main Camera", "Oso" (the bear),
 // "Pie_oso" (its ground sensor), "suelo" (tag "suelo"), "Plataforma" (tag "Plataforma").
@@ -36,9 +36,10 @@ struct Tuning {
     engine::Color fondo_camara{0.55f, 0.78f, 0.95f, 1};
     Vec2 cielo{19, 11};
 
-    // the ground: narrower than the view, so the bear can walk off either end and fall out
+    // the ground: wider than the view (17.8 units), so it reaches both edges of the screen; the
+    // bear walks out of the view at either side and comes back
     float suelo_y = -3; // top of the ground
-    float ancho_suelo = 13;
+    float ancho_suelo = 22;
     float grosor_suelo = 2;
     float alto_fondo = 5; // the backdrop above the ground
     int zona = 1;         // spring forest

@@ -1,6 +1,6 @@
-// The splash scene "Splash", the game's first: the bear and the game's name on a dark card; after
-// a pause the logo sound plays and the start screen follows. No fader here: the start screen
-// fades itself in.
+// The splash scene "Splash", the game's first: the running bear and the game's name on a dark
+// card; after a pause the logo sound plays and the start screen follows. No fader here: the
+// start screen fades itself in.
 //
 // Names that stay stable (scenario files use them): "Cambiar_escena", "Sonido_logo".
 #include "engine/audio/Audio.h"
@@ -31,7 +31,8 @@ void construir(engine::World& w) {
 
     menu::Lienzo l = menu::Lienzo::canvas(w, "Canvas", menu::orden_menu);
     l.imagen("fondo_splash", {640, 360}, "white", {1280, 720}, t.fondo);
-    l.imagen("oso_splash", t.oso, "bear_stand", t.caja_oso);
+    // The bear runs on the spot: the card is alive while the game gets ready.
+    l.imagen("oso_splash", t.oso, "bear_run", t.caja_oso);
     l.texto("nombre_splash", t.nombre, "fenu", t.tam_nombre, t.caja_nombre, t.color_nombre);
 
     auto& logo = w.create("Sonido_logo").add<engine::AudioSource>();

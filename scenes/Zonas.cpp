@@ -77,6 +77,10 @@ constexpr float sube_piedras = 0.3f;
 constexpr float ancho_piedras = 0.8f; // as a share of a platform
 constexpr float monedas_piedras = 0.5f;
 
+// Ground pieces are drawn this much longer than they are (half past each end), so the joins
+// between pieces and zones never show a pixel of sky.
+constexpr float solape_suelo = 0.06f;
+
 // The clean-up volume under a zone, and the beach's sea behind the sand.
 constexpr float bajo_suelo = 1.5f;
 constexpr float alto_limpieza = 1;
@@ -235,7 +239,8 @@ struct Constructor {
         p.add<Pieza>();
         auto& s = p.add<engine::Sprite>();
         s.look = con_numero("ground", aspecto);
-        s.size = {ancho, t.grosor_suelo};
+        s.size = {ancho, t.grosor_suelo}; // the zone's length is measured from these
+        s.overdraw_x = solape_suelo;
         p.add<engine::BoxCollider>(Vec2{ancho, t.grosor_suelo});
     }
 
@@ -272,6 +277,7 @@ struct Constructor {
         auto& s = p.add<engine::Sprite>();
         s.look = con_numero("ground", aspecto);
         s.size = {ancho, t.grosor_suelo};
+        s.overdraw_x = solape_suelo;
         s.color = fondo_hueco;
         // In the piece's own units: its top edge is the pit's floor.
         const float suelo = t.grosor_suelo / 2;

@@ -18,6 +18,16 @@ std::string float_text(float v) {
     return out;
 }
 
+std::string float_text_plain(float v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    std::string out(buf, res.ptr);
+    if (out == "-0") out = "0";
+    return out;
+}
+
 int to_int(float v) {
     if (std::isnan(v)) return 0;
     if (v >= 2147483647.0f) return std::numeric_limits<int>::max();

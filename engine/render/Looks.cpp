@@ -147,9 +147,10 @@ void draw_placeholder(Painter& p, const Box& box, std::string_view name) {
                    6);
 }
 
+// Every colour keeps white labels readable (the silver too: a mid grey, not a light one).
 Color button_palette(int n) {
     static const int colours[10] = {0x222428, 0x2f6fd6, 0xd23b3b, 0x5f7a94, 0x8a5a32,
-                                    0x3aa655, 0xe6b422, 0xa66bd6, 0x6b3fa0, 0xb8bec6};
+                                    0x3aa655, 0xe6b422, 0xa66bd6, 0x6b3fa0, 0x8a939e};
     return rgb(n >= 0 && n <= 9 ? colours[n] : colours[0]);
 }
 

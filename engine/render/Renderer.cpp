@@ -249,7 +249,8 @@ void Renderer::draw_world(World& w) {
             const Vec2 sc = it.object->world_scale();
             const Placed pl{
                 to_px(it.object->position()),
-                {it.sprite->size.x * sc.x * units_to_px, it.sprite->size.y * sc.y * units_to_px},
+                {(it.sprite->size.x + it.sprite->overdraw_x) * sc.x * units_to_px,
+                 it.sprite->size.y * sc.y * units_to_px},
                 world_rotation(*it.object)};
             draw_placed(*painter_, view_, it.sprite->look, pl, it.sprite->flip_x, it.sprite->color,
                         context_for(w, *it.object));
@@ -331,8 +332,9 @@ void Renderer::draw_widget(World& w, Object& o) {
         Vec2 size = b->size;
         LookContext bctx = ctx;
         if (!b->interactable) {
+            // Grey but as opaque as ever: a disabled button still covers the world behind it.
             const float grey = (tint.r + tint.g + tint.b) / 3;
-            tint = {grey, grey, grey, tint.a * 0.7f};
+            tint = {grey, grey, grey, tint.a};
             bctx.dimmed = true;
         } else if (b->pressed_visual) {
             tint = shade(tint, 0.78f);
@@ -342,7 +344,8 @@ void Renderer::draw_widget(World& w, Object& o) {
     }
     if (auto* s = exact<Slider>(o); s && s->enabled) {
         const Placed pl = placed(s->size);
-        const Color dim = s->interactable ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.6f, 0.6f};
+        // A bar the player cannot drag is a display: a little darker, never see-through.
+        const Color dim = s->interactable ? Color{1, 1, 1, 1} : Color{0.85f, 0.85f, 0.85f, 1};
         const Vec2 sz{std::fabs(pl.size.x), std::fabs(pl.size.y)};
         const float f = s->fill_fraction();
         if (s->vertical) { // a scroll bar: a rail and a thumb that runs top to bottom

@@ -15,6 +15,9 @@ public:
     int order = 0;          // sorting order: higher draws on top
     bool flip_x = false;
     bool visible = true;    // the renderer's own switch
+    // Drawn this much wider (world units, half at each side) than `size`, which alone gives the
+    // bounds: tiles laid edge to edge overlap on screen instead of rounding apart.
+    float overdraw_x = 0;
 
     Rect bounds() const;    // world bounds
 };

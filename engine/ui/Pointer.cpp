@@ -88,6 +88,7 @@ bool PointerRouter::press(World& w, Vec2 p) {
     if (b) {
         button_ = b->object().ref();
         if (b->interactable) b->pressed_visual = true;
+        if (b->press()) pressed_ = button_;
     } else if (s) {
         slider_ = s->object().ref();
         s->set_from_drag(slider_fraction(*s, p));
@@ -132,21 +133,26 @@ void PointerRouter::release(World& w, Vec2 p) {
     w.make_current();
     held_ = false;
     Object* o = button_.get();
-    button_ = {}, slider_ = {}, view_ = {};
+    Object* pressed = pressed_.get();
+    button_ = {}, slider_ = {}, view_ = {}, pressed_ = {};
     dragging_ = false;
-    if (!o) return;
-    auto* b = o->find_component<Button>();
-    if (!b) return;
-    b->pressed_visual = false;
-    if (advert_blocks_input(w)) return;
-    // A click counts only when released over the button it started on.
-    if (button_at(w, p) == b) click_at(w, p);
+    if (o)
+        if (auto* b = o->find_component<Button>()) {
+            b->pressed_visual = false;
+            // A click counts only when released over the button it started on.
+            if (!advert_blocks_input(w) && button_at(w, p) == b) click_at(w, p);
+        }
+    // The button that took the press hears the release, clicked, scrolled away or not.
+    if (pressed)
+        if (auto* b = pressed->find_component<Button>()) b->release();
 }
 
 void PointerRouter::cancel() {
     if (Object* o = button_.get())
         if (auto* b = o->find_component<Button>()) b->pressed_visual = false;
-    button_ = {}, slider_ = {}, view_ = {};
+    if (Object* o = pressed_.get())
+        if (auto* b = o->find_component<Button>()) b->release();
+    button_ = {}, slider_ = {}, view_ = {}, pressed_ = {};
     held_ = false;
     dragging_ = false;
 }

@@ -54,6 +54,21 @@ bool Button::click() {
     return true;
 }
 
+bool Button::press() {
+    // A greyed-out button is still what the finger is on: it hears the press, it only cannot
+    // be clicked.
+    if (!object().alive() || !object().active() || !enabled) return false;
+    const auto list = press_actions;
+    for (const auto& a : list) run_action(a);
+    return true;
+}
+
+void Button::release() {
+    if (!object().alive()) return;
+    const auto list = release_actions;
+    for (const auto& a : list) run_action(a);
+}
+
 float Slider::fill_fraction() const {
     if (std::isnan(value)) return 0;
     const float span = max_value - min_value;
@@ -68,8 +83,9 @@ void Slider::set_from_drag(float fraction) {
     for (const auto& a : list) run_action(a);
 }
 
-bool click_at(World& w, Vec2 p) {
-    // The topmost widget wins: the highest canvas order, then the last created.
+namespace {
+// The topmost button under `p`: the highest canvas order, then the last created.
+Button* topmost_button(World& w, Vec2 p) {
     Button* best = nullptr;
     int best_order = std::numeric_limits<int>::min();
     for (auto& o : w.objects()) {
@@ -81,7 +97,18 @@ bool click_at(World& w, Vec2 p) {
         if (!canvas) continue;
         if (canvas->order >= best_order) best = b, best_order = canvas->order;
     }
-    return best && best->click();
+    return best;
+}
+} // namespace
+
+bool click_at(World& w, Vec2 p) {
+    Button* b = topmost_button(w, p);
+    return b && b->click();
+}
+
+Button* press_at(World& w, Vec2 p) {
+    Button* b = topmost_button(w, p);
+    return b && b->press() ? b : nullptr;
 }
 
 } // namespace engine

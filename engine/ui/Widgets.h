@@ -43,11 +43,25 @@ public:
     std::string look = "button"; // drawn background; the colour animator, if any, tints it
     bool pressed_visual = false;  // held down under the pointer (drawing only)
 
+    // Run when the pointer goes down on the button, and when it comes up again (after the
+    // click, if it was one), whether or not it clicked: a pair of them brackets every tap.
+    std::vector<ButtonAction> press_actions;
+    std::vector<ButtonAction> release_actions;
+
     void add_action(std::string action, Ref<Object> target = {}) {
         actions.push_back({std::move(target), std::move(action)});
     }
+    void add_press_actions(std::string on_press, std::string on_release, Ref<Object> target = {}) {
+        if (!on_press.empty()) press_actions.push_back({target, std::move(on_press)});
+        if (!on_release.empty()) release_actions.push_back({target, std::move(on_release)});
+    }
     // A click reaches only an active, interactable button. Returns false when it did not.
     bool click();
+    // The pointer went down on / came up from this button: an active one, interactable or not
+    // (a greyed-out button is still where the finger is). The release runs even when the button
+    // has been hidden meanwhile, so a press never stays held.
+    bool press();
+    void release();
     Rect rect() const;
 };
 
@@ -83,5 +97,7 @@ bool run_action(const ButtonAction& a);
 // Clicks the topmost active, interactable button under a canvas point; false when none is there.
 // A button scrolled out of its scroll view's viewport is not there.
 bool click_at(World& w, Vec2 canvas_point);
+// Presses the button a click at the point would reach; that button when it took the press.
+Button* press_at(World& w, Vec2 canvas_point);
 
 } // namespace engine

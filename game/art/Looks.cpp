@@ -798,8 +798,11 @@ void draw_shield(Painter& p, const Box& b, const LookContext& c, bool super) {
     const float r = side(b) * 0.47f;
     const float pulse = 1 + 0.03f * std::sin(ft(c) * 5);
     const Color edge = super ? rgb(0xffd23f) : rgb(0x4ad0ff);
-    p.circle(o, r * pulse, with_alpha(edge, super ? 0.2f : 0.16f));
-    p.ring(o, r * pulse, r * 0.06f, with_alpha(edge, 0.8f));
+    // Around the bear the bubble must let it show through; an icon-sized one (the HUD, the
+    // offer) is filled and outlined boldly, or it reads as an empty slot.
+    const bool icono = side(b) < 100;
+    p.circle(o, r * pulse, with_alpha(edge, icono ? 0.55f : super ? 0.2f : 0.16f));
+    p.ring(o, r * pulse, r * (icono ? 0.14f : 0.06f), with_alpha(edge, icono ? 1.0f : 0.8f));
     p.ring(o, r * 0.9f * pulse, r * 0.03f, with_alpha(edge, 0.35f));
     p.arc(o, r * 0.78f, r * 0.07f, 110, 160, rgb(0xffffff, 0.7f));
     p.circle(o + rotate({r * 0.55f, 0}, 135), r * 0.05f, rgb(0xffffff, 0.8f));
@@ -1206,7 +1209,8 @@ void draw_sky(Painter& p, const Box& b, const LookContext& c) {
 
 // One cloud, filling a box 3.4 by 2 of its radius; the variant is the sky's phase (1 or 2).
 void draw_cloud(Painter& p, const Box& b, const LookContext& c) {
-    const Color cloud = c.variant_number(1) == 2 ? rgb(0xffd0b0, 0.75f) : rgb(0xffffff, 0.9f);
+    // Opaque: see-through discs would show where they overlap.
+    const Color cloud = c.variant_number(1) == 2 ? rgb(0xf7cdb2) : rgb(0xfbfdff);
     const Vec2 o = b.center();
     const float r = b.h / 2;
     p.circle(o, r, cloud);

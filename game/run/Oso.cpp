@@ -14,6 +14,7 @@
 #include "game/powerups/Regalos.h"
 #include "game/powerups/Regalos_super.h"
 #include "game/results/Estadisticas_finales.h"
+#include "game/run/Textos_oso.h"
 #include "game/settings/Control_sonido.h"
 #include "game/settings/Efectos_audio.h"
 #include "game/settings/Idioma.h"
@@ -74,20 +75,17 @@ std::string entero(float v) {
     return std::to_string(engine::to_int(v));
 }
 
-// Labels of the bear's panels, one text per language.
-constexpr core::Textos txt_misiones{"Missions", "Misiones", "Missions", "Missioni", "Missões"};
-constexpr core::Textos txt_misiones_random{"Random missions", "Misiones random",
-                                           "Missions aléatoires", "Missioni casuali",
-                                           "Missões aleatórias"};
-constexpr core::Textos txt_ver_video{"Watch Video", "Ver Video", "Regarder Vidéo", "Guarda Video",
-                                     "Assistir Vídeo"};
-constexpr core::Textos txt_siguiente{"Next", "Siguiente", "Prochain", "Il prossimo", "Seguinte"};
-constexpr core::Textos txt_abrir{"Open", "Abrir", "Ouvert", "Aprire", "Abrir"};
-constexpr core::Textos txt_duplicar{"Duplicate Prize", "Duplicar Premio", "Récompense en double",
-                                    "Ricompensa duplicata", "Recompensa duplicada"};
-constexpr core::Textos txt_saltar{"Skip", "Saltar", "Sauter", "Salta", "Pular"};
-constexpr core::Textos txt_revivir_video{"Watch \nVideo", "Ver \nVideo", "Regarder \nVidéo",
-                                         "Guarda \nVideo", "Assistir \nVídeo"};
+using namespace textos_oso;
+
+// An offer still open when the run is lost closes with it, or its buttons would show around the
+// panels that follow; the bear keeps its stopped state. A scene without the offer's widgets
+// skips it and goes on with the end of the run.
+void cerrar_oferta(Power_ups& pu, bool& moverse) {
+    if (pu.tiempo_btn == 13) return; // closed already
+    const bool antes = moverse;
+    engine::guarded([&] { pu.Deshabilitar_btn(); });
+    moverse = antes;
+}
 
 } // namespace
 
@@ -451,7 +449,7 @@ void Oso::Cargar_datos_relive() {
         mostrar(power_up_script->img_dineero_total);
         estadisticas_script->Monedas_totales = engine::prefs().get_float("Monedas_totales");
         escribir(power_up_script->txt_monedas_totales,
-                 "$" + engine::float_text(estadisticas_script->Monedas_totales));
+                 "$" + engine::float_text_plain(estadisticas_script->Monedas_totales));
         escribir(txt_revivir, "$ 3000");
     } else {
         escribir(txt_revivir, std::to_string(store_script->revive));
@@ -714,6 +712,7 @@ void Oso::panel_regalos() {
     // Every frame while gifts wait: the run's HUD goes, the world and the score stay stopped and
     // the gift panel shows the box to open next.
     Power_ups& pu = *power_up_script;
+    cerrar_oferta(pu, moverse);
     ocultar(pu.bomba_go);
     ocultar(barras_power_up);
     ocultar(pu.fondo_super_power_up);
@@ -768,6 +767,7 @@ void Oso::final_partida() {
     animacion_cielo = engine::random().range(1, 4);
     engine::prefs().set_int("animacion_cielo", animacion_cielo);
     Power_ups& pu = *power_up_script;
+    cerrar_oferta(pu, moverse);
     ocultar(pu.bomba_go);
     ocultar(btn_m_1);
     ocultar(btn_m_2);
@@ -778,8 +778,16 @@ void Oso::final_partida() {
     partida_completada = true;
     final_de_la_partida = true;
     escribir(n_regalos, "");
-    // The missions panel last chosen on the pause panel opens over the end panel.
+    // The missions panel last chosen on the pause panel opens over the end panel, with its
+    // continue button from the first frame (the level bar shows it every frame from then on), so
+    // the first tap on it closes the panel and uncovers the results.
     mostrar_panel_misiones(true);
+    engine::guarded([&] {
+        mostrar(Nivel_script->boton_continuar);
+        mostrar(Nivel_script->boton_continuar_random);
+    });
+    // A finished run cannot be paused.
+    ocultar(btn_pause);
     Guardar_misiones = true;
     pu.tiempo_total = 0;
     mostrar(P_fondo_misiones_go);

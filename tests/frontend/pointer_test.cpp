@@ -10,18 +10,23 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct Presses final : engine::Behaviour<Presses> {
     int low = 0, high = 0, moved = 0;
-    void Low() { ++low; }
+    std::string heard; // press (d), click (c) and release (u) of the low button, in order
+    void Low() { ++low, heard += 'c'; }
     void High() { ++high; }
     void Moved() { ++moved; }
+    void Down() { heard += 'd'; }
+    void Up() { heard += 'u'; }
 };
 
 } // namespace
 
-ENGINE_ACTIONS(Presses, Low, High, Moved);
+ENGINE_ACTIONS(Presses, Low, High, Moved, Down, Up);
 
 namespace {
 
@@ -106,6 +111,35 @@ TEST_F(PointerFixture, ANotInteractableButtonOnTopBlocksTheOneBelow) {
     EXPECT_FALSE(high->pressed_visual);
     EXPECT_EQ(presses->high, 0);
     EXPECT_EQ(presses->low, 0);
+}
+
+// Press and release actions bracket every press of the button, clicked or not, greyed out or
+// not, and a press lost with the focus still hears its release.
+TEST_F(PointerFixture, PressAndReleaseActionsBracketEveryPress) {
+    low->add_press_actions("Presses.Down", "Presses.Up");
+    struct Case {
+        const char* what;
+        Vec2 down, up;
+        bool interactable, cancel;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {"a click", {530, 300}, {530, 300}, true, false, "dcu"},
+        {"released off the button", {530, 300}, {800, 500}, true, false, "du"},
+        {"greyed out: no click", {530, 300}, {530, 300}, false, false, "du"},
+        {"focus lost while held", {530, 300}, {530, 300}, true, true, "du"},
+        {"pressed elsewhere", {900, 600}, {530, 300}, true, false, ""},
+        {"the button above takes it", {420, 300}, {420, 300}, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        presses->heard.clear();
+        low->interactable = c.interactable;
+        router.press(w, c.down);
+        if (c.cancel) router.cancel();
+        router.release(w, c.up);
+        EXPECT_EQ(presses->heard, c.heard);
+    }
 }
 
 TEST_F(PointerFixture, DraggingASliderSetsItsValue) {

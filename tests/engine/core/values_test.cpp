@@ -19,6 +19,15 @@ TEST(NumberText, GeneralFormSevenDigitsUpperCaseExponent) {
     for (auto [v, want] : cases) EXPECT_EQ(float_text(v), want) << v;
 }
 
+TEST(NumberText, PlainFormIsShortestAndNeverAnExponent) {
+    const std::pair<float, const char*> cases[] = {
+        {12345678.f, "12345678"}, {0.f, "0"},          {-0.f, "0"},     {1e7f, "10000000"},
+        {123456789.f, "123456792"}, {523.9f, "523.9"},   {0.1f, "0.1"},   {-2.25f, "-2.25"},
+        {0.00001f, "0.00001"},    {std::nanf(""), "NaN"},
+    };
+    for (auto [v, want] : cases) EXPECT_EQ(float_text_plain(v), want) << v;
+}
+
 TEST(NumberText, IndependentOfTheProcessLocale) {
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
         GTEST_SKIP() << "no locale with a decimal comma here";
