@@ -153,13 +153,14 @@ void mensajes(const Contexto& c, Fundido& fader) {
     c.estadisticas.txt_cancelar = *cancelar;
 }
 
-// The top bar: home, the coin video (next issue), the skills button, the balance.
+// The top bar: home, the coin video, the skills button, the balance.
 void barra_superior(const Contexto& c, const Lienzo& l, Fundido& fader) {
     auto& casa = l.boton("btn_home", t.home, t.caja_home, "Fundido.Fade_out_0", fader.object(),
                          "\u2302", 54);
     menu::color_de_boton(casa, "btn_home");
 
-    // The coin video's button: shown with its amount, it plays no video yet.
+    // The coin video's button with its amount; the gift screen's builder gives it its action and
+    // shows it only while the device is online.
     auto& video = l.nodo("btn_video_monedas", t.video_monedas).add<engine::Button>();
     video.size = t.caja_video_monedas;
     video.look = "store_video";
@@ -327,7 +328,7 @@ engine::Button& boton_info(const Contexto& c, const Lienzo& l, const std::string
 engine::Text& boton_precio(const Lienzo& l, const std::string& nombre, Vec2 pos, Vec2 caja,
                            const std::string& accion, engine::Object& destino) {
     engine::Button* b = nullptr;
-    if (accion.empty()) { // shown, not wired yet
+    if (accion.empty()) { // its action is added by another builder
         b = &l.nodo(nombre, pos).add<engine::Button>();
         b->size = caja;
     } else {

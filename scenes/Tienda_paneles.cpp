@@ -288,7 +288,8 @@ void panel_super(const Contexto& c, const Lienzo& l) {
         tarjeta_articulo(c, k, tarjeta(d.arriba, static_cast<int>(i)), sueltos[i], "store_super_",
                          "btn_super_");
 
-    // The mystery box: on sale for 600 coins, and one free for a video (both next issue).
+    // The mystery box: on sale for 600 coins, and one free for a video (their actions come from
+    // the gift screen's builder).
     const Vec2 caja = tarjeta(d.arriba, 9);
     cara_tarjeta(c, k, caja, "txt_caja_normal", "Mystery box", &Store::txt_caja_normal, "store_box",
                  {112, 112}, "caja_normal_info", &Idioma::btn_info_caja_1_go,

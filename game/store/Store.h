@@ -21,7 +21,8 @@
 // previews, the 32 *_info buttons, and the skills panel's equip (Activar_habilidad_*), level
 // purchase (*_habilidad_compra) and help (Habilidad_info) buttons. The upgrade line buttons
 // call the dialog of Estadisticas_finales ("Estadisticas_finales.Compra_escudo" ...). The
-// mystery-box and free-box video buttons have no action yet.
+// mystery-box, free-box video and coin video buttons get their actions from the store's gift
+// screen builder (scenes/Tienda_regalos.cpp).
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
 #include "engine/render/Animator.h"
