@@ -42,6 +42,10 @@ void BM_ScreenFirstFrame(benchmark::State& state, const char* scene) {
         const auto t0 = std::chrono::steady_clock::now();
         engine::World w;
         w.make_current();
+        // Offline and repeatable: the store's probe asks a local port where nothing listens.
+        engine::Settings settings = engine::Settings::defaults();
+        settings.probe_url = "https://127.0.0.1:9/";
+        w.set_settings(settings);
         w.prefs().set_int("idioma_n", 2);
         w.prefs().set_int("primera_vez_idioma", 1);
         w.load_scene_now(scene);

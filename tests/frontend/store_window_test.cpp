@@ -29,6 +29,14 @@ namespace {
 
 using engine::Vec2;
 
+// Nothing leaves the machine: the store's connectivity probe asks a local port where nothing
+// listens (so the store shows itself offline).
+engine::Settings offline_settings() {
+    engine::Settings s = engine::Settings::defaults();
+    s.probe_url = "https://127.0.0.1:9/";
+    return s;
+}
+
 class StoreWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -44,6 +52,7 @@ protected:
         world_ = std::make_unique<engine::World>();
         engine::World& w = *world_;
         w.make_current();
+        w.set_settings(offline_settings());
         w.prefs().set_int("idioma_n", language);
         w.prefs().set_int("primera_vez_idioma", 1);
         w.prefs().set_float("Monedas_totales", coins);
@@ -358,6 +367,7 @@ TEST_F(StoreWindow, MouseDragAndWheelScrollAndADragBuysNothing) {
 TEST_F(StoreWindow, FromTheStartScreenThroughEveryPanelAndHome) {
     world_ = std::make_unique<engine::World>();
     world_->make_current();
+    world_->set_settings(offline_settings());
     world_->prefs().set_int("idioma_n", 2);
     world_->prefs().set_int("primera_vez_idioma", 1);
     world_->prefs().set_float("Monedas_totales", 5000);
