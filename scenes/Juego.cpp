@@ -21,6 +21,7 @@
 #include "game/ads/Ads_red.h"
 #include "game/ads/Ads_rev_red.h"
 #include "game/art/Looks.h"
+#include "game/core/Etiquetas.h"
 #include "game/missions/Misiones.h"
 #include "game/powerups/Miel.h"
 #include "game/powerups/Power_ups.h"
@@ -113,7 +114,7 @@ void visuales_oso(engine::World& w, Object& oso_go, Power_ups& pu) {
     campo.order = orden_oso - 3;
     pu.iman_go = iman;
     Object& doblador = area(w, oso_go, "duplicador_colider", t.radio_duplicador);
-    doblador.set_tag("Duplicador_2");
+    doblador.set_tag(std::string(core::tag_duplicador_2));
     pu.duplicador_colider = doblador;
 
     Object& polvo = w.create("destruccion_piedra", &oso_go);
@@ -245,7 +246,7 @@ void construir(engine::World& w) {
 
     // ---- the bear: body, look, foot sensor, the run and the power-up engine
     Object& oso_go = w.create("Oso");
-    oso_go.set_tag("Oso");
+    oso_go.set_tag(std::string(core::tag_oso));
     oso_go.set_position(t.casa_oso);
     auto& cuerpo = oso_go.add<engine::RigidBody>();
     cuerpo.mass = t.masa_oso;
@@ -305,7 +306,7 @@ void construir(engine::World& w) {
 
     // The honey waits parked until its floating pickup brings it in.
     Object& miel_go = w.create("Miel");
-    miel_go.set_tag("miel");
+    miel_go.set_tag(std::string(core::tag_miel));
     miel_go.set_position(Miel::posicion_parqueo);
     auto& miel_spr = miel_go.add<engine::Sprite>();
     miel_spr.look = "honey";

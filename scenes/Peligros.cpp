@@ -16,6 +16,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Etiquetas.h"
 #include "game/run/Oso.h"
 #include "game/world/Abeja.h"
 #include "game/world/Bandas.h"
@@ -311,7 +312,7 @@ void armar_punto(Punto p, Object& o, Oso* oso) {
 
 void armar_plataforma(engine::World& w, Plataforma p, Object& o, float ancho, int zona,
                       Vec2 destino, float velocidad) {
-    o.set_tag("Plataforma");
+    o.set_tag(std::string(core::tag_plataforma));
     auto& s = o.add<engine::Sprite>();
     s.look = "platform_" + std::to_string(zona);
     s.size = {ancho, alto_plataforma};
@@ -486,7 +487,7 @@ void construir_peligros(engine::World& w) {
 
     // The bees' kill line, behind the bear where nothing else is left to meet it.
     Object& fuera = w.create("Enemigo_fuera");
-    fuera.set_tag("Enemigo_fuera");
+    fuera.set_tag(std::string(core::tag_enemigo_fuera));
     fuera.set_position(linea_fuera);
     trigger(fuera, tamano_linea_fuera);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/Etiquetas.h"
 #include "game/powerups/Arrojar_bomba.h"
 #include "game/powerups/Bomba.h"
 #include "game/powerups/Carne.h"
@@ -147,7 +148,7 @@ void copias_quietas(engine::World& w) {
     // A bomb that stays where it is put: solid and on a body, so solid hazards collide with it
     // and trigger hazards (fire) take it in.
     Object& bomba = w.create_template("Bomba");
-    bomba.set_tag("Bomba");
+    bomba.set_tag(std::string(core::tag_bomba));
     auto& s = bomba.add<engine::Sprite>();
     s.look = "bomb";
     s.size = {tamano_bomba, tamano_bomba};
@@ -161,7 +162,7 @@ void copias_quietas(engine::World& w) {
 // (built with the HUD, shown while a bomb runs) throws.
 void bombas(engine::World& w, Oso& oso, Power_ups& pu) {
     Object& plantilla = w.create_template("Bomba_1");
-    plantilla.set_tag("Bomba");
+    plantilla.set_tag(std::string(core::tag_bomba));
     auto& s = plantilla.add<engine::Sprite>();
     s.look = "bomb";
     s.size = {tamano_bomba, tamano_bomba};
@@ -216,7 +217,7 @@ void construir_recogibles(Componentes& c) {
     }
     w.create("Punto_iman", &oso_go);
     Object& sumidero = area_del_oso(w, oso_go, "Iman_monedas", radio_sumidero);
-    sumidero.set_tag("Iman_monedas");
+    sumidero.set_tag(std::string(core::tag_iman_monedas));
     sumidero.add<Iman_monedas>();
 
     // ---- coins and their values

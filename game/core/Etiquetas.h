@@ -40,6 +40,35 @@ constexpr bool es_moneda(std::string_view tag) {
     return valor_moneda(tag) != 0;
 }
 
+// Tags of the world's pieces, read by the bear, its sensors and the hazards.
+inline constexpr std::string_view tag_suelo = "suelo";           // ground
+inline constexpr std::string_view tag_plataforma = "Plataforma"; // a platform
+inline constexpr std::string_view tag_hielo = "Hielo";           // a fatal trigger nothing breaks
+inline constexpr std::string_view tag_piedra = "piedra";         // a stone
+inline constexpr std::string_view tag_cactus =
+    "Captus"; // the one hazard the immune bear leaves alone
+inline constexpr std::string_view tag_enemigo = "Enemigo";     // an enemy
+inline constexpr std::string_view tag_spider = "Spider";       // a spider
+inline constexpr std::string_view tag_spiderweb = "Spiderweb"; // its web
+inline constexpr std::string_view tag_tronco = "Tronco";       // a log
+inline constexpr std::string_view tag_fuego = "Fuego";         // a fire
+inline constexpr std::string_view tag_enemigo_fuera =
+    "Enemigo_fuera";                                     // the kill line behind the bear
+inline constexpr std::string_view tag_carne = "Carne";   // meat
+inline constexpr std::string_view tag_miel = "miel";     // honey
+inline constexpr std::string_view tag_regalo = "Regalo"; // a gift
+inline constexpr std::string_view tag_regalo_super = "Regalo_super";     // a super gift
+inline constexpr std::string_view tag_bomba = "Bomba";                   // a bomb
+inline constexpr std::string_view tag_zona = "Zona";                     // a zone template
+inline constexpr std::string_view tag_modelo_monedas = "Modelo_monedas"; // a coin pattern
+inline constexpr std::string_view tag_iman_monedas = "Iman_monedas";     // the magnet's coin sink
+inline constexpr std::string_view tag_duplicador_2 = "Duplicador_2";     // the coin doubler's area
+inline constexpr std::string_view tag_duplicador_4 = "Duplicador_4";     // its quadrupling form
+inline constexpr std::string_view tag_duplicar_monedas =
+    "Duplicar_monedas"; // an area of coins worth 2
+inline constexpr std::string_view tag_monedas_normales =
+    "Monedas_normales"; // an area of plain coins
+
 // Zone number (key "animacion_enemigo", 1..11) of a zone-marker tag; 0 when the tag marks no
 // zone. The hazards choose their look by it.
 int numero_zona(std::string_view tag_marcador);
