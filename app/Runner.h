@@ -1,7 +1,8 @@
 #pragma once
 // The headless scenario runner: one command a line drives the game and prints what it sees as
 // JSON lines. The command set is a stable interface (stored scenarios depend on it): add
-// commands, never change what one means.
+// commands, never change what one means. Each command is a row of the table in Runner.cpp (name,
+// arguments, help line, handler); `fenu --help` prints that table.
 //
 //   seed N
 //   pref int KEY VALUE | pref float KEY VALUE | pref delete KEY | pref clear
