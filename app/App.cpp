@@ -16,18 +16,22 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <iostream>
+#include <random>
 
 namespace app {
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-void on_signal(int) { g_stop = 1; }
+void on_signal(int) {
+    g_stop = 1;
+}
 
 std::filesystem::path default_data_dir() {
-    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "fenu";
-    if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local/share/fenu";
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x)
+        return std::filesystem::path(x) / "fenu";
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return std::filesystem::path(h) / ".local/share/fenu";
     return std::filesystem::current_path() / ".fenu";
 }
 
@@ -47,7 +51,7 @@ int run(int argc, char** argv, const WorldSetup& setup) {
     }
     const Options opt = std::get<Options>(parsed);
     if (opt.help) {
-        std::cout << usage();
+        std::cout << usage() << "\n" << Runner::command_help();
         return 0;
     }
     if (opt.version) {
@@ -57,7 +61,8 @@ int run(int argc, char** argv, const WorldSetup& setup) {
     if (opt.log_file && !engine::log_sink().open_file(*opt.log_file))
         return fail("cannot write the log file " + *opt.log_file, 2);
 
-    const std::filesystem::path data_dir = opt.data_dir ? std::filesystem::path(*opt.data_dir) : default_data_dir();
+    const std::filesystem::path data_dir =
+        opt.data_dir ? std::filesystem::path(*opt.data_dir) : default_data_dir();
     engine::Settings settings;
     try {
         if (opt.settings) {
@@ -82,14 +87,16 @@ int run(int argc, char** argv, const WorldSetup& setup) {
     }
 
     const bool headless = opt.headless || opt.script.has_value();
-    const uint64_t seed = opt.seed.value_or(headless ? 1 : static_cast<uint64_t>(std::random_device{}()));
+    const uint64_t seed =
+        opt.seed.value_or(headless ? 1 : static_cast<uint64_t>(std::random_device{}()));
     engine::random().reseed(seed);
 
     engine::World world;
     world.make_current();
     world.set_settings(settings);
     world.set_prefs(std::move(prefs));
-    world.set_ads(std::make_unique<engine::ads::Network>(engine::ads::NetworkSettings::from(settings), seed));
+    world.set_ads(
+        std::make_unique<engine::ads::Network>(engine::ads::NetworkSettings::from(settings), seed));
     // Headless sounds play nowhere but last as long as the real clips, so is-playing matches.
     auto silent = std::make_unique<engine::NullAudio>();
     engine::register_clip_lengths(*silent);
@@ -98,8 +105,11 @@ int run(int argc, char** argv, const WorldSetup& setup) {
 
     if (opt.scene && !engine::scene_exists(*opt.scene)) {
         std::string names;
-        for (auto& n : engine::scene_names()) names += " " + n;
-        return fail("no scene named '" + *opt.scene + "'; scenes:" + (names.empty() ? " (none)" : names), 2);
+        for (auto& n : engine::scene_names())
+            names += " " + n;
+        return fail("no scene named '" + *opt.scene +
+                        "'; scenes:" + (names.empty() ? " (none)" : names),
+                    2);
     }
     // A script picks its own scenes; otherwise the game starts at its first scene.
     if (opt.scene) {
@@ -130,13 +140,16 @@ int run(int argc, char** argv, const WorldSetup& setup) {
         }
         if (code == 0 && !runner.quit_requested()) {
             if (opt.frames) {
-                for (long i = 0; i < *opt.frames && !g_stop && !world.quit_requested(); ++i) runner.advance(1);
+                for (long i = 0; i < *opt.frames && !g_stop && !world.quit_requested(); ++i)
+                    runner.advance(1);
             } else if (!opt.script) {
-                while (!g_stop && !world.quit_requested()) runner.advance(1);
+                while (!g_stop && !world.quit_requested())
+                    runner.advance(1);
             }
         }
     } else {
-        code = run_window(world, opt.frames, [] { return g_stop != 0; }, data_dir.string());
+        code = run_window(
+            world, opt.frames, [] { return g_stop != 0; }, data_dir.string());
     }
     world.prefs().commit();
     return code;

@@ -10,6 +10,7 @@
 #include "engine/ui/Scroll.h"
 #include "engine/ui/Widgets.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -105,7 +106,9 @@ std::vector<std::string> split_words(const std::string& line) {
 Runner::Runner(engine::World& world, int fps, std::ostream& out, std::ostream& err)
     : world_(world), fps_(fps), out_(out), err_(err) {}
 
-void Runner::at_frame(long frame, std::function<void()> fn) { scheduled_.emplace(frame, std::move(fn)); }
+void Runner::at_frame(long frame, std::function<void()> fn) {
+    scheduled_.emplace(frame, std::move(fn));
+}
 
 void Runner::advance(long frames) {
     for (long i = 0; i < frames && !world_.quit_requested(); ++i) {
@@ -151,12 +154,13 @@ int Runner::run(std::istream& in, const std::string& file_name) {
                 throw ScriptError(e.what());
             }
             if (words.empty()) continue;
-            execute(words, line);
+            execute(words);
         } catch (const ScriptError& e) {
             err_ << file_name << ":" << line_no << ": " << e.what() << "\n";
             return 2;
         } catch (const ExpectFailed& e) {
-            err_ << file_name << ":" << line_no << ": expect failed: " << line << "\n  " << e.message << "\n";
+            err_ << file_name << ":" << line_no << ": expect failed: " << line << "\n  "
+                 << e.message << "\n";
             return 1;
         }
     }
@@ -171,81 +175,114 @@ engine::Vec2 Runner::point(const std::vector<std::string>& w, size_t at) const {
     return {x, y};
 }
 
-void Runner::execute(const std::vector<std::string>& w, const std::string& line) {
-    const std::string& c = w[0];
-    auto need = [&](size_t n) {
-        if (w.size() != n) throw ScriptError("'" + c + "' takes " + std::to_string(n - 1) + " argument(s)");
+const std::vector<Runner::Command>& Runner::commands() {
+    static const std::vector<Command> table{
+        {"seed", "N", "seed the random generator", 2, &Runner::cmd_seed},
+        {"pref", "int KEY VALUE | float KEY VALUE | delete KEY | clear", "change the preferences",
+         0, &Runner::cmd_pref},
+        {"scene", "NAME", "load a scene (its creation calls run on the next frame)", 2,
+         &Runner::cmd_scene},
+        {"frames", "N", "advance N frames", 2, &Runner::cmd_frames},
+        {"seconds", "S", "advance round(S x fps) frames", 2, &Runner::cmd_seconds},
+        {"key", "NAME [down|up]", "press for one frame, or hold / release", 0, &Runner::cmd_key},
+        {"tap", "[X Y]", "mouse button 0 and first touch, down one frame, up the next", 0,
+         &Runner::cmd_tap},
+        {"mouse", "down [X Y] | up", "mouse button 0 down or up", 0, &Runner::cmd_mouse},
+        {"swipe", "up|down [X Y]", "one touch: begins, moves 200 pixels, ends, over three frames",
+         0, &Runner::cmd_swipe},
+        {"press", "OBJECT", "click the button on the active object named OBJECT", 0,
+         &Runner::cmd_press},
+        {"slide", "OBJECT FRACTION", "drag the slider on the active object OBJECT to 0..1", 0,
+         &Runner::cmd_slide},
+        {"scroll", "OBJECT FRACTION", "scroll the scroll view on OBJECT to 0 (top) .. 1 (bottom)",
+         0, &Runner::cmd_scroll},
+        {"wheel", "X Y NOTCHES", "turn the mouse wheel over X Y (positive shows what is above)", 0,
+         &Runner::cmd_wheel},
+        {"drag", "X1 Y1 X2 Y2", "mouse button 0 dragged from X1 Y1 to X2 Y2 over five frames", 0,
+         &Runner::cmd_drag},
+        {"action", "CLASS.METHOD", "run that button action on the first component of CLASS", 0,
+         &Runner::cmd_action},
+        {"set", "OBJECT.CLASS.FIELD VALUE", "set an inspected field (OBJECT may be *)", 0,
+         &Runner::cmd_set},
+        {"spawn", "TEMPLATE X Y", "clone a template the scene registered, at world X Y", 0,
+         &Runner::cmd_spawn},
+        {"focus", "lost | gained", "the window loses or gains the focus", 2, &Runner::cmd_focus},
+        {"ad", "watch | close | fail | fill", "answer the advert network", 0, &Runner::cmd_ad},
+        {"print",
+         "prefs | pref KEY... | OBJECT.CLASS.FIELD... | object NAME | tagged TAG | ads | log | "
+         "objects",
+         "print as a JSON line", 0, &Runner::cmd_print},
+        {"expect", "EXPR OP VALUE", "EXPR: pref KEY or OBJECT.CLASS.FIELD; OP: == != < <= > >=", 0,
+         &Runner::cmd_expect},
+        {"screenshot", "FILE.png", "draw the current frame to a PNG", 2, &Runner::cmd_screenshot},
+        {"quit", "", "end the script", 1, &Runner::cmd_quit},
     };
-    if (c == "seed") {
-        need(2);
-        uint64_t n;
-        if (!to_number(w[1], n)) throw ScriptError("seed needs a whole number");
-        engine::random().reseed(n);
-    } else if (c == "pref") {
-        cmd_pref(w);
-    } else if (c == "scene") {
-        need(2);
-        if (!engine::scene_exists(w[1])) throw ScriptError("no scene named '" + w[1] + "'");
-        world_.load_scene_now(w[1]);
-    } else if (c == "frames") {
-        need(2);
-        long n;
-        if (!to_number(w[1], n) || n < 0) throw ScriptError("frames needs a whole number >= 0");
-        advance(n);
-    } else if (c == "seconds") {
-        need(2);
-        double s;
-        if (!to_number(w[1], s) || s < 0 || s > kMaxSeconds)
-            throw ScriptError("seconds needs a number from 0 to 86400");
-        advance(std::lround(s * fps_));
-    } else if (c == "key") {
-        cmd_key(w);
-    } else if (c == "tap") {
-        cmd_tap(w);
-    } else if (c == "mouse") {
-        cmd_mouse(w);
-    } else if (c == "swipe") {
-        cmd_swipe(w);
-    } else if (c == "press") {
-        cmd_press(w);
-    } else if (c == "slide") {
-        cmd_slide(w);
-    } else if (c == "scroll") {
-        cmd_scroll(w);
-    } else if (c == "wheel") {
-        cmd_wheel(w);
-    } else if (c == "drag") {
-        cmd_drag(w);
-    } else if (c == "action") {
-        cmd_action(w);
-    } else if (c == "set") {
-        cmd_set(w);
-    } else if (c == "spawn") {
-        cmd_spawn(w);
-    } else if (c == "focus") {
-        need(2);
-        if (w[1] != "lost" && w[1] != "gained") throw ScriptError("focus lost or focus gained");
-        world_.focus(w[1] == "gained");
-    } else if (c == "ad") {
-        cmd_ad(w);
-    } else if (c == "print") {
-        cmd_print(w);
-    } else if (c == "expect") {
-        cmd_expect(w, line);
-    } else if (c == "screenshot") {
-        need(2);
-        if (!screenshot) throw ScriptError("drawing is not available in this program");
-        std::string error;
-        if (!screenshot(w[1], &error)) throw ScriptError("screenshot failed: " + error);
-    } else if (c == "quit") {
-        need(1);
-        quit_ = true;
-    } else {
-        throw ScriptError("unknown command '" + c + "'");
-    }
+    return table;
 }
 
-void Runner::cmd_pref(const std::vector<std::string>& w) {
+std::string Runner::command_help() {
+    std::string text = "scenario script commands (--script), one a line, # starts a comment:\n";
+    for (const Command& c : commands()) {
+        std::string usage = std::string("  ") + c.name + (*c.arguments ? " " : "") + c.arguments;
+        if (usage.size() < 32)
+            usage.resize(32, ' ');
+        else
+            usage += "\n" + std::string(32, ' ');
+        text += usage + "  " + c.help + "\n";
+    }
+    return text;
+}
+
+void Runner::execute(const Words& w) {
+    const std::string& c = w[0];
+    const auto found = std::find_if(commands().begin(), commands().end(),
+                                    [&](const Command& cmd) { return c == cmd.name; });
+    if (found == commands().end()) throw ScriptError("unknown command '" + c + "'");
+    if (found->words != 0 && w.size() != found->words)
+        throw ScriptError("'" + c + "' takes " + std::to_string(found->words - 1) + " argument(s)");
+    (this->*found->handler)(w);
+}
+
+void Runner::cmd_seed(const Words& w) {
+    uint64_t n;
+    if (!to_number(w[1], n)) throw ScriptError("seed needs a whole number");
+    engine::random().reseed(n);
+}
+
+void Runner::cmd_scene(const Words& w) {
+    if (!engine::scene_exists(w[1])) throw ScriptError("no scene named '" + w[1] + "'");
+    world_.load_scene_now(w[1]);
+}
+
+void Runner::cmd_frames(const Words& w) {
+    long n;
+    if (!to_number(w[1], n) || n < 0) throw ScriptError("frames needs a whole number >= 0");
+    advance(n);
+}
+
+void Runner::cmd_seconds(const Words& w) {
+    double s;
+    if (!to_number(w[1], s) || s < 0 || s > kMaxSeconds)
+        throw ScriptError("seconds needs a number from 0 to 86400");
+    advance(std::lround(s * fps_));
+}
+
+void Runner::cmd_focus(const Words& w) {
+    if (w[1] != "lost" && w[1] != "gained") throw ScriptError("focus lost or focus gained");
+    world_.focus(w[1] == "gained");
+}
+
+void Runner::cmd_screenshot(const Words& w) {
+    if (!screenshot) throw ScriptError("drawing is not available in this program");
+    std::string error;
+    if (!screenshot(w[1], &error)) throw ScriptError("screenshot failed: " + error);
+}
+
+void Runner::cmd_quit(const Words&) {
+    quit_ = true;
+}
+
+void Runner::cmd_pref(const Words& w) {
     auto& p = world_.prefs();
     if (w.size() == 4 && w[1] == "int") {
         int v;
@@ -260,12 +297,13 @@ void Runner::cmd_pref(const std::vector<std::string>& w) {
     } else if (w.size() == 2 && w[1] == "clear") {
         p.delete_all();
     } else {
-        throw ScriptError("pref int KEY VALUE | pref float KEY VALUE | pref delete KEY | pref clear");
+        throw ScriptError(
+            "pref int KEY VALUE | pref float KEY VALUE | pref delete KEY | pref clear");
     }
     p.commit();
 }
 
-void Runner::cmd_key(const std::vector<std::string>& w) {
+void Runner::cmd_key(const Words& w) {
     if (w.size() < 2 || w.size() > 3) throw ScriptError("key NAME [down|up]");
     const std::string name = w[1];
     if (!engine::Input::valid_key_name(name)) throw ScriptError("unknown key '" + name + "'");
@@ -282,7 +320,7 @@ void Runner::cmd_key(const std::vector<std::string>& w) {
     }
 }
 
-void Runner::cmd_tap(const std::vector<std::string>& w) {
+void Runner::cmd_tap(const Words& w) {
     if (w.size() != 1 && w.size() != 3) throw ScriptError("tap [X Y]");
     const engine::Vec2 p = point(w, 1);
     auto& in = world_.input();
@@ -309,7 +347,7 @@ void Runner::release_button() {
         if (auto* b = o->find_component<engine::Button>()) b->release();
 }
 
-void Runner::cmd_mouse(const std::vector<std::string>& w) {
+void Runner::cmd_mouse(const Words& w) {
     auto& in = world_.input();
     if (w.size() >= 2 && w[1] == "down" && (w.size() == 2 || w.size() == 4)) {
         mouse_pos_ = point(w, 2);
@@ -324,7 +362,7 @@ void Runner::cmd_mouse(const std::vector<std::string>& w) {
     }
 }
 
-void Runner::cmd_swipe(const std::vector<std::string>& w) {
+void Runner::cmd_swipe(const Words& w) {
     if ((w.size() != 2 && w.size() != 4) || (w[1] != "up" && w[1] != "down"))
         throw ScriptError("swipe up|down [X Y]");
     const engine::Vec2 start = point(w, 2);
@@ -336,17 +374,18 @@ void Runner::cmd_swipe(const std::vector<std::string>& w) {
     advance(3);
 }
 
-void Runner::cmd_press(const std::vector<std::string>& w) {
+void Runner::cmd_press(const Words& w) {
     if (w.size() != 2) throw ScriptError("press OBJECT");
     engine::Object* o = world_.find(w[1]);
     if (!o) throw ScriptError("no active object named '" + w[1] + "'");
     auto* b = o->find_component<engine::Button>();
     if (!b) throw ScriptError("'" + w[1] + "' has no button");
-    if (!b->interactable || !b->enabled) throw ScriptError("button '" + w[1] + "' is not interactable");
+    if (!b->interactable || !b->enabled)
+        throw ScriptError("button '" + w[1] + "' is not interactable");
     b->click();
 }
 
-void Runner::cmd_slide(const std::vector<std::string>& w) {
+void Runner::cmd_slide(const Words& w) {
     float fraction;
     if (w.size() != 3 || !to_number(w[2], fraction) || fraction < 0 || fraction > 1)
         throw ScriptError("slide OBJECT FRACTION (0 to 1)");
@@ -354,11 +393,12 @@ void Runner::cmd_slide(const std::vector<std::string>& w) {
     if (!o) throw ScriptError("no active object named '" + w[1] + "'");
     auto* s = o->find_component<engine::Slider>();
     if (!s) throw ScriptError("'" + w[1] + "' has no slider");
-    if (!s->interactable || !s->enabled) throw ScriptError("slider '" + w[1] + "' is not interactable");
+    if (!s->interactable || !s->enabled)
+        throw ScriptError("slider '" + w[1] + "' is not interactable");
     s->set_from_drag(fraction);
 }
 
-void Runner::cmd_scroll(const std::vector<std::string>& w) {
+void Runner::cmd_scroll(const Words& w) {
     float fraction;
     if (w.size() != 3 || !to_number(w[2], fraction) || !(fraction >= 0 && fraction <= 1))
         throw ScriptError("scroll OBJECT FRACTION (0 to 1)");
@@ -369,7 +409,7 @@ void Runner::cmd_scroll(const std::vector<std::string>& w) {
     v->set_fraction(fraction);
 }
 
-void Runner::cmd_wheel(const std::vector<std::string>& w) {
+void Runner::cmd_wheel(const Words& w) {
     float x, y, notches;
     if (w.size() != 4 || !to_number(w[1], x) || !to_number(w[2], y) || !to_number(w[3], notches) ||
         !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(notches))
@@ -377,7 +417,7 @@ void Runner::cmd_wheel(const std::vector<std::string>& w) {
     pointer_.wheel(world_, {x, y}, notches);
 }
 
-void Runner::cmd_drag(const std::vector<std::string>& w) {
+void Runner::cmd_drag(const Words& w) {
     float v[4];
     bool ok = w.size() == 5;
     for (size_t i = 0; ok && i < 4; ++i)
@@ -403,7 +443,7 @@ void Runner::cmd_drag(const std::vector<std::string>& w) {
     advance(steps + 1);
 }
 
-void Runner::cmd_action(const std::vector<std::string>& w) {
+void Runner::cmd_action(const Words& w) {
     if (w.size() != 2) throw ScriptError("action CLASS.METHOD");
     const engine::ActionInfo* a = engine::find_action(w[1]);
     if (!a) throw ScriptError("no action named '" + w[1] + "'");
@@ -414,8 +454,10 @@ void Runner::cmd_action(const std::vector<std::string>& w) {
 
 Runner::FieldRef Runner::resolve_field(const std::string& expr) const {
     const auto last = expr.rfind('.');
-    const auto mid = last == std::string::npos || last == 0 ? std::string::npos : expr.rfind('.', last - 1);
-    if (mid == std::string::npos) throw ScriptError("expected OBJECT.CLASS.FIELD, not '" + expr + "'");
+    const auto mid =
+        last == std::string::npos || last == 0 ? std::string::npos : expr.rfind('.', last - 1);
+    if (mid == std::string::npos)
+        throw ScriptError("expected OBJECT.CLASS.FIELD, not '" + expr + "'");
     const std::string obj = expr.substr(0, mid), cls = expr.substr(mid + 1, last - mid - 1),
                       field = expr.substr(last + 1);
     const engine::ClassInfo* ci = engine::find_class(cls);
@@ -447,7 +489,7 @@ Runner::FieldRef Runner::resolve_field(const std::string& expr) const {
     return {comp, fi};
 }
 
-void Runner::cmd_set(const std::vector<std::string>& w) {
+void Runner::cmd_set(const Words& w) {
     if (w.size() != 3) throw ScriptError("set OBJECT.CLASS.FIELD VALUE");
     auto [comp, field] = resolve_field(w[1]);
     try {
@@ -457,7 +499,7 @@ void Runner::cmd_set(const std::vector<std::string>& w) {
     }
 }
 
-void Runner::cmd_spawn(const std::vector<std::string>& w) {
+void Runner::cmd_spawn(const Words& w) {
     if (w.size() != 4) throw ScriptError("spawn TEMPLATE X Y");
     engine::Object* t = world_.spawn_template(w[1]);
     if (!t) throw ScriptError("the scene registered no template '" + w[1] + "'");
@@ -467,13 +509,15 @@ void Runner::cmd_spawn(const std::vector<std::string>& w) {
     world_.clone(*t, engine::Vec2{x, y});
 }
 
-void Runner::cmd_ad(const std::vector<std::string>& w) {
+void Runner::cmd_ad(const Words& w) {
     if (w.size() != 2) throw ScriptError("ad watch | ad close | ad fail | ad fill");
     auto& net = world_.ads();
     if (w[1] == "watch" || w[1] == "close") {
         if (!net.showing()) throw ScriptError("no advert is showing");
-        if (w[1] == "watch") net.finish_showing();
-        else net.close_showing();
+        if (w[1] == "watch")
+            net.finish_showing();
+        else
+            net.close_showing();
     } else if (w[1] == "fail" || w[1] == "fill") {
         net.set_fill(w[1] == "fill");
     } else {
@@ -483,22 +527,25 @@ void Runner::cmd_ad(const std::vector<std::string>& w) {
 
 engine::Json Runner::pref_value(const std::string& key) const {
     for (auto& [k, v] : world_.prefs().entries())
-        if (k == key) return v.kind == engine::PrefValue::Kind::Int ? engine::Json(v.i) : engine::Json(v.f);
+        if (k == key)
+            return v.kind == engine::PrefValue::Kind::Int ? engine::Json(v.i) : engine::Json(v.f);
     return engine::Json();
 }
 
-void Runner::cmd_print(const std::vector<std::string>& w) {
+void Runner::cmd_print(const Words& w) {
     if (w.size() < 2) throw ScriptError("print what?");
     engine::Json out;
     const std::string& what = w[1];
     if (what == "prefs" && w.size() == 2) {
         out = engine::Json::object();
         for (auto& [k, v] : world_.prefs().entries())
-            out.set(k, v.kind == engine::PrefValue::Kind::Int ? engine::Json(v.i) : engine::Json(v.f));
+            out.set(k,
+                    v.kind == engine::PrefValue::Kind::Int ? engine::Json(v.i) : engine::Json(v.f));
     } else if (what == "pref") {
         if (w.size() < 3) throw ScriptError("print pref KEY...");
         out = engine::Json::object();
-        for (size_t i = 2; i < w.size(); ++i) out.set(w[i], pref_value(w[i]));
+        for (size_t i = 2; i < w.size(); ++i)
+            out.set(w[i], pref_value(w[i]));
     } else if (what == "object") {
         if (w.size() != 3) throw ScriptError("print object NAME");
         auto describe = [](const engine::Object& o) {
@@ -523,20 +570,24 @@ void Runner::cmd_print(const std::vector<std::string>& w) {
             out = describe(*found.front());
         } else {
             out = engine::Json::array();
-            for (const auto* o : found) out.push(describe(*o));
+            for (const auto* o : found)
+                out.push(describe(*o));
         }
     } else if (what == "tagged") {
         if (w.size() != 3) throw ScriptError("print tagged TAG");
         out = engine::Json::array();
-        for (auto* o : world_.find_all_with_tag(w[2])) out.push(o->name());
+        for (auto* o : world_.find_all_with_tag(w[2]))
+            out.push(o->name());
     } else if (what == "ads" && w.size() == 2) {
         out = engine::Json::array();
-        for (auto& c : world_.ads().calls()) out.push(c);
+        for (auto& c : world_.ads().calls())
+            out.push(c);
     } else if (what == "objects" && w.size() == 2) {
         out = engine::Json(static_cast<uint64_t>(world_.object_count()));
     } else if (what == "log" && w.size() == 2) {
         out = engine::Json::array();
-        for (auto& l : engine::log_sink().lines()) out.push(l);
+        for (auto& l : engine::log_sink().lines())
+            out.push(l);
     } else {
         out = engine::Json::object();
         for (size_t i = 1; i < w.size(); ++i) {
@@ -561,7 +612,7 @@ engine::Json Runner::eval(const std::vector<std::string>& w, size_t& i) const {
     return field->get(*comp);
 }
 
-void Runner::cmd_expect(const std::vector<std::string>& w, const std::string&) {
+void Runner::cmd_expect(const Words& w) {
     if (w.size() < 4) throw ScriptError("expect EXPR OP VALUE");
     size_t i = 1;
     const engine::Json actual = eval(w, i);
@@ -569,7 +620,8 @@ void Runner::cmd_expect(const std::vector<std::string>& w, const std::string&) {
     const std::string& op = w[i];
     const std::string& expected = w[i + 1];
     static const std::vector<std::string> ops{"==", "!=", "<", "<=", ">", ">="};
-    if (std::find(ops.begin(), ops.end(), op) == ops.end()) throw ScriptError("unknown operator '" + op + "'");
+    if (std::find(ops.begin(), ops.end(), op) == ops.end())
+        throw ScriptError("unknown operator '" + op + "'");
 
     bool ok;
     double want;
@@ -579,8 +631,12 @@ void Runner::cmd_expect(const std::vector<std::string>& w, const std::string&) {
         const double got = actual.number();
         const double tol = 1e-6 * std::max(1.0, std::max(std::fabs(got), std::fabs(want)));
         const bool eq = std::fabs(got - want) <= tol;
-        ok = op == "==" ? eq : op == "!=" ? !eq : op == "<" ? got < want && !eq : op == "<=" ? got <= want || eq
-           : op == ">" ? got > want && !eq : got >= want || eq;
+        ok = op == "=="   ? eq
+             : op == "!=" ? !eq
+             : op == "<"  ? got < want && !eq
+             : op == "<=" ? got <= want || eq
+             : op == ">"  ? got > want && !eq
+                          : got >= want || eq;
     } else {
         if (op != "==" && op != "!=") throw ScriptError("'" + op + "' compares numbers only");
         const std::string got = actual.is_string() ? actual.string() : actual.dump();

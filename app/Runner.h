@@ -1,7 +1,8 @@
 #pragma once
 // The headless scenario runner: one command a line drives the game and prints what it sees as
 // JSON lines. The command set is a stable interface (stored scenarios depend on it): add
-// commands, never change what one means.
+// commands, never change what one means. Each command is a row of the table in Runner.cpp (name,
+// arguments, help line, handler); `fenu --help` prints that table.
 //
 //   seed N
 //   pref int KEY VALUE | pref float KEY VALUE | pref delete KEY | pref clear
@@ -73,6 +74,8 @@ public:
     // script error). `quit` ends the script early with 0.
     int run(std::istream& in, const std::string& file_name);
     void advance(long frames);
+    // The command list, one line a command, as `--help` prints it.
+    static std::string command_help();
     bool quit_requested() const { return quit_; }
 
 private:
@@ -82,25 +85,43 @@ private:
     struct ExpectFailed {
         std::string message;
     };
-    void execute(const std::vector<std::string>& w, const std::string& line);
-    void cmd_pref(const std::vector<std::string>& w);
-    void cmd_key(const std::vector<std::string>& w);
-    void cmd_tap(const std::vector<std::string>& w);
-    void cmd_mouse(const std::vector<std::string>& w);
+    using Words = std::vector<std::string>;
+    // One scenario command: its name, its arguments and help line for `--help`, how many words
+    // a line of it has (0: the handler checks), and what it does.
+    struct Command {
+        const char* name;
+        const char* arguments;
+        const char* help;
+        size_t words;
+        void (Runner::*handler)(const Words&);
+    };
+    static const std::vector<Command>& commands();
+    void execute(const Words& w);
+    void cmd_seed(const Words& w);
+    void cmd_pref(const Words& w);
+    void cmd_scene(const Words& w);
+    void cmd_frames(const Words& w);
+    void cmd_seconds(const Words& w);
+    void cmd_key(const Words& w);
+    void cmd_tap(const Words& w);
+    void cmd_mouse(const Words& w);
     void press_button(engine::Vec2 p);
     void release_button();
-    void cmd_swipe(const std::vector<std::string>& w);
-    void cmd_press(const std::vector<std::string>& w);
-    void cmd_slide(const std::vector<std::string>& w);
-    void cmd_scroll(const std::vector<std::string>& w);
-    void cmd_wheel(const std::vector<std::string>& w);
-    void cmd_drag(const std::vector<std::string>& w);
-    void cmd_action(const std::vector<std::string>& w);
-    void cmd_set(const std::vector<std::string>& w);
-    void cmd_spawn(const std::vector<std::string>& w);
-    void cmd_ad(const std::vector<std::string>& w);
-    void cmd_print(const std::vector<std::string>& w);
-    void cmd_expect(const std::vector<std::string>& w, const std::string& line);
+    void cmd_swipe(const Words& w);
+    void cmd_press(const Words& w);
+    void cmd_slide(const Words& w);
+    void cmd_scroll(const Words& w);
+    void cmd_wheel(const Words& w);
+    void cmd_drag(const Words& w);
+    void cmd_action(const Words& w);
+    void cmd_set(const Words& w);
+    void cmd_spawn(const Words& w);
+    void cmd_focus(const Words& w);
+    void cmd_ad(const Words& w);
+    void cmd_print(const Words& w);
+    void cmd_expect(const Words& w);
+    void cmd_screenshot(const Words& w);
+    void cmd_quit(const Words& w);
 
     struct FieldRef {
         engine::Component* component;
@@ -116,10 +137,10 @@ private:
     int fps_;
     std::ostream& out_;
     std::ostream& err_;
-    long frame_ = 0; // frames advanced so far
+    long frame_ = 0;                                       // frames advanced so far
     std::multimap<long, std::function<void()>> scheduled_; // input changes due before a frame
     engine::Vec2 mouse_pos_{640, 360};
-    engine::PointerRouter pointer_; // drags and the wheel reach the widgets as in a window
+    engine::PointerRouter pointer_;       // drags and the wheel reach the widgets as in a window
     engine::Ref<engine::Object> pressed_; // the button a tap or mouse press went down on
     bool quit_ = false;
 };

@@ -401,14 +401,19 @@ void velos_misiones(const Lienzo& l, Componentes& c) {
     oso.b_fondo_misiones_go = l.velo("b_fondo_misiones").object();
 }
 
-void paneles_misiones(const Lienzo& l, Componentes& c) {
+// The top edge of the mission panels' box.
+float arriba_misiones() {
+    return d.misiones.y + d.caja_misiones.y / 2;
+}
+
+// Fixed missions.
+void panel_misiones_fijas(const Lienzo& l, Componentes& c) {
     Oso& oso = c.oso;
     Misiones& m = c.misiones;
-    // Fixed missions.
     auto& fijo = l.panel("P_misiones", d.misiones, d.caja_misiones);
     oso.P_misiones_go = fijo.object();
     const Lienzo f = l.en(fijo.object());
-    const float arriba = d.misiones.y + d.caja_misiones.y / 2;
+    const float arriba = arriba_misiones();
     m.txt_nivel = f.texto("txt_nivel", {d.misiones.x - 280, arriba - 32}, "", 26, {160, 40});
     // The bar's text also carries the level message, so it gets the room of a short phrase.
     m.Barra_nivel_v = f.barra("Barra_nivel", {d.misiones.x - 50, arriba - 32}, {300, 20}, amarillo);
@@ -426,11 +431,16 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
     // Shown by the missions once the run is over.
     continuar.object().set_active(false);
     oso.btn_play_m_p_anim = f.color_boton(continuar, "btn_play");
+}
 
-    // Random missions, with their reward and the two skips by video.
+// Random missions, with their reward and the two skips by video.
+void panel_misiones_random(const Lienzo& l, Componentes& c) {
+    Oso& oso = c.oso;
+    Misiones& m = c.misiones;
     auto& azar = l.panel("P_misiones_random", d.misiones, d.caja_misiones);
     oso.P_misiones_random_go = azar.object();
     const Lienzo r = l.en(azar.object());
+    const float arriba = arriba_misiones();
     m.txt_premio_random =
         r.texto("txt_premio_random", {d.misiones.x - 280, arriba - 32}, "", 26, {160, 40});
     m.Barra_nivel_v_random =
@@ -494,8 +504,11 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
                                 {110, 56}, "\u25B6", 30, "Oso.Fondo_misiones", oso.object());
     m.boton_continuar_random = continuar_r.object();
     oso.btn_play_m_r_p_anim = r.color_boton(continuar_r, "btn_play");
+}
 
-    // The tabs, each in its unselected and its selected look.
+// The tabs, each in its unselected and its selected look.
+void pestanas_misiones(const Lienzo& l, Componentes& c) {
+    Oso& oso = c.oso;
     struct Pestana {
         const char* nombre;
         const core::Textos& etiqueta;
@@ -526,8 +539,8 @@ void paneles_misiones(const Lienzo& l, Componentes& c) {
          &Oso::txt_mision_random_btn_2, blanco},
     };
     for (const Pestana& p : pestanas) {
-        auto& b = l.boton(p.nombre, {d.misiones.x + p.dx, d.pestanas_y}, {360, 50}, en(p.etiqueta), 22,
-                          p.accion, oso.object());
+        auto& b = l.boton(p.nombre, {d.misiones.x + p.dx, d.pestanas_y}, {360, 50}, en(p.etiqueta),
+                          22, p.accion, oso.object());
         b.color = p.color;
         // The random panel opens only through its tab, which also puts its skip labels into
         // the player's language.
@@ -661,7 +674,9 @@ void construir_hud(Componentes& c) {
     boton_pausa(l, c);
     cartera(l, c);
     panel_pausa(l, c, fundido);
-    paneles_misiones(l, c);
+    panel_misiones_fijas(l, c);
+    panel_misiones_random(l, c);
+    pestanas_misiones(l, c);
     panel_regalos(l, c);
     // A scene binding: the mission skips and the results' video button in the stored language.
     c.oso.Traducir_btn_misiones();

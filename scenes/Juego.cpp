@@ -21,6 +21,7 @@
 #include "game/ads/Ads_red.h"
 #include "game/ads/Ads_rev_red.h"
 #include "game/art/Looks.h"
+#include "game/core/Etiquetas.h"
 #include "game/missions/Misiones.h"
 #include "game/powerups/Miel.h"
 #include "game/powerups/Power_ups.h"
@@ -113,7 +114,7 @@ void visuales_oso(engine::World& w, Object& oso_go, Power_ups& pu) {
     campo.order = orden_oso - 3;
     pu.iman_go = iman;
     Object& doblador = area(w, oso_go, "duplicador_colider", t.radio_duplicador);
-    doblador.set_tag("Duplicador_2");
+    doblador.set_tag(std::string(core::tag_duplicador_2));
     pu.duplicador_colider = doblador;
 
     Object& polvo = w.create("destruccion_piedra", &oso_go);
@@ -149,18 +150,20 @@ Object& camara(engine::World& w) {
     return cam;
 }
 
-} // namespace
+// ---- services: volumes, language, the effect player, the run music, click sounds
+struct Servicios {
+    Control_sonido& sonido;
+    Idioma& idioma;
+    Efectos_audio& efectos;
+    Sonido_fondo& musica;
+    engine::AudioSource& click;
+    engine::AudioSource& power_up;
+    engine::AudioSource& regalo;
+    engine::AudioSource& regalo_super;
+    engine::AudioSource& mision;
+};
 
-void construir(engine::World& w) {
-    static const bool looks = (game::register_game_looks(), true);
-    (void)looks;
-    const Tuning& t = tuning;
-    const engine::Settings& ajustes = w.settings();
-    // A run left from the pause panel comes back at time scale 0; a new run always runs.
-    w.set_time_scale(1);
-    w.physics().set_gravity({0, -t.gravedad});
-
-    // ---- services: volumes, language, the effect player, the run music, click sounds
+Servicios servicios(engine::World& w) {
     Object& sonido_go = w.create("Control_sonido");
     auto& sonido = sonido_go.add<Control_sonido>();
 
@@ -179,53 +182,67 @@ void construir(engine::World& w) {
     auto& pista = musica_go.add<engine::AudioSource>();
     pista.loop = true;
     pista.volume = w.prefs().has_key("volumen_musica") ? w.prefs().get_float("volumen_musica")
-                                                       : t.volumen_musica_inicial;
+                                                       : tuning.volumen_musica_inicial;
     auto& musica = musica_go.add<Sonido_fondo>();
     musica.Audio_fondo = "music_run";
 
     auto& click = fuente(w, "Sonido_click", "click");
-    auto& sonido_power_up = fuente(w, "Sonido_power_up", "power_up");
-    auto& sonido_regalo = fuente(w, "Sonido_regalo", "gift");
-    auto& sonido_regalo_super = fuente(w, "Sonido_regalo_super", "gift");
-    auto& sonido_mision = fuente(w, "Sonido_mision", "level_up");
+    auto& power_up = fuente(w, "Sonido_power_up", "power_up");
+    auto& regalo = fuente(w, "Sonido_regalo", "gift");
+    auto& regalo_super = fuente(w, "Sonido_regalo_super", "gift");
+    auto& mision = fuente(w, "Sonido_mision", "level_up");
+    return {sonido, idioma, efectos, musica, click, power_up, regalo, regalo_super, mision};
+}
 
-    Object& cam = camara(w);
-
-    // ---- the conveyor and its zones
+// ---- the conveyor and its zones
+Motor_zonas& cinta(engine::World& w, Object& cam, const Servicios& s) {
     Object& motor_go = w.create("Motor_zonas");
     auto& motor = motor_go.add<Motor_zonas>();
     motor.contenedor_zonas_go = w.create("Contenedor_zonas");
     motor.micamara = cam.find_component<engine::Camera>();
-    motor.audio_script_fondo = musica;
+    motor.audio_script_fondo = s.musica;
     construir_zonas(w, motor);
+    return motor;
+}
 
-    // ---- what the run reads and writes: missions, store, wallet and records, adverts
+// ---- what the run reads and writes: missions, store, wallet and records, adverts
+struct Registros {
+    Misiones& misiones;
+    Store& store;
+    Estadisticas_finales& estadisticas;
+    Ads_intersticial& ads_int;
+    Ads_rev_red& ads_rev;
+    Ads_red& ads_red;
+};
+
+Registros registros(engine::World& w, const Servicios& s, Motor_zonas& motor) {
+    const engine::Settings& ajustes = w.settings();
     auto& misiones = w.create("Misiones").add<Misiones>();
     motor.Misiones_script = misiones;
-    misiones.control_sonido_script = sonido;
-    misiones.Idioma_script = idioma;
-    misiones.efecto_click = click;
-    misiones.audio_mision_random = sonido_mision;
+    misiones.control_sonido_script = s.sonido;
+    misiones.Idioma_script = s.idioma;
+    misiones.efecto_click = s.click;
+    misiones.audio_mision_random = s.mision;
 
     auto& store = w.create("Store").add<Store>();
     motor.Store_script = store;
-    store.efecto_click = click;
-    store.select_power_up = sonido_power_up;
-    store.control_sonido_script = sonido;
-    store.Idioma_script = idioma;
+    store.efecto_click = s.click;
+    store.select_power_up = s.power_up;
+    store.control_sonido_script = s.sonido;
+    store.Idioma_script = s.idioma;
 
     // The store finds the results component by this name.
     auto& estadisticas = w.create("Estadisticas").add<Estadisticas_finales>();
-    estadisticas.efecto_click = click;
-    estadisticas.control_sonido_script = sonido;
+    estadisticas.efecto_click = s.click;
+    estadisticas.control_sonido_script = s.sonido;
 
     auto& ads_int = w.create("Ads_intersticial").add<Ads_intersticial>();
     ads_int.intersticial_Id = ajustes.ad_unit_interstitial;
     ads_int.reward_poder_Id = ajustes.ad_unit_reward_power;
     ads_int.reward_mision_1_Id = ajustes.ad_unit_reward_mission_1;
     ads_int.reward_mision_2_Id = ajustes.ad_unit_reward_mission_2;
-    ads_int.efecto_power_up = sonido_power_up;
-    ads_int.control_sonido_script = sonido;
+    ads_int.efecto_power_up = s.power_up;
+    ads_int.control_sonido_script = s.sonido;
     ads_int.mision_script = misiones;
 
     auto& ads_rev = w.create("Ads_rev_red").add<Ads_rev_red>();
@@ -236,16 +253,14 @@ void construir(engine::World& w) {
     auto& ads_red = w.create("Ads_red").add<Ads_red>();
     ads_red.reward_dup_Id = ajustes.ad_unit_reward_coins;
     ads_red.estadisticas_script = estadisticas;
+    return {misiones, store, estadisticas, ads_int, ads_rev, ads_red};
+}
 
-    // ---- the follow point, before the bear: it takes the bear's height first in every
-    // physics step, so the pull towards it is only ever sideways.
-    Object& objetivo = w.create("Target_oso");
-    objetivo.set_position(t.casa_oso);
-    auto& seguimiento = objetivo.add<Target_oso>();
-
-    // ---- the bear: body, look, foot sensor, the run and the power-up engine
+// The bear's object: body, look, jump sound, and its foot sensor.
+Object& cuerpo_oso(engine::World& w) {
+    const Tuning& t = tuning;
     Object& oso_go = w.create("Oso");
-    oso_go.set_tag("Oso");
+    oso_go.set_tag(std::string(core::tag_oso));
     oso_go.set_position(t.casa_oso);
     auto& cuerpo = oso_go.add<engine::RigidBody>();
     cuerpo.mass = t.masa_oso;
@@ -257,8 +272,8 @@ void construir(engine::World& w) {
     spr.order = orden_oso;
     oso_go.add<engine::Animator>().set_bool("salto", true);
     oso_go.add<engine::AudioSource>().clip = "jump"; // stopped by the conveyor at the end
-    auto& oso = oso_go.add<Oso>();
-    auto& pu = oso_go.add<Power_ups>();
+    oso_go.add<Oso>();
+    oso_go.add<Power_ups>();
 
     Object& pie = w.create("Pie_oso", &oso_go);
     pie.set_local_position({0, t.pie_oso_y});
@@ -266,81 +281,133 @@ void construir(engine::World& w) {
     // bear stands on.
     pie.add<engine::BoxCollider>(t.pie_oso);
     pie.add<Contacto_suelo>();
+    return oso_go;
+}
 
-    oso.spr = spr;
-    oso.efecto_click = click;
-    oso.control_sonido_script = sonido;
-    oso.audiofx_script = efectos;
+// The run component's references, and the two star layers behind the camera it switches.
+void enlazar_oso(engine::World& w, Oso& oso, Object& cam, const Servicios& s, const Registros& r,
+                 Motor_zonas& motor, Object& objetivo) {
+    const Tuning& t = tuning;
+    Object& oso_go = oso.object();
+    auto& pu = oso_go.component<Power_ups>();
+    oso.spr = oso_go.component<engine::Sprite>();
+    oso.efecto_click = s.click;
+    oso.control_sonido_script = s.sonido;
+    oso.audiofx_script = s.efectos;
     oso.motor_zonas_script = motor;
     oso.oso_interno_go = w.create("Oso_interno", &oso_go);
     oso.oso_interno_script = pu;
     oso.target = objetivo;
-    seguimiento.target = oso_go;
-    oso.Nivel_script = misiones;
+    objetivo.component<Target_oso>().target = oso_go;
+    oso.Nivel_script = r.misiones;
     oso.speed = t.speed;
     oso.power_up_script = pu;
-    oso.store_script = store;
-    oso.estadisticas_script = estadisticas;
-    oso.Idioma_script = idioma;
+    oso.store_script = r.store;
+    oso.estadisticas_script = r.estadisticas;
+    oso.Idioma_script = s.idioma;
     oso.Swipe_min_y = t.Swipe_min_y;
-    oso.caja_normal = sonido_regalo;
-    oso.caja_super = sonido_regalo_super;
-    oso.sonido_fondo_script = musica;
-    oso.ads_intersticial_script = ads_int;
+    oso.caja_normal = s.regalo;
+    oso.caja_super = s.regalo_super;
+    oso.sonido_fondo_script = s.musica;
+    oso.ads_intersticial_script = r.ads_int;
     for (auto [campo, variante] :
          {std::pair{&Oso::estrellas_f_1, 1}, std::pair{&Oso::estrellas_f_2, 2}}) {
         Object& estrellas = w.create("estrellas_f_" + std::to_string(variante), &cam);
-        auto& s = estrellas.add<engine::Sprite>();
-        s.look = "stars_" + std::to_string(variante);
-        s.size = t.cielo;
-        s.order = -99;
+        auto& spr = estrellas.add<engine::Sprite>();
+        spr.look = "stars_" + std::to_string(variante);
+        spr.size = t.cielo;
+        spr.order = -99;
         oso.*campo = estrellas;
     }
+}
 
-    pu.Store_script = store;
-    pu.est_go = estadisticas.object();
-    pu.control_sonido_script = sonido;
-    pu.efecto_power_up = sonido_power_up;
+// The power-up engine's references and looks, and the honey it brings in.
+void enlazar_power_ups(engine::World& w, Power_ups& pu, const Servicios& s, const Registros& r) {
+    const Tuning& t = tuning;
+    Object& oso_go = pu.object();
+    pu.Store_script = r.store;
+    pu.est_go = r.estadisticas.object();
+    pu.control_sonido_script = s.sonido;
+    pu.efecto_power_up = s.power_up;
     visuales_oso(w, oso_go, pu);
 
     // The honey waits parked until its floating pickup brings it in.
     Object& miel_go = w.create("Miel");
-    miel_go.set_tag("miel");
+    miel_go.set_tag(std::string(core::tag_miel));
     miel_go.set_position(Miel::posicion_parqueo);
     auto& miel_spr = miel_go.add<engine::Sprite>();
     miel_spr.look = "honey";
     miel_spr.size = {t.tamano_miel, t.tamano_miel};
     miel_spr.order = orden_oso - 1;
     miel_go.add<engine::CircleCollider>(t.tamano_miel / 2).is_trigger = true;
-    miel_go.add<Miel>().Oso_script = oso;
+    miel_go.add<Miel>().Oso_script = oso_go.component<Oso>();
     pu.Miel_go = miel_go;
+}
 
-    motor.Oso_go = oso_go;
-    cam.component<Camara_movimiento>().seguimiento = oso_go;
-    misiones.Oso_script = oso;
-    misiones.power_up_script = pu;
-    estadisticas.Oso_script = oso;
-    estadisticas.power_up_script = pu;
-    ads_int.oso_script = oso;
-    ads_int.power_up_script = pu;
-    ads_rev.oso_script = oso;
-    ads_red.oso_script = oso;
+// The holders made before the bear learn of it.
+void presentar_oso(Oso& oso, Power_ups& pu, Object& cam, const Registros& r, Motor_zonas& motor) {
+    motor.Oso_go = oso.object();
+    cam.component<Camara_movimiento>().seguimiento = oso.object();
+    r.misiones.Oso_script = oso;
+    r.misiones.power_up_script = pu;
+    r.estadisticas.Oso_script = oso;
+    r.estadisticas.power_up_script = pu;
+    r.ads_int.oso_script = oso;
+    r.ads_int.power_up_script = pu;
+    r.ads_rev.oso_script = oso;
+    r.ads_red.oso_script = oso;
+}
 
-    // ---- the run start and the clock
+// ---- the run start and the clock
+Cronometro& reloj(engine::World& w, const Servicios& s, const Registros& r, Motor_zonas& motor,
+                  Oso& oso) {
     auto& comienzo = w.create("Comienzo").add<Comienzo>();
     comienzo.motor_zonas_script = motor;
-    comienzo.audio_script_fondo = musica;
+    comienzo.audio_script_fondo = s.musica;
     auto& cronometro = w.create("Cronometro").add<Cronometro>();
     cronometro.motor_zonas_script = motor;
     cronometro.Oso_script = oso;
-    misiones.Cronometro_script = cronometro;
-    estadisticas.cronometro_script = cronometro;
+    r.misiones.Cronometro_script = cronometro;
+    r.estadisticas.cronometro_script = cronometro;
+    return cronometro;
+}
+
+} // namespace
+
+void construir(engine::World& w) {
+    static const bool looks = (game::register_game_looks(), true);
+    (void)looks;
+    const Tuning& t = tuning;
+    // A run left from the pause panel comes back at time scale 0; a new run always runs.
+    w.set_time_scale(1);
+    w.physics().set_gravity({0, -t.gravedad});
+
+    const Servicios s = servicios(w);
+    Object& cam = camara(w);
+    Motor_zonas& motor = cinta(w, cam, s);
+    const Registros r = registros(w, s, motor);
+
+    // ---- the follow point, before the bear: it takes the bear's height first in every
+    // physics step, so the pull towards it is only ever sideways.
+    Object& objetivo = w.create("Target_oso");
+    objetivo.set_position(t.casa_oso);
+    objetivo.add<Target_oso>();
+
+    // ---- the bear: body, look, foot sensor, the run and the power-up engine
+    Object& oso_go = cuerpo_oso(w);
+    auto& oso = oso_go.component<Oso>();
+    auto& pu = oso_go.component<Power_ups>();
+    enlazar_oso(w, oso, cam, s, r, motor, objetivo);
+    enlazar_power_ups(w, pu, s, r);
+    presentar_oso(oso, pu, cam, r, motor);
+    Cronometro& cronometro = reloj(w, s, r, motor, oso);
 
     construir_peligros(w);
     construir_cielo(w);
 
-    Componentes c{w,      oso,    pu,      motor,   cronometro, misiones, store, estadisticas,
-                  idioma, sonido, ads_int, ads_rev, ads_red};
+    Componentes c{
+        w,        oso,      pu,        motor,     cronometro, r.misiones, r.store, r.estadisticas,
+        s.idioma, s.sonido, r.ads_int, r.ads_rev, r.ads_red};
     construir_hud(c);
     construir_regalos(c);
     construir_recogibles(c);

@@ -16,6 +16,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Etiquetas.h"
 #include "game/run/Oso.h"
 #include "game/world/Abeja.h"
 #include "game/world/Bandas.h"
@@ -112,7 +113,7 @@ constexpr float velocidad_runner = 2;
 constexpr Vec2 limpieza_runner{1, 6};
 
 struct Forma {
-    const char* tag;
+    std::string_view tag;
     const char* look;
     Vec2 sprite;
     Vec2 caja; // the collider, centred on the object unless `desplazamiento` says
@@ -121,18 +122,18 @@ struct Forma {
 
 const Forma formas[] = {
     // Peligro::piedra .. Peligro::roca_montana, in the enum's order.
-    {"piedra", "stone", {1, 1}, {0.9f, 0.9f}, {}},
-    {"Enemigo", "golem", {1.3f, 1.6f}, {1.0f, 1.5f}, {}},
-    {"Spider", "spider", {1, 1.4f}, {0.8f, 0.7f}, {0, -0.3f}},
-    {"Spiderweb", "web", {1.4f, 1.4f}, {1.2f, 1.2f}, {}},
-    {"Tronco", "log", {1.8f, 0.8f}, {1.7f, 0.7f}, {}},
-    {"Fuego", "fire", {1, 1.2f}, {0.8f, 1.0f}, {0, -0.1f}},
-    {"Hielo", "ice", {1, 1}, {0.9f, 0.9f}, {}},
-    {"Captus", "cactus", {0.9f, 1.5f}, {0.7f, 1.4f}, {}},
-    {"Enemigo", "bee", {0.8f, 0.8f}, {0.6f, 0.5f}, {}},
-    {"Enemigo", "rolling_stone", {1.2f, 1.2f}, {1.1f, 1.1f}, {}},
-    {"Enemigo", "beach_ball", {1, 1}, {0.95f, 0.95f}, {}},
-    {"piedra", "stone_10", {1.8f, 1.6f}, {1.6f, 1.4f}, {}},
+    {core::tag_piedra, "stone", {1, 1}, {0.9f, 0.9f}, {}},
+    {core::tag_enemigo, "golem", {1.3f, 1.6f}, {1.0f, 1.5f}, {}},
+    {core::tag_spider, "spider", {1, 1.4f}, {0.8f, 0.7f}, {0, -0.3f}},
+    {core::tag_spiderweb, "web", {1.4f, 1.4f}, {1.2f, 1.2f}, {}},
+    {core::tag_tronco, "log", {1.8f, 0.8f}, {1.7f, 0.7f}, {}},
+    {core::tag_fuego, "fire", {1, 1.2f}, {0.8f, 1.0f}, {0, -0.1f}},
+    {core::tag_hielo, "ice", {1, 1}, {0.9f, 0.9f}, {}},
+    {core::tag_cactus, "cactus", {0.9f, 1.5f}, {0.7f, 1.4f}, {}},
+    {core::tag_enemigo, "bee", {0.8f, 0.8f}, {0.6f, 0.5f}, {}},
+    {core::tag_enemigo, "rolling_stone", {1.2f, 1.2f}, {1.1f, 1.1f}, {}},
+    {core::tag_enemigo, "beach_ball", {1, 1}, {0.95f, 0.95f}, {}},
+    {core::tag_piedra, "stone_10", {1.8f, 1.6f}, {1.6f, 1.4f}, {}},
 };
 
 // The runner's names for the hazard templates: the tags for the original eight, then the kinds
@@ -182,8 +183,8 @@ template <class H> void efectos_de(engine::World& w, H& h) {
 
 // The look and tag of a hazard, on an object made for it (named after its tag).
 Object& cuerpo(const Forma& f, Object& o) {
-    if (o.name().empty()) o.set_name(f.tag);
-    o.set_tag(f.tag);
+    if (o.name().empty()) o.set_name(std::string(f.tag));
+    o.set_tag(std::string(f.tag));
     auto& s = o.add<engine::Sprite>();
     s.look = f.look;
     s.size = f.sprite;
@@ -311,7 +312,7 @@ void armar_punto(Punto p, Object& o, Oso* oso) {
 
 void armar_plataforma(engine::World& w, Plataforma p, Object& o, float ancho, int zona,
                       Vec2 destino, float velocidad) {
-    o.set_tag("Plataforma");
+    o.set_tag(std::string(core::tag_plataforma));
     auto& s = o.add<engine::Sprite>();
     s.look = "platform_" + std::to_string(zona);
     s.size = {ancho, alto_plataforma};
@@ -465,28 +466,28 @@ void construir_peligros(engine::World& w) {
     elementos_para_el_runner(w);
 
     struct Moneda {
-        const char* tag;
+        std::string_view tag;
         const char* look; // bronze 1, silver 2, gold 4
     };
     const Moneda monedas[] = {
-        {"dinero", "coin_1"},
-        {"dinero_doble", "coin_2"},
-        {"dinero_4", "coin_4"},
+        {core::tag_dinero, "coin_1"},
+        {core::tag_dinero_doble, "coin_2"},
+        {core::tag_dinero_4, "coin_4"},
     };
     for (const Moneda& m : monedas) {
-        Object& t = w.create_template(m.tag);
-        t.set_tag(m.tag);
+        Object& t = w.create_template(std::string(m.tag));
+        t.set_tag(std::string(m.tag));
         auto& s = t.add<engine::Sprite>();
         s.look = m.look;
         s.size = {tamano_moneda, tamano_moneda};
         s.order = orden_peligros;
         t.add<engine::CircleCollider>(tamano_moneda / 2).is_trigger = true;
-        w.register_spawn(m.tag, t);
+        w.register_spawn(std::string(m.tag), t);
     }
 
     // The bees' kill line, behind the bear where nothing else is left to meet it.
     Object& fuera = w.create("Enemigo_fuera");
-    fuera.set_tag("Enemigo_fuera");
+    fuera.set_tag(std::string(core::tag_enemigo_fuera));
     fuera.set_position(linea_fuera);
     trigger(fuera, tamano_linea_fuera);
 }

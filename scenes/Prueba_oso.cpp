@@ -11,6 +11,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Etiquetas.h"
 #include "game/run/Crontolador_personaje.h"
 #include "game/run/Crontrolador_toca_suelo.h"
 #include "game/run/Oso_Aventura.h"
@@ -91,8 +92,10 @@ Object& bloque(engine::World& w, std::string nombre, std::string tag, std::strin
 void escenario(engine::World& w) {
     const Tuning& t = tuning;
     const std::string zona = "_" + std::to_string(t.zona);
-    bloque(w, "suelo", "suelo", "ground" + zona, {0, t.suelo_y}, {t.ancho_suelo, t.grosor_suelo});
-    bloque(w, "Plataforma", "Plataforma", "platform" + zona, t.plataforma, t.tamano_plataforma);
+    bloque(w, "suelo", std::string(core::tag_suelo), "ground" + zona, {0, t.suelo_y},
+           {t.ancho_suelo, t.grosor_suelo});
+    bloque(w, "Plataforma", std::string(core::tag_plataforma), "platform" + zona, t.plataforma,
+           t.tamano_plataforma);
 
     Object& fondo = w.create("fondo");
     fondo.set_position({0, t.suelo_y + t.alto_fondo / 2 - 0.1f});

@@ -9,6 +9,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/Etiquetas.h"
 #include "game/powerups/Arrojar_bomba.h"
 #include "game/powerups/Bomba.h"
 #include "game/powerups/Carne.h"
@@ -47,18 +48,18 @@ constexpr float vida_bomba = 1.5f;     // s
 // The floating pickups made here (the honey is made with the bear).
 struct Flotante {
     const char* nombre;
-    const char* tag;
+    std::string_view tag;
     const char* look;
     Vec2 parqueo;
 };
-const Flotante carne{"Carne", "Carne", "meat", Carne::posicion_parqueo};
-const Flotante regalo{"Regalos", "Regalo", "gift", Regalos::posicion_parqueo};
-const Flotante regalo_super{"Regalos_super", "Regalo_super", "gift_super",
+const Flotante carne{"Carne", core::tag_carne, "meat", Carne::posicion_parqueo};
+const Flotante regalo{"Regalos", core::tag_regalo, "gift", Regalos::posicion_parqueo};
+const Flotante regalo_super{"Regalos_super", core::tag_regalo_super, "gift_super",
                             Regalos_super::posicion_parqueo};
 
 // The look and the trigger of a pickup, without its own behaviour.
-Object& cuerpo_recogible(Object& o, const char* tag, const char* look, float tamano) {
-    o.set_tag(tag);
+Object& cuerpo_recogible(Object& o, std::string_view tag, const char* look, float tamano) {
+    o.set_tag(std::string(tag));
     auto& s = o.add<engine::Sprite>();
     s.look = look;
     s.size = {tamano, tamano};
@@ -93,14 +94,14 @@ Object& area_del_oso(engine::World& w, Object& oso, const char* nombre, float ra
 
 // Coin templates by value: their look follows the value the coin carries in its tag.
 struct Valor {
-    const char* tag;
+    std::string_view tag;
     bool dobles; // worth 2 or more
     bool cuatro; // worth 4
 };
 const Valor valores[] = {
-    {"dinero", false, false},
-    {"dinero_doble", true, false},
-    {"dinero_4", true, true},
+    {core::tag_dinero, false, false},
+    {core::tag_dinero_doble, true, false},
+    {core::tag_dinero_4, true, true},
 };
 
 void dar_moneda(engine::World& w) {
@@ -117,11 +118,11 @@ void dar_moneda(engine::World& w) {
 }
 
 void areas_de_valor(engine::World& w) {
-    for (const char* tag : {"Duplicar_monedas", "Monedas_normales"}) {
-        Object& t = w.create_template(tag);
-        t.set_tag(tag);
+    for (std::string_view tag : {core::tag_duplicar_monedas, core::tag_monedas_normales}) {
+        Object& t = w.create_template(std::string(tag));
+        t.set_tag(std::string(tag));
         t.add<engine::BoxCollider>(area_valor).is_trigger = true;
-        w.register_spawn(tag, t);
+        w.register_spawn(std::string(tag), t);
     }
 }
 
@@ -130,11 +131,11 @@ void areas_de_valor(engine::World& w) {
 void copias_quietas(engine::World& w) {
     struct Copia {
         const char* nombre;
-        const char* tag;
+        std::string_view tag;
         const char* look;
     };
     const Copia copias[] = {
-        {"miel_quieta", "miel", "honey"},
+        {"miel_quieta", core::tag_miel, "honey"},
         {"Carne_quieta", carne.tag, carne.look},
         {"Regalo_quieto", regalo.tag, regalo.look},
         {"Regalo_super_quieto", regalo_super.tag, regalo_super.look},
@@ -142,12 +143,12 @@ void copias_quietas(engine::World& w) {
     for (const Copia& c : copias) {
         Object& t = w.create_template(c.nombre);
         cuerpo_recogible(t, c.tag, c.look, tamano_flotante);
-        w.register_spawn(c.tag, t);
+        w.register_spawn(std::string(c.tag), t);
     }
     // A bomb that stays where it is put: solid and on a body, so solid hazards collide with it
     // and trigger hazards (fire) take it in.
     Object& bomba = w.create_template("Bomba");
-    bomba.set_tag("Bomba");
+    bomba.set_tag(std::string(core::tag_bomba));
     auto& s = bomba.add<engine::Sprite>();
     s.look = "bomb";
     s.size = {tamano_bomba, tamano_bomba};
@@ -161,7 +162,7 @@ void copias_quietas(engine::World& w) {
 // (built with the HUD, shown while a bomb runs) throws.
 void bombas(engine::World& w, Oso& oso, Power_ups& pu) {
     Object& plantilla = w.create_template("Bomba_1");
-    plantilla.set_tag("Bomba");
+    plantilla.set_tag(std::string(core::tag_bomba));
     auto& s = plantilla.add<engine::Sprite>();
     s.look = "bomb";
     s.size = {tamano_bomba, tamano_bomba};
@@ -216,7 +217,7 @@ void construir_recogibles(Componentes& c) {
     }
     w.create("Punto_iman", &oso_go);
     Object& sumidero = area_del_oso(w, oso_go, "Iman_monedas", radio_sumidero);
-    sumidero.set_tag("Iman_monedas");
+    sumidero.set_tag(std::string(core::tag_iman_monedas));
     sumidero.add<Iman_monedas>();
 
     // ---- coins and their values

@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Etiquetas.h"
 #include "game/powerups/Moneda.h"
 #include "game/run/Oso.h"
 #include "game/world/Bandas.h"
@@ -769,7 +770,7 @@ Tablas generar(engine::World& w, const Oso& oso) {
 // The family of the zone that holds a spawn point: its zone's marker says.
 Familia familia_de(const Object& punto) {
     const Object* zona = &punto;
-    while (zona->parent() && zona->tag() != "Zona" && zona->name() != "Zona0")
+    while (zona->parent() && zona->tag() != core::tag_zona && zona->name() != "Zona0")
         zona = zona->parent();
     for (const Object* h : zona->children())
         if (h->name() == "marcador") return tablas::familia_de_marcador(h->tag());

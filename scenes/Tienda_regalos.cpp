@@ -66,9 +66,9 @@ engine::AudioSource& sonido(engine::World& w, const char* nombre, const char* cl
     return s;
 }
 
-} // namespace
-
-void regalos_tienda(const Contexto& c, const Lienzo& raiz) {
+// The gift screen: its backdrop, the store's prize display placed for it, the closed box, the
+// sparkle, the sounds and the open and next buttons.
+Abrir_regalo_store& pantalla_regalo(const Contexto& c, const Lienzo& raiz) {
     engine::World& w = c.w;
     Store& store = c.store;
 
@@ -122,8 +122,13 @@ void regalos_tienda(const Contexto& c, const Lienzo& raiz) {
     pantalla.txt_regalo_siguiente =
         raiz.en(siguiente.object())
             .texto("txt_regalo_siguiente", r.siguiente, "Next", 32, r.caja_boton - Vec2{24, 14});
+    return pantalla;
+}
 
-    // The videos and the duplicate-prize button.
+// The videos and the duplicate-prize button.
+void videos(const Contexto& c, const Lienzo& raiz, Abrir_regalo_store& pantalla) {
+    engine::World& w = c.w;
+    Store& store = c.store;
     engine::Object& ads_go = w.create("Ads_store_go");
     auto& ads = ads_go.add<Ads_store_go>();
     ads.store_script = store;
@@ -142,8 +147,10 @@ void regalos_tienda(const Contexto& c, const Lienzo& raiz) {
     accion(w, "btn_caja_misteriosa", "Store.Comprar_caja_misteriosa", store.object());
     accion(w, "btn_caja_gratis", "Ads_store_go.Mostrar_reward_caja", ads_go);
     accion(w, "btn_video_monedas", "Ads_store_go.Mostrar_reward_dinero", ads_go);
+}
 
-    // The video buttons show only while the device is online.
+// The video buttons show only while the device is online; the banner and the advert holders.
+void conexion_y_anuncios(engine::World& w) {
     auto& conexion = w.create("Conexion").add<Conexion>();
     for (auto [nombre, boton] : {std::pair{"Check_conexion_video", "btn_video_monedas"},
                                  std::pair{"Check_conexion_caja", "btn_caja_gratis"}}) {
@@ -157,6 +164,14 @@ void regalos_tienda(const Contexto& c, const Lienzo& raiz) {
     w.create("Ads_store").add<Ads_store>();
     w.create("Ads_caja_regalo").add<Ads_caja_regalo>();
     w.create("Ads_duplicar_premio_store").add<Ads_duplicar_premio_store>();
+}
+
+} // namespace
+
+void regalos_tienda(const Contexto& c, const Lienzo& raiz) {
+    Abrir_regalo_store& pantalla = pantalla_regalo(c, raiz);
+    videos(c, raiz, pantalla);
+    conexion_y_anuncios(c.w);
 }
 
 } // namespace tienda

@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Etiquetas.h"
 #include "game/world/Monedas_random.h"
 #include "game/world/Motor_enemigo.h"
 #include "game/world/Motor_monedas.h"
@@ -235,7 +236,7 @@ struct Constructor {
 
     void pieza(float x0, float ancho) {
         Object& p = hijo("suelo", {x0 + ancho / 2, t.suelo_y - t.grosor_suelo / 2});
-        p.set_tag("suelo");
+        p.set_tag(std::string(core::tag_suelo));
         p.add<Pieza>();
         auto& s = p.add<engine::Sprite>();
         s.look = con_numero("ground", aspecto);
@@ -272,7 +273,7 @@ struct Constructor {
     void hueco(float x0, float x1) {
         const float ancho = x1 - x0;
         Object& p = hijo("hueco", {x0 + ancho / 2, t.suelo_y - hondo - t.grosor_suelo / 2});
-        p.set_tag("suelo");
+        p.set_tag(std::string(core::tag_suelo));
         p.add<Pieza>();
         auto& s = p.add<engine::Sprite>();
         s.look = con_numero("ground", aspecto);
@@ -293,7 +294,7 @@ struct Constructor {
 
         Object& mortal =
             hijo("hueco_mortal", {x0 + (ancho - rampa) / 2, t.suelo_y - hondo + alto_mortal / 2});
-        mortal.set_tag("Hielo"); // a fatal trigger that nothing breaks
+        mortal.set_tag(std::string(core::tag_hielo)); // a fatal trigger that nothing breaks
         mortal.add<engine::BoxCollider>(Vec2{ancho - rampa, alto_mortal}).is_trigger = true;
 
         const float superficie = t.suelo_y - hundido_agua;
@@ -449,7 +450,7 @@ void construir_zonas(engine::World& w, Motor_zonas& motor) {
     for (size_t i = 0; i < std::size(modelos_zona0); ++i) {
         const Modelo_zona0& m = modelos_zona0[i];
         Object& modelo = c.hijo("Modelo_monedas_" + std::to_string(i + 1), {0, 0});
-        modelo.set_tag("Modelo_monedas");
+        modelo.set_tag(std::string(core::tag_modelo_monedas));
         const float y = m.plataforma ? alto_escalon + 0.4f : 0;
         c.punto<Monedas_random>(nombres.moneda(), m.x, y, &modelo);
         if (m.plataforma)
@@ -461,7 +462,7 @@ void construir_zonas(engine::World& w, Motor_zonas& motor) {
     int indice = 0;
     for (const Zona& z : zonas) {
         Object& zona = w.create(z.nombre);
-        zona.set_tag("Zona");
+        zona.set_tag(std::string(core::tag_zona));
         zona.set_position({0, t.plantillas_y});
         construir_zona(w, zona, z, nombres, indice++);
         if (z.campo) motor.*z.campo = zona;

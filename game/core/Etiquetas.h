@@ -1,5 +1,6 @@
 #pragma once
-// Tags the game reads meaning from: the bear's protection state, coin values and zone markers.
+// Tags the game reads meaning from: the bear's protection state, coin values, zone markers and
+// the world's pieces.
 #include <string_view>
 
 namespace core {
@@ -39,6 +40,33 @@ constexpr int valor_moneda(std::string_view tag) {
 constexpr bool es_moneda(std::string_view tag) {
     return valor_moneda(tag) != 0;
 }
+
+// Tags of the world's pieces, read by the bear, its sensors and the hazards.
+inline constexpr std::string_view tag_suelo = "suelo";
+inline constexpr std::string_view tag_plataforma = "Plataforma";
+// Hazards. The immune bear leaves the cactus alone; nothing breaks the ice.
+inline constexpr std::string_view tag_piedra = "piedra";
+inline constexpr std::string_view tag_enemigo = "Enemigo"; // the walking and rolling hazards
+inline constexpr std::string_view tag_spider = "Spider";
+inline constexpr std::string_view tag_spiderweb = "Spiderweb";
+inline constexpr std::string_view tag_tronco = "Tronco";
+inline constexpr std::string_view tag_fuego = "Fuego";
+inline constexpr std::string_view tag_hielo = "Hielo";
+inline constexpr std::string_view tag_cactus = "Captus";
+inline constexpr std::string_view tag_enemigo_fuera = "Enemigo_fuera"; // the bees' kill line
+inline constexpr std::string_view tag_zona = "Zona";                   // a zone template
+// Pickups, the thrown bomb, and the coins' patterns, areas and sink.
+inline constexpr std::string_view tag_carne = "Carne";
+inline constexpr std::string_view tag_miel = "miel";
+inline constexpr std::string_view tag_regalo = "Regalo";
+inline constexpr std::string_view tag_regalo_super = "Regalo_super";
+inline constexpr std::string_view tag_bomba = "Bomba";
+inline constexpr std::string_view tag_modelo_monedas = "Modelo_monedas";
+inline constexpr std::string_view tag_iman_monedas = "Iman_monedas";
+inline constexpr std::string_view tag_duplicador_2 = "Duplicador_2";         // the doubler's area
+inline constexpr std::string_view tag_duplicador_4 = "Duplicador_4";         // its quadrupling form
+inline constexpr std::string_view tag_duplicar_monedas = "Duplicar_monedas"; // coins worth 2
+inline constexpr std::string_view tag_monedas_normales = "Monedas_normales"; // plain coins
 
 // Zone number (key "animacion_enemigo", 1..11) of a zone-marker tag; 0 when the tag marks no
 // zone. The hazards choose their look by it.

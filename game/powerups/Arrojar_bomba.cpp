@@ -2,6 +2,7 @@
 
 #include "engine/core/Inspect.h"
 #include "engine/core/World.h"
+#include "game/core/Etiquetas.h"
 #include "game/powerups/Power_ups.h"
 
 #include <string>
@@ -24,7 +25,7 @@ void Arrojar_bomba::on_invisible() {
 }
 
 void Arrojar_bomba::on_trigger_begin(engine::Object& other) {
-    if (other.tag() == "Enemigo") engine::destroy(object());
+    if (other.tag() == core::tag_enemigo) engine::destroy(object());
 }
 
 ENGINE_INSPECT(Arrojar_bomba, Bomba_1, punto_bomba_go, power_up_script);

@@ -3,6 +3,7 @@
 #include "engine/core/Inspect.h"
 #include "engine/core/Missing.h"
 #include "engine/core/World.h"
+#include "game/core/Etiquetas.h"
 #include "game/settings/Efectos_audio.h"
 
 namespace {
@@ -30,7 +31,7 @@ void Bomba::on_frame() {
 
 void Bomba::on_collision_begin(engine::Object& other) {
     const std::string& t = other.tag();
-    if (t != "piedra" && t != "Enemigo" && t != "Hielo") return;
+    if (t != core::tag_piedra && t != core::tag_enemigo && t != core::tag_hielo) return;
     // Gone from play at once, but removed only after this contact has reached the hazard too:
     // a contact is not delivered to a side whose other side is already destroyed, and the hazard
     // must still see the bomb to break on it.

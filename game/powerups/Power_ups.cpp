@@ -199,7 +199,8 @@ void Power_ups::on_frame() {
         duplicador_colider->set_active(true);
         const int dobles =
             int(duplicador_normal) + int(duplicador_especial) + int(super_duplicador);
-        duplicador_colider->set_tag(dobles >= 2 ? "Duplicador_4" : "Duplicador_2");
+        duplicador_colider->set_tag(
+            std::string(dobles >= 2 ? core::tag_duplicador_4 : core::tag_duplicador_2));
     } else {
         duplicador_colider->set_active(false);
     }
@@ -207,7 +208,7 @@ void Power_ups::on_frame() {
     if (super_escudo == 2) {
         mostrar(super_escudo_go, false);
         // A normal or skill shield that still runs keeps protecting once the super one is spent.
-        set_bear_tag(b_escudo != 0 || habilidad == core::escudo ? "Escudo" : "Oso");
+        set_bear_tag(b_escudo != 0 || habilidad == core::escudo ? core::tag_escudo : core::tag_oso);
         super_escudo = 0;
     }
 
@@ -331,14 +332,14 @@ void Power_ups::shield_ended(bool another_shield_runs) {
     if (super_escudo == 3 || super_escudo == 1) {
         super_escudo = 1;
         mostrar(super_escudo_go, true);
-        set_bear_tag("Super_escudo");
+        set_bear_tag(core::tag_super_escudo);
     } else {
-        set_bear_tag(another_shield_runs ? "Escudo" : "Oso");
+        set_bear_tag(another_shield_runs ? core::tag_escudo : core::tag_oso);
     }
 }
 
-void Power_ups::set_bear_tag(const char* tag) {
-    Player->object().set_tag(tag);
+void Power_ups::set_bear_tag(std::string_view tag) {
+    Player->object().set_tag(std::string(tag));
 }
 
 void Power_ups::play_power_up_sound() {
@@ -372,7 +373,7 @@ void Power_ups::Desactivar_power_up_muerte() {
 // ---------------------------------------------------------------- normal power-ups
 
 void Power_ups::on_trigger_begin(engine::Object& other) {
-    if (other.tag() != "miel" || object().name() == "Iman") return;
+    if (other.tag() != core::tag_miel || object().name() == "Iman") return;
     Miel_script->Cambiar_posicion();
     engine::log("entro miel");
     Power_up_miel();
@@ -474,7 +475,7 @@ void Power_ups::grant_normal(int kind) {
         }
         mostrar(escudo_azul_go, true);
         timed();
-        if (!super_capa_activa && !capa_normal_activa) set_bear_tag("Escudo");
+        if (!super_capa_activa && !capa_normal_activa) set_bear_tag(core::tag_escudo);
         break;
     case core::tesoro: {
         mostrar(img_tesoro_go, true);
@@ -508,7 +509,7 @@ void Power_ups::grant_normal(int kind) {
             oso.capa_activa = true;
             mostrar(viento_capa_go, true);
         }
-        set_bear_tag("Capa");
+        set_bear_tag(core::tag_capa);
         break;
     case core::estrella:
         oso.estrella = true;
@@ -703,7 +704,7 @@ void Power_ups::grant_super(int kind) {
         super_escudo = 1;
         if (!super_capa_activa && !capa_normal_activa) {
             mostrar(super_escudo_go, true);
-            set_bear_tag("Super_escudo");
+            set_bear_tag(core::tag_super_escudo);
         }
         break;
     case core::tesoro:
@@ -717,7 +718,7 @@ void Power_ups::grant_super(int kind) {
         super_capa = true;
         mostrar(viento_super_capa_go, true);
         super_capa_activa = true;
-        set_bear_tag("Capa");
+        set_bear_tag(core::tag_capa);
         break;
     case core::estrella:
         super_estrella = true;
@@ -890,7 +891,7 @@ void Power_ups::start_skill(int kind) {
             mostrar(super_escudo_go, false);
         }
         mostrar(escudo_naranja_go, true);
-        if (!super_capa_activa && !capa_normal_activa) set_bear_tag("Escudo");
+        if (!super_capa_activa && !capa_normal_activa) set_bear_tag(core::tag_escudo);
         break;
     case core::tesoro: {
         t_especial = barra_max_especial = 3; // the coins show for 3 seconds, whatever the skill
@@ -1010,7 +1011,7 @@ void Power_ups::Accion_capa_especial() {
         puntos_power_up = 0;
         capa_especial_activada = true; // the bear starts the cloak-skill flight
         poder_especial_activo = true;
-        set_bear_tag("Capa");
+        set_bear_tag(core::tag_capa);
     } else {
         // Waits for the normal cloak: the bear calls again 2 seconds after that flight lands.
         poder_especial_activo = false;

@@ -10,6 +10,8 @@
 #include "engine/time/Sequence.h"
 #include "engine/ui/Widgets.h"
 
+#include <string_view>
+
 class Oso;
 class Store;
 class Estadisticas_finales;
@@ -337,7 +339,7 @@ private:
     void start_skill(int kind);
     void redraw(int list);
     void shield_ended(bool another_shield_runs);
-    void set_bear_tag(const char* tag);
+    void set_bear_tag(std::string_view tag);
     void play_power_up_sound();
     engine::Sequence Miel_true();
 };

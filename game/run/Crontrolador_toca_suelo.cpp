@@ -3,11 +3,11 @@
 #include "engine/core/Inspect.h"
 #include "game/run/Oso_Aventura.h"
 
-#include <string_view>
+#include "game/core/Etiquetas.h"
 
 namespace {
-constexpr std::string_view tag_suelo = "suelo";
-constexpr std::string_view tag_plataforma = "Plataforma";
+using core::tag_plataforma;
+using core::tag_suelo;
 } // namespace
 
 void Crontrolador_toca_suelo::on_start() {

@@ -43,17 +43,18 @@ constexpr engine::Color gris{133 / 255.0f, 148 / 255.0f, 154 / 255.0f, 1};
 constexpr engine::Color blanco{1, 1, 1, 1};
 
 // Hazards met as solid bodies, and as triggers.
-constexpr std::array<std::string_view, 4> peligros_solidos{"piedra", "Enemigo", "Spider",
-                                                           "Spiderweb"};
-constexpr std::array<std::string_view, 4> peligros_trigger{"Tronco", "Fuego", "Hielo", "Captus"};
-constexpr std::string_view tag_piedra = "piedra";
-constexpr std::string_view tag_cactus = "Captus"; // the one hazard the immune bear leaves alone
+constexpr std::array<std::string_view, 4> peligros_solidos{core::tag_piedra, core::tag_enemigo,
+                                                           core::tag_spider, core::tag_spiderweb};
+constexpr std::array<std::string_view, 4> peligros_trigger{core::tag_tronco, core::tag_fuego,
+                                                           core::tag_hielo, core::tag_cactus};
+using core::tag_cactus; // the one hazard the immune bear leaves alone
+using core::tag_piedra;
 
 // What else the bear's trigger meets: a moving hazard's wake-up trigger, and the pickups.
-constexpr std::string_view tag_despertar = "Enemigo";
-constexpr std::string_view tag_carne = "Carne";
-constexpr std::string_view tag_regalo = "Regalo";
-constexpr std::string_view tag_regalo_super = "Regalo_super";
+constexpr std::string_view tag_despertar = core::tag_enemigo;
+using core::tag_carne;
+using core::tag_regalo;
+using core::tag_regalo_super;
 
 template <size_t N>
 bool es_uno_de(const std::array<std::string_view, N>& tags, std::string_view t) {

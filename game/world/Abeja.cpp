@@ -6,10 +6,10 @@
 #include "game/settings/Efectos_audio.h"
 #include "game/world/Peligros_comun.h"
 
-#include <string_view>
+#include "game/core/Etiquetas.h"
 
 namespace {
-constexpr std::string_view tag_fuera = "Enemigo_fuera"; // the kill line behind the bear
+constexpr std::string_view tag_fuera = core::tag_enemigo_fuera;
 } // namespace
 
 void Abeja::on_start() {

@@ -3,15 +3,15 @@
 #include "engine/core/Inspect.h"
 #include "engine/core/World.h"
 
-#include <string_view>
+#include "game/core/Etiquetas.h"
 
 namespace {
-constexpr std::string_view tag_miel = "miel";
-constexpr std::string_view tag_regalo = "Regalo";
-constexpr std::string_view tag_regalo_super = "Regalo_super";
+using core::tag_miel;
+using core::tag_regalo;
+using core::tag_regalo_super;
 // A crumbling platform falls through everything and comes back by itself a few seconds later;
 // the volume under a zone must not take it meanwhile.
-constexpr std::string_view tag_plataforma = "Plataforma";
+using core::tag_plataforma;
 } // namespace
 
 void Destruccion_de_objetos::on_trigger_begin(engine::Object& other) {

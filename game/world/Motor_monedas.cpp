@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "game/core/Etiquetas.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ void Motor_monedas::on_start() {
     contenedor_monedas_go = *contenedor;
     contenedor_monedas_array.clear();
     int i = 0;
-    for (engine::Object* modelo : engine::world().find_all_with_tag("Modelo_monedas")) {
+    for (engine::Object* modelo : engine::world().find_all_with_tag(core::tag_modelo_monedas)) {
         contenedor_monedas_array.emplace_back(*modelo);
         modelo->set_parent(contenedor, true);
         modelo->set_active(false);

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Etiquetas.h"
 #include "game/missions/Misiones.h"
 #include "game/settings/Sonido_fondo.h"
 #include "game/store/Store.h"
@@ -96,7 +97,7 @@ void Motor_zonas::medir_pantalla() {
 void Motor_zonas::Busca_zonas() {
     contenedor_zonas_array.clear();
     int i = 0;
-    for (engine::Object* plantilla : engine::world().find_all_with_tag("Zona")) {
+    for (engine::Object* plantilla : engine::world().find_all_with_tag(core::tag_zona)) {
         contenedor_zonas_array.emplace_back(*plantilla);
         // Without a parking object the template stays where it is; it is parked all the same.
         engine::guarded([&] { plantilla->set_parent(&*contenedor_zonas_go, true); });

@@ -11,7 +11,7 @@
 namespace mundo {
 namespace {
 
-constexpr std::string_view tag_bomba = "Bomba";
+using core::tag_bomba;
 constexpr float puntos_habilidad = 2;
 
 // A counter of the run and its lifetime twin, stored at once under the key of its name, so

@@ -25,6 +25,7 @@ expect_exit 2 "usage: fenu" -- --fps
 expect_exit 2 "--fps needs a number" -- --fps 0 --headless
 expect_exit 2 "--frames needs a number" -- --frames -3 --headless
 expect_exit 0 "usage: fenu" -- --help
+expect_exit 0 "drag X1 Y1 X2 Y2" -- --help
 expect_exit 0 "fenu " -- --version
 expect_exit 2 "no scene named 'Nowhere'" -- --headless --data-dir "$work/d0" --scene Nowhere --frames 1
 expect_exit 2 "cannot read the script" -- --headless --data-dir "$work/d0" --script "$work/none.scn"
