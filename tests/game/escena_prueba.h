@@ -36,6 +36,14 @@ protected:
             return std::tuple<C&...>{o.add<C>()...};
     }
 
+    // A component that only holds data for the one under test: its object is inactive, so its
+    // own creation and frame steps never run.
+    template <class C> C& dato(std::string nombre) {
+        engine::Object& o = crear(std::move(nombre));
+        o.set_active(false);
+        return o.add<C>();
+    }
+
     // Loads a scene whose objects `construir` makes, then runs `n` frames. The builder is kept,
     // so a later call with no builder loads the same scene again (leaving and coming back).
     void cargar(std::function<void()> construir, int n = 1) {
