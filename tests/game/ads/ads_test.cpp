@@ -5,14 +5,12 @@
 #include "game/ads/Ads_rev_red.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
 #include "game/missions/Misiones.h"
 #include "game/results/Estadisticas_finales.h"
 #include "game/run/Oso.h"
 #include "game/settings/Control_sonido.h"
 #include "game/store/Store.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -20,63 +18,49 @@ using namespace engine;
 
 namespace {
 
-constexpr double frame_dt = 1.0 / 60;
-
-class AdsTest : public ::testing::Test {
+class AdsTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
+        Escena::SetUp();
         static_cast<NullAudio&>(w.audio()).set_clip_length("power_up", 5);
-        register_scene("ads_test", [this](World& world) { build(world); });
-        w.load_scene_now("ads_test");
-        frames(1);
+        cargar([this] { build(); });
     }
-    void TearDown() override { log_sink().set_echo(true); }
 
-    // The bear, the wallet, the store and the missions only hold data here: their objects are
-    // inactive, so their own creation and frame steps never run.
-    void build(World& world) {
-        auto holder = [&](const char* name) -> Object& {
-            Object& o = world.create(name);
-            o.set_active(false);
-            return o;
-        };
-        auto text = [&](const char* name) { return Ref<Text>(world.create(name).add<Text>()); };
-        auto button = [&](const char* name) {
-            return Ref<Button>(world.create(name).add<Button>());
-        };
-        oso = &holder("Oso").add<Oso>();
+    // The bear, the wallet, the store and the missions only hold data here.
+    void build() {
+        auto text = [&](const char* name) { return Ref<Text>(crear<Text>(name)); };
+        auto button = [&](const char* name) { return Ref<Button>(crear<Button>(name)); };
+        oso = &dato<Oso>("Oso");
         oso->txt_monedas_final = text("txt_monedas_final");
-        est = &holder("Estadisticas").add<Estadisticas_finales>();
+        est = &dato<Estadisticas_finales>("Estadisticas");
         est->Oso_script = *oso;
         est->txt_Monedas_totales = text("txt_Monedas_totales");
-        store = &holder("Store").add<Store>();
+        store = &dato<Store>("Store");
         store->txt_img_objeto_regalo = text("txt_img_objeto_regalo");
-        misiones = &holder("Misiones").add<Misiones>();
+        misiones = &dato<Misiones>("Misiones");
         misiones->mision_2_completa_random = 1; // as if loaded from the store
 
-        red = &world.create("Ads_red").add<Ads_red>();
+        red = &crear<Ads_red>("Ads_red");
         red->estadisticas_script = *est;
         red->oso_script = *oso;
         red->btn_duplicar = button("btn_duplicar");
 
-        rev = &world.create("Ads_rev_red").add<Ads_rev_red>();
+        rev = &crear<Ads_rev_red>("Ads_rev_red");
         rev->oso_script = *oso;
         rev->store_script = *store;
         rev->btn_revivir = button("btn_revivir");
         rev->btn_duplicar_premio = button("btn_duplicar_premio");
 
-        inter = &world.create("Ads_intersticial").add<Ads_intersticial>();
+        inter = &crear<Ads_intersticial>("Ads_intersticial");
         inter->oso_script = *oso;
         inter->mision_script = *misiones;
         inter->btn_mision_1 = button("btn_mision_1");
         inter->btn_mision_2 = button("btn_mision_2");
         for (auto* b : botones_poder())
             *b = button("btn_poder");
-        inter->efecto_power_up = world.create("efecto_power_up").add<AudioSource>();
+        inter->efecto_power_up = crear<AudioSource>("efecto_power_up");
         inter->efecto_power_up->clip = "power_up";
-        inter->control_sonido_script = holder("Control_sonido").add<Control_sonido>();
+        inter->control_sonido_script = dato<Control_sonido>("Control_sonido");
     }
 
     std::vector<Ref<Button>*> botones_poder() {
@@ -84,10 +68,6 @@ protected:
                 &inter->btn_5_ads, &inter->btn_6_ads, &inter->btn_7_ads, &inter->btn_8_ads};
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            w.frame(frame_dt);
-    }
     // Long enough for any requested advert to load.
     void wait_loaded() { frames(40); }
     // The advert on screen is watched to the end; its reward arrives in the next frame.
@@ -100,7 +80,6 @@ protected:
         frames(1);
     }
 
-    World w;
     Oso* oso = nullptr;
     Estadisticas_finales* est = nullptr;
     Store* store = nullptr;

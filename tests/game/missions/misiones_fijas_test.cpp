@@ -2,14 +2,12 @@
 // completed missions and the level bar with its fill and level-up sequences, frame by frame.
 #include "game/missions/Misiones.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
 #include "game/powerups/Power_ups.h"
 #include "game/run/Cronometro.h"
 #include "game/run/Oso.h"
 #include "game/settings/Control_sonido.h"
 #include "game/settings/Idioma.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -19,43 +17,30 @@ using namespace engine;
 
 namespace {
 
-constexpr double frame_dt = 1.0 / 60;
-
-class MisionesFijasTest : public ::testing::Test {
+class MisionesFijasTest : public escena_prueba::Escena {
 protected:
-    void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
-    }
-    void TearDown() override { log_sink().set_echo(true); }
-
-    // The components the missions read only hold data here (their objects are inactive).
+    // The components the missions read only hold data here.
     void load(int idioma_n = 1) {
         w.prefs().set_int("idioma_n", idioma_n);
-        register_scene("misiones_fijas_test", [this, idioma_n](World& world) {
-            auto text = [&](const char* n) { return Ref<Text>(world.create(n).add<Text>()); };
-            auto slider = [&](const char* n) { return Ref<Slider>(world.create(n).add<Slider>()); };
-            auto obj = [&](const char* n) { return world.create(n).ref(); };
-            auto dato = [&](const char* n) -> Object& {
-                Object& o = world.create(n);
-                o.set_active(false);
-                return o;
-            };
-            oso = &dato("Oso").add<Oso>();
-            crono = &dato("Cronometro").add<Cronometro>();
-            pu = &dato("Power_ups").add<Power_ups>();
-            idioma = &dato("Idioma").add<Idioma>();
+        cargar([this, idioma_n] {
+            auto text = [&](const char* n) { return Ref<Text>(crear<Text>(n)); };
+            auto slider = [&](const char* n) { return Ref<Slider>(crear<Slider>(n)); };
+            auto obj = [&](const char* n) { return crear(n).ref(); };
+            oso = &dato<Oso>("Oso");
+            crono = &dato<Cronometro>("Cronometro");
+            pu = &dato<Power_ups>("Power_ups");
+            idioma = &dato<Idioma>("Idioma");
             idioma->idioma_n = idioma_n;
-            sonido = &dato("Control_sonido").add<Control_sonido>();
+            sonido = &dato<Control_sonido>("Control_sonido");
             sonido->volumen_efectos = 0.25f;
 
-            m = &world.create("Misiones").add<Misiones>();
+            m = &crear<Misiones>("Misiones");
             m->Oso_script = *oso;
             m->Cronometro_script = *crono;
             m->power_up_script = *pu;
             m->Idioma_script = *idioma;
             m->control_sonido_script = *sonido;
-            m->efecto_click = world.create("click").add<AudioSource>();
+            m->efecto_click = crear<AudioSource>("click");
             m->img_premio = obj("img_premio");
             m->img_premio_anim = m->img_premio->add<Animator>();
             m->premio_anim = obj("premio_anim");
@@ -68,7 +53,7 @@ protected:
             m->txt_premio_random = text("txt_premio_random");
             m->txt_nivel_barra_random = text("txt_nivel_barra_random");
             m->Barra_nivel_v_random = slider("Barra_nivel_random");
-            m->audio_mision_random = world.create("audio").add<AudioSource>();
+            m->audio_mision_random = crear<AudioSource>("audio");
             m->txt_mision_1 = text("txt_mision_1");
             m->txt_mision_2 = text("txt_mision_2");
             m->txt_mision_3 = text("txt_mision_3");
@@ -82,12 +67,6 @@ protected:
                            &Misiones::txt_mision_3_random})
                 m->*f = text("random");
         });
-        w.load_scene_now("misiones_fijas_test");
-        frames(1);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            w.frame(frame_dt);
     }
     // Runs until nothing of the level bar is left to show.
     void settle() { frames(600); }
@@ -103,7 +82,6 @@ protected:
         frames(2);
     }
 
-    World w;
     Oso* oso = nullptr;
     Cronometro* crono = nullptr;
     Power_ups* pu = nullptr;

@@ -2,11 +2,9 @@
 // saving of the random-mission flags.
 #include "game/missions/Misiones.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
 #include "game/results/Estadisticas_finales.h"
 #include "game/run/Oso.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -17,31 +15,23 @@ using namespace engine;
 
 namespace {
 
-constexpr double frame_dt = 1.0 / 60;
-
-class MisionesTest : public ::testing::Test {
+class MisionesTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
+        Escena::SetUp();
         log_sink().clear();
     }
-    void TearDown() override { log_sink().set_echo(true); }
 
     // Every widget the creation and the random steps use; the bear and the wallet only hold
-    // data (their objects are inactive).
+    // data.
     void load() {
-        register_scene("misiones_test", [this](World& world) {
-            auto text = [&](const char* n) { return Ref<Text>(world.create(n).add<Text>()); };
-            auto obj = [&](const char* n) { return world.create(n).ref(); };
-            Object& oso_go = world.create("Oso");
-            oso_go.set_active(false);
-            oso = &oso_go.add<Oso>();
-            Object& est_go = world.create("Estadisticas");
-            est_go.set_active(false);
-            est = &est_go.add<Estadisticas_finales>();
+        cargar([this] {
+            auto text = [&](const char* n) { return Ref<Text>(crear<Text>(n)); };
+            auto obj = [&](const char* n) { return crear(n).ref(); };
+            oso = &dato<Oso>("Oso");
+            est = &dato<Estadisticas_finales>("Estadisticas");
 
-            m = &world.create("Misiones").add<Misiones>();
+            m = &crear<Misiones>("Misiones");
             m->Oso_script = *oso;
             m->img_premio = obj("img_premio");
             m->img_premio_anim = m->img_premio->add<Animator>();
@@ -51,8 +41,8 @@ protected:
             m->txt_nivel = text("txt_nivel");
             m->txt_premio_random = text("txt_premio_random");
             m->txt_nivel_barra_random = text("txt_nivel_barra_random");
-            m->Barra_nivel_v_random = world.create("barra").add<Slider>();
-            m->audio_mision_random = world.create("audio").add<AudioSource>();
+            m->Barra_nivel_v_random = crear<Slider>("barra");
+            m->audio_mision_random = crear<AudioSource>("audio");
             for (auto f : {&Misiones::txt_mision_1, &Misiones::txt_mision_2,
                            &Misiones::txt_mision_3, &Misiones::txt_mision_1_random,
                            &Misiones::txt_mision_2_random, &Misiones::txt_mision_3_random}) {
@@ -60,12 +50,6 @@ protected:
                 (m->*f)->text = "scene";
             }
         });
-        w.load_scene_now("misiones_test");
-        frames(1);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            w.frame(frame_dt);
     }
     bool logged(const std::string& line) const {
         const auto& lines = log_sink().lines();
@@ -76,7 +60,6 @@ protected:
             flag;
     }
 
-    World w;
     Oso* oso = nullptr;
     Estadisticas_finales* est = nullptr;
     Misiones* m = nullptr;

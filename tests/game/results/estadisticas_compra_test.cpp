@@ -3,13 +3,11 @@
 #include "game/results/Estadisticas_finales.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
 #include "game/settings/Control_sonido.h"
 #include "game/settings/Idioma.h"
 #include "game/store/Store.h"
 #include "game/store/Store_mejoras.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -31,33 +29,31 @@ int Store::*const banderas[] = {&Store::p_escudo_c, &Store::p_tesoro_c,   &Store
                                 &Store::p_capa_c,   &Store::p_estrella_c, &Store::p_doble_salto_c,
                                 &Store::p_iman_c,   &Store::p_bomba_c,    &Store::p_miel_c};
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
-        s = &w.create("Store").add<Store>();
-        e = &w.create("Estadisticas").add<Estadisticas_finales>();
-        idioma = &w.create("Idioma").add<Idioma>();
-        w.frame(1.0 / 60); // creation calls out of the way; the test wires what it needs
+        Escena::SetUp();
+        s = &crear<Store>("Store");
+        e = &crear<Estadisticas_finales>("Estadisticas");
+        idioma = &crear<Idioma>("Idioma");
+        frames(1); // creation calls out of the way; the test wires what it needs
         e->Store_script = *s;
         e->Idioma_script = *idioma;
-        e->control_sonido_script = w.create("Control_sonido").add<Control_sonido>();
-        e->efecto_click = w.create("click").add<AudioSource>();
-        e->p_compra_go = w.create("p_confirmar_compra").ref();
+        e->control_sonido_script = crear<Control_sonido>("Control_sonido");
+        e->efecto_click = crear<AudioSource>("click");
+        e->p_compra_go = crear("p_confirmar_compra").ref();
         e->p_compra_go->set_active(false);
         e->p_compra_anim = e->p_compra_go->add<Animator>();
-        e->boton_confirmar = w.create("b_compra").ref();
-        e->boton_cancelar = w.create("b_cancelar").ref();
-        e->boton_ok = w.create("b_okay").ref();
-        e->txt_compra = w.create("txt_compra").add<Text>();
-        e->txt_comprar = w.create("txt_comprar").add<Text>();
-        e->txt_cancelar = w.create("txt_cancelar").add<Text>();
-        s->p_sin_dinero_anim = w.create("p_sin_dinero").add<Animator>();
+        e->boton_confirmar = crear("b_compra").ref();
+        e->boton_cancelar = crear("b_cancelar").ref();
+        e->boton_ok = crear("b_okay").ref();
+        e->txt_compra = crear<Text>("txt_compra");
+        e->txt_comprar = crear<Text>("txt_comprar");
+        e->txt_cancelar = crear<Text>("txt_cancelar");
+        s->p_sin_dinero_anim = crear<Animator>("p_sin_dinero");
         s->Estadisticas_script = *e;
         idioma->idioma_n = 1;
     }
-    void TearDown() override { log_sink().set_echo(true); }
 
     // Line k at level n as the ladder leaves it: the key, the field and the next price.
     void linea(int k, int n) {
@@ -80,15 +76,11 @@ protected:
                e->boton_cancelar->active_self();
     }
     int estado() const { return e->p_compra_anim->get_int("estado"); }
-    void segundos(double t) {
-        for (int i = 0; i < static_cast<int>(t * 60 + 0.5); ++i)
-            w.frame(1.0 / 60);
-    }
+    void segundos(double t) { frames(static_cast<int>(t * 60 + 0.5)); }
     int nivel_guardado(int k) {
         return w.prefs().get_int(mejoras::lineas[static_cast<size_t>(k - 1)].clave_nivel);
     }
 
-    World w;
     Store* s = nullptr;
     Estadisticas_finales* e = nullptr;
     Idioma* idioma = nullptr;

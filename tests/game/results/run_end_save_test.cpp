@@ -3,47 +3,37 @@
 // clock and the power-up engine only hold the run's values here; their own calls are off.
 #include "game/results/Estadisticas_finales.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/Prefs.h"
 #include "game/powerups/Power_ups.h"
 #include "game/results/Monedas_inicio.h"
 #include "game/run/Cronometro.h"
 #include "game/run/Oso.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
-using engine::Object;
 using engine::Text;
 
-class RunEndSaveTest : public ::testing::Test {
+class RunEndSaveTest : public escena_prueba::Escena {
 protected:
-    void SetUp() override {
-        w.make_current();
-        engine::log_sink().set_echo(false);
-        engine::register_scene("run_end_save_test", [this](engine::World&) { construir(); });
-    }
-    void TearDown() override { engine::log_sink().set_echo(true); }
-
     // Loads the scene with what the test has stored, and runs its first frame.
     void cargar() {
-        w.load_scene_now("run_end_save_test");
-        frames(1);
+        Escena::cargar([this] { construir(); });
     }
 
     void construir() {
-        Object& oso_go = w.create("Oso");
-        oso = &oso_go.add<Oso>();
-        pu = &oso_go.add<Power_ups>();
-        crono = &w.create("Cronometro").add<Cronometro>();
+        auto [o, p] = crear<Oso, Power_ups>("Oso");
+        oso = &o;
+        pu = &p;
+        crono = &crear<Cronometro>("Cronometro");
         oso->enabled = pu->enabled = crono->enabled = false;
-        est = &w.create("Estadisticas").add<Estadisticas_finales>();
+        est = &crear<Estadisticas_finales>("Estadisticas");
         if (con_bear) est->Oso_script = *oso;
         if (con_reloj) est->cronometro_script = *crono;
         est->power_up_script = *pu;
@@ -55,11 +45,11 @@ protected:
             est->txt_Best_money = texto();
         }
         if (con_inicio) {
-            w.create("Monedas_inicio").add<Monedas_inicio>();
+            crear<Monedas_inicio>("Monedas_inicio");
             est->txt_Monedas_totales_inicio = texto();
         }
     }
-    Text& texto() { return w.create("txt").add<Text>(); }
+    Text& texto() { return crear<Text>("txt"); }
 
     // The run of the example: 57 coins, score 412.8, 95.3 seconds and 1234.6 metres.
     void terminar_partida() {
@@ -71,14 +61,9 @@ protected:
         frames(1);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            w.frame(1.0 / 60);
-    }
     float f(const char* k) { return w.prefs().get_float(k); }
     int i(const char* k) { return w.prefs().get_int(k); }
 
-    engine::World w;
     bool con_bear = true;
     bool con_reloj = true;
     bool con_etiquetas = true;
@@ -165,6 +150,49 @@ TEST_F(RunEndSaveTest, RecordsAreWrittenOnlyWhenBeatenAndTotalsAdd) {
     // The panel shows the stored bests, this run's included.
     EXPECT_EQ(est->txt_Best_time->text, "1:35");
     EXPECT_EQ(est->txt_Best_score->text, "9999");
+}
+
+// Every per-run counter against its own key, with a distinct value each, so a key saved from
+// another power-up's counter, or a record compared the wrong way, fails its own row.
+TEST_F(RunEndSaveTest, EachRunCounterReachesItsOwnRecordAndTotal) {
+    const struct {
+        const char* clave;
+        int Power_ups::*contador;
+        int guardado;
+        int esperado; // a record is written only when beaten; a total adds the run's uses
+    } filas[] = {
+        {"mx_escudos", &Power_ups::escudos_obtenidos, 10, 11},
+        {"mx_tesoros", &Power_ups::tesoros_obtenidos, 12, 12},
+        {"mx_duplicador", &Power_ups::duplicadoes_obtenidos, 14, 14},
+        {"mx_capa", &Power_ups::capa_obtenidas, 0, 14},
+        {"mx_estrella", &Power_ups::estrella_obtenidas, 15, 15},
+        {"mx_doble_salto", &Power_ups::doble_salto_obtenidos, 2, 16},
+        {"mx_iman", &Power_ups::iman_obtenidos, 40, 40},
+        {"mx_bomba", &Power_ups::bombas_obtenidas, 17, 18},
+        {"mx_monedas_iman", &Power_ups::monedas_iman, 3, 19},
+        {"mx_monedas_tesoro", &Power_ups::monedas_tesoro, 21, 21},
+        {"all_super_escudo", &Power_ups::super_escudo_usado, 100, 101},
+        {"all_super_tesoro", &Power_ups::super_tesoro_usado, 200, 202},
+        {"all_super_duplicador", &Power_ups::super_duplicador_usado, 300, 303},
+        {"all_super_capa", &Power_ups::super_capa_usado, 400, 404},
+        {"all_super_estrella", &Power_ups::super_estrella_usado, 500, 505},
+        {"all_super_doble_salto", &Power_ups::super_doble_salto_usado, 600, 606},
+        {"all_super_iman", &Power_ups::super_iman_usado, 700, 707},
+        {"all_super_bomba", &Power_ups::super_bomba_usado, 800, 808},
+        {"all_super_power_up", &Power_ups::super_power_up, 900, 909},
+    };
+    for (const auto& f : filas)
+        w.prefs().set_int(f.clave, f.guardado);
+    cargar();
+    int uso_super = 1;
+    for (const auto& f : filas) {
+        const bool total = std::string_view(f.clave).starts_with("all_");
+        // Records: the run's count is 11, 12, ... in row order; totals: 1, 2, ... uses.
+        pu->*f.contador = total ? uso_super++ : 11 + static_cast<int>(&f - filas);
+    }
+    terminar_partida();
+    for (const auto& f : filas)
+        EXPECT_EQ(i(f.clave), f.esperado) << f.clave;
 }
 
 TEST_F(RunEndSaveTest, LifetimeCountersAndSumsStopAtTheirLimit) {

@@ -2,11 +2,9 @@
 // format, and the titles in the player's language.
 #include "game/results/Stats.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
 #include "game/results/Estadisticas.h"
 #include "game/settings/Idioma.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -59,23 +57,15 @@ const Caso casos[] = {
 constexpr Etiqueta titulos[] = {&Stats::txt_tirulo_1, &Stats::txt_tirulo_2, &Stats::txt_tirulo_3,
                                 &Stats::txt_tirulo_4, &Stats::txt_tirulo_5};
 
-class StatsTest : public ::testing::Test {
+class StatsTest : public escena_prueba::Escena {
 protected:
-    void SetUp() override {
-        w.make_current();
-        engine::log_sink().set_echo(false);
-        engine::register_scene("stats_test", [this](engine::World&) { construir(); });
-    }
-    void TearDown() override { engine::log_sink().set_echo(true); }
-
     void cargar() {
-        w.load_scene_now("stats_test");
-        w.frame(1.0 / 60);
+        Escena::cargar([this] { construir(); });
     }
     void construir() {
-        w.create("Idioma").add<Idioma>();
-        if (con_bandera) w.create("Estadisticas").add<Estadisticas>();
-        stats = &w.create("Stats").add<Stats>();
+        crear<Idioma>("Idioma");
+        if (con_bandera) crear<Estadisticas>("Estadisticas");
+        stats = &crear<Stats>("Stats");
         for (const Caso& c : casos)
             stats->*c.etiqueta = etiqueta("-");
         stats->txt_Best_time_stat = etiqueta("-");
@@ -83,12 +73,11 @@ protected:
             stats->*t = etiqueta("scene title");
     }
     engine::Text& etiqueta(const char* s) {
-        auto& t = w.create("label").add<engine::Text>();
+        auto& t = crear<engine::Text>("label");
         t.text = s;
         return t;
     }
 
-    engine::World w;
     bool con_bandera = true;
     Stats* stats = nullptr;
 };

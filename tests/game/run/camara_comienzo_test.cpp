@@ -6,6 +6,7 @@
 #include "game/run/Comienzo.h"
 #include "game/settings/Sonido_fondo.h"
 #include "game/world/Motor_zonas.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -16,29 +17,24 @@ using namespace engine;
 
 namespace {
 
-class CameraTest : public ::testing::Test {
+class CameraTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
-        register_scene("camera_test", [this](World& w) {
-            objetivo = &w.create("Target_oso");
-            camara = &w.create("Main Camera");
-            sigue = &camara->add<Camara_movimiento>();
-            sigue->seguimiento = *objetivo;
-            sigue->min_camara_pos = {-2, -1};
-            sigue->max_camara_pos = {3, 4};
-            sigue->retardo_de_seguimiento = 0.3f;
-        });
-        w.load_scene_now("camera_test");
+        Escena::SetUp();
+        cargar(
+            [this] {
+                objetivo = &crear("Target_oso");
+                camara = &crear("Main Camera");
+                sigue = &camara->add<Camara_movimiento>();
+                sigue->seguimiento = *objetivo;
+                sigue->min_camara_pos = {-2, -1};
+                sigue->max_camara_pos = {3, 4};
+                sigue->retardo_de_seguimiento = 0.3f;
+            },
+            0);
     }
-    void TearDown() override { log_sink().set_echo(true); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            w.frame(1.0 / 50); // one physics step a frame
-    }
+    void frames(int n) { Escena::frames(n, 1.0 / 50); } // one physics step a frame
 
-    World w;
     Object* objetivo = nullptr;
     Object* camara = nullptr;
     Camara_movimiento* sigue = nullptr;

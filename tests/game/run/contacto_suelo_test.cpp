@@ -1,9 +1,8 @@
 // The foot sensor: standing, landing from a roll, and riding on platforms.
 #include "game/run/Contacto_suelo.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "game/run/Oso.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -11,29 +10,24 @@ namespace {
 
 using engine::Object;
 
-class ContactoSueloTest : public ::testing::Test {
+class ContactoSueloTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        engine::log_sink().set_echo(false);
-        engine::register_scene("contacto_suelo_test", [this](engine::World&) {
-            oso_go = &w.create("Oso");
+        Escena::SetUp();
+        cargar([this] {
+            oso_go = &crear("Oso");
             body = &oso_go->add<engine::RigidBody>();
             anim = &oso_go->add<engine::Animator>();
             oso = &oso_go->add<Oso>();
             oso->enabled = false; // only the sensor's writes are under test
-            pie = &w.create("pie", oso_go).add<Contacto_suelo>();
-            suelo = &w.create("suelo");
+            pie = &crear<Contacto_suelo>("pie", oso_go);
+            suelo = &crear("suelo");
             suelo->set_tag("suelo");
-            plataforma = &w.create("plataforma");
+            plataforma = &crear("plataforma");
             plataforma->set_tag("Plataforma");
         });
-        w.load_scene_now("contacto_suelo_test");
-        w.frame(1.0 / 60);
     }
-    void TearDown() override { engine::log_sink().set_echo(true); }
 
-    engine::World w;
     Object* oso_go = nullptr;
     engine::RigidBody* body = nullptr;
     engine::Animator* anim = nullptr;

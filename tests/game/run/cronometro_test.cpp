@@ -1,10 +1,9 @@
 // The HUD clock's texts, and when it counts.
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/ui/Widgets.h"
 #include "game/run/Cronometro.h"
 #include "game/run/Oso.h"
 #include "game/world/Motor_zonas.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -35,36 +34,34 @@ TEST(CronometroTexts, DistanceIsWholeMetresTruncated) {
 
 namespace {
 
-class ClockTest : public ::testing::Test {
+class ClockTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
-        register_scene("clock_test", [this](World& w) {
-            // Conveyor and bear only hold the flags the clock reads; their own calls stay out.
-            Object& holders = w.create("holders");
-            holders.set_active(false);
-            motor = &w.create("Motor_zonas", &holders).add<Motor_zonas>();
-            oso = &w.create("Oso", &holders).add<Oso>();
-            Object& hud = w.create("hud");
-            tiempo = &w.create("txt_tiempo", &hud).add<Text>();
-            distancia = &w.create("txt_distancia", &hud).add<Text>();
-            reloj = &w.create("Cronometro").add<Cronometro>();
-            reloj->motor_zonas_script = *motor;
-            reloj->Oso_script = *oso;
-            reloj->txt_Tiempo = *tiempo;
-            reloj->txt_Distancia = *distancia;
-        });
-        w.load_scene_now("clock_test");
+        Escena::SetUp();
+        cargar(
+            [this] {
+                // Conveyor and bear only hold the flags the clock reads; their own calls stay out.
+                Object& holders = crear("holders");
+                holders.set_active(false);
+                motor = &crear<Motor_zonas>("Motor_zonas", &holders);
+                oso = &crear<Oso>("Oso", &holders);
+                Object& hud = crear("hud");
+                tiempo = &crear<Text>("txt_tiempo", &hud);
+                distancia = &crear<Text>("txt_distancia", &hud);
+                reloj = &crear<Cronometro>("Cronometro");
+                reloj->motor_zonas_script = *motor;
+                reloj->Oso_script = *oso;
+                reloj->txt_Tiempo = *tiempo;
+                reloj->txt_Distancia = *distancia;
+            },
+            0);
     }
-    void TearDown() override { log_sink().set_echo(true); }
     // 1/16 s frames keep the sums exact.
     void seconds(int s) {
         for (int i = 0; i < 16 * s; ++i)
             w.frame(1.0 / 16);
     }
 
-    World w;
     Motor_zonas* motor = nullptr;
     Oso* oso = nullptr;
     Text* tiempo = nullptr;

@@ -3,13 +3,12 @@
 // without gravity, where nothing touches: the tests set the ground flag themselves.
 #include "game/run/Oso_Aventura.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "game/run/Crontrolador_toca_suelo.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -25,32 +24,31 @@ using engine::Vec2;
 
 constexpr double paso = 0.02; // one frame = one physics step
 
-class OsoAventuraTest : public ::testing::Test {
+class OsoAventuraTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        engine::log_sink().set_echo(false);
+        Escena::SetUp();
         engine::log_sink().clear();
-        engine::register_scene("oso_aventura_test", [this](engine::World&) {
-            w.physics().set_gravity({0, 0});
-            w.create("Camara").add<engine::Camera>().size = 5;
-            oso_go = &w.create("Oso");
-            oso_go->set_local_scale(Oso_Aventura::escala);
-            body = &oso_go->add<engine::RigidBody>();
-            anim = &oso_go->add<engine::Animator>();
-            oso_go->add<engine::Sprite>();
-            oso = &oso_go->add<Oso_Aventura>();
-            pie_go = &w.create("pie", oso_go);
-            pie = &pie_go->add<Crontrolador_toca_suelo>();
-            suelo = &w.create("suelo");
-            suelo->set_tag("suelo");
-            plataforma = &w.create("plataforma");
-            plataforma->set_tag("Plataforma");
-        });
-        w.load_scene_now("oso_aventura_test");
+        cargar(
+            [this] {
+                w.physics().set_gravity({0, 0});
+                crear<engine::Camera>("Camara").size = 5;
+                oso_go = &crear("Oso");
+                oso_go->set_local_scale(Oso_Aventura::escala);
+                body = &oso_go->add<engine::RigidBody>();
+                anim = &oso_go->add<engine::Animator>();
+                oso_go->add<engine::Sprite>();
+                oso = &oso_go->add<Oso_Aventura>();
+                pie_go = &crear("pie", oso_go);
+                pie = &pie_go->add<Crontrolador_toca_suelo>();
+                suelo = &crear("suelo");
+                suelo->set_tag("suelo");
+                plataforma = &crear("plataforma");
+                plataforma->set_tag("Plataforma");
+            },
+            0);
         frame(); // creation calls and the bodies
     }
-    void TearDown() override { engine::log_sink().set_echo(true); }
 
     void frame() { w.frame(paso); }
     // Presses the keys for one frame.
@@ -67,7 +65,6 @@ protected:
         return std::count(l.begin(), l.end(), std::string("poder saltar"));
     }
 
-    engine::World w;
     Object* oso_go = nullptr;
     engine::RigidBody* body = nullptr;
     engine::Animator* anim = nullptr;

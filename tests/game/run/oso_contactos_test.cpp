@@ -204,7 +204,8 @@ TEST_F(OsoContactosTest, MeatFillsHalfTheBarUnderAnyTagAndIsParked) {
         pu->puntos_power_up = 10;
         oso->object().set_tag(tag);
         tocar(carne.object());
-        EXPECT_EQ(pu->puntos_power_up, 10 + pu->puntos_maximo / 2);
+        ASSERT_EQ(pu->puntos_maximo, 100) << "the bar of skill level 0";
+        EXPECT_EQ(pu->puntos_power_up, 60);
         EXPECT_FALSE(carne.carne_estado);
         EXPECT_EQ(carne.object().position(), Carne::posicion_parqueo);
         frames(1);
@@ -263,7 +264,8 @@ TEST_F(OsoContactosTest, APickupReportedTwiceInOneFrameIsTakenOnce) {
     tocar(carne.object());
     tocar(regalo.object());
     tocar(regalo.object());
-    EXPECT_EQ(pu->puntos_power_up, pu->puntos_maximo / 2);
+    ASSERT_EQ(pu->puntos_maximo, 100) << "the bar of skill level 0";
+    EXPECT_EQ(pu->puntos_power_up, 50);
     EXPECT_EQ(oso->regalos, 1);
 }
 

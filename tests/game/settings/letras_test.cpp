@@ -2,10 +2,9 @@
 // the same draws in the same order at the same times.
 #include "game/settings/letras.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/World.h"
 #include "engine/render/Animator.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -34,31 +33,25 @@ struct Modelo {
     int fondo, g1, g2;
 };
 
-class LetrasTest : public ::testing::Test {
+class LetrasTest : public escena_prueba::Escena {
 protected:
-    void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
-    }
-    void TearDown() override { log_sink().set_echo(true); }
-
     void cargar(uint64_t seed) {
         engine::random().reseed(seed);
-        register_scene("logo_test", [this](World& world) {
-            Object& o = world.create("Logo");
-            logo = &o.add<letras>();
-            fondo = &world.create("fondo").add<Animator>();
-            logo->anim_fondo = *fondo;
-            const std::array<Ref<Animator> letras::*, 7> campos = {
-                &letras::anim_letra_1, &letras::anim_letra_2, &letras::anim_letra_3,
-                &letras::anim_letra_4, &letras::anim_letra_5, &letras::anim_letra_6,
-                &letras::anim_letra_7};
-            for (size_t i = 0; i < campos.size(); ++i) {
-                letra[i] = &world.create("letra").add<Animator>();
-                logo->*campos[i] = *letra[i];
-            }
-        });
-        w.load_scene_now("logo_test");
+        Escena::cargar(
+            [this] {
+                logo = &crear<letras>("Logo");
+                fondo = &crear<Animator>("fondo");
+                logo->anim_fondo = *fondo;
+                const std::array<Ref<Animator> letras::*, 7> campos = {
+                    &letras::anim_letra_1, &letras::anim_letra_2, &letras::anim_letra_3,
+                    &letras::anim_letra_4, &letras::anim_letra_5, &letras::anim_letra_6,
+                    &letras::anim_letra_7};
+                for (size_t i = 0; i < campos.size(); ++i) {
+                    letra[i] = &crear<Animator>("letra");
+                    logo->*campos[i] = *letra[i];
+                }
+            },
+            0);
         w.frame(frame_dt);
     }
     void hasta(double t) {
@@ -74,7 +67,6 @@ protected:
             EXPECT_EQ(letra[i]->get_int("color"), i % 2 == 0 ? m.g1 : m.g2) << "letter " << i + 1;
     }
 
-    World w;
     letras* logo = nullptr;
     Animator* fondo = nullptr;
     std::array<Animator*, 7> letra{};

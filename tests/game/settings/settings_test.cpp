@@ -6,9 +6,7 @@
 #include "game/settings/Sonido_fondo.h"
 #include "game/settings/Sonido_fondo1.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -18,60 +16,50 @@ using namespace engine;
 
 namespace {
 
-constexpr double frame_dt = 1.0 / 60;
-
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
+        Escena::SetUp();
         audio().set_clip_length("click", 1);
         audio().set_clip_length("music_menu", 60);
     }
-    void TearDown() override { log_sink().set_echo(true); }
 
     NullAudio& audio() { return static_cast<NullAudio&>(w.audio()); }
-    Prefs& prefs() { return w.prefs(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            w.frame(frame_dt);
-    }
 
     // The options screen: sliders, mute buttons, its music, and (optionally) the settings
     // component with its first-launch picker.
     void load_options(bool with_idioma = true) {
-        register_scene("options_test", [this, with_idioma](World& world) {
-            cs = &world.create("Control_sonido").add<Control_sonido>();
-            Object& marca = world.create("Pantalla_opciones");
-            cs->pantalla_opciones_go = marca.ref();
-            cs->pantalla_opciones_script = marca.add<Pantalla_opciones>();
-            musica = &world.create("barra_musica").add<Slider>();
-            efectos = &world.create("barra_efectos").add<Slider>();
+        cargar([this, with_idioma] {
+            cs = &crear<Control_sonido>("Control_sonido");
+            auto& marca = crear<Pantalla_opciones>("Pantalla_opciones");
+            cs->pantalla_opciones_go = marca.object().ref();
+            cs->pantalla_opciones_script = marca;
+            musica = &crear<Slider>("barra_musica");
+            efectos = &crear<Slider>("barra_efectos");
             cs->Barra_volumen_musica_slider = *musica;
             cs->Barra_volumen_efectos_slider = *efectos;
-            btn_m = &world.create("btn_musica").add<Animator>();
-            btn_e = &world.create("btn_efectos").add<Animator>();
+            btn_m = &crear<Animator>("btn_musica");
+            btn_e = &crear<Animator>("btn_efectos");
             cs->btn_musica_anim = *btn_m;
             cs->btn_efectos_anim = *btn_e;
-            fondo = &world.create("musica").add<AudioSource>();
+            fondo = &crear<AudioSource>("musica");
             fondo->clip = "music_menu";
             cs->Musica_fondo = *fondo;
-            click = &world.create("click").add<AudioSource>();
+            click = &crear<AudioSource>("click");
             click->clip = "click";
             cs->Efecto_musica = *click;
             if (!with_idioma) return;
-            idioma = &world.create("Idioma").add<Idioma>();
+            idioma = &crear<Idioma>("Idioma");
             idioma->control_sonido_script = *cs;
-            idioma->panel_idioma_inicio = world.create("panel_idioma_inicio").ref();
-            idioma->flecha = world.create("flecha").ref();
-            idioma->fondo_idioma_inicio = world.create("fondo_idioma_inicio").ref();
-            idioma->boton_guardar_idioma = world.create("boton_guardar_idioma").ref();
+            idioma->panel_idioma_inicio = crear("panel_idioma_inicio").ref();
+            idioma->flecha = crear("flecha").ref();
+            idioma->fondo_idioma_inicio = crear("fondo_idioma_inicio").ref();
+            idioma->boton_guardar_idioma = crear("boton_guardar_idioma").ref();
         });
-        w.load_scene_now("options_test");
-        frames(1);
     }
 
-    World w;
+    // Open so the volume table below can name the widgets of each volume.
+public:
     Control_sonido* cs = nullptr;
     Idioma* idioma = nullptr;
     Slider* musica = nullptr;
@@ -116,61 +104,103 @@ TEST_F(SettingsTest, UnsavedPickerRewritesDefaultVolumesAtEveryCreation) {
 }
 
 TEST_F(SettingsTest, FirstLaunchWithoutVolumeComponentStopsQuietly) {
-    register_scene("bare_idioma", [this](World& world) {
-        idioma = &world.create("Idioma").add<Idioma>();
-        idioma->panel_idioma_inicio = world.create("panel_idioma_inicio").ref();
-        idioma->panel_idioma_inicio->set_active(false);
-    });
-    w.load_scene_now("bare_idioma");
-    frames(2);
+    cargar(
+        [this] {
+            idioma = &crear<Idioma>("Idioma");
+            idioma->panel_idioma_inicio = crear("panel_idioma_inicio").ref();
+            idioma->panel_idioma_inicio->set_active(false);
+        },
+        2);
     // The keys are written before the missing volume component is reached; the rest is skipped.
     EXPECT_FLOAT_EQ(prefs().get_float("volumen_efectos"), 0.75f);
     EXPECT_FALSE(idioma->panel_idioma_inicio->active_self());
 }
 
-TEST_F(SettingsTest, MutedMusicStaysMutedAcrossScenesAndUnmuteRestoresIt) {
-    prefs().set_int("primera_vez_idioma", 1);
-    prefs().set_float("volumen_musica", 0.8f);
-    load_options();
-    cs->btn_musica_accion();
-    frames(1);
-    EXPECT_EQ(cs->mute_musica, 1);
-    EXPECT_FLOAT_EQ(prefs().get_float("musica_temporal"), 0.8f);
-    EXPECT_FLOAT_EQ(cs->volumen_musica, 0);
-    EXPECT_FLOAT_EQ(fondo->volume, 0);
+// The two volumes share their mute rules; each row names one volume's widgets, fields and keys
+// so a volume wired to the other's slider, button or keys fails its own row.
+struct Canal {
+    const char* nombre;
+    void (Control_sonido::*accion)();
+    Slider* SettingsTest::*barra;
+    Animator* SettingsTest::*boton;
+    AudioSource* SettingsTest::*fuente; // the source that plays at this volume
+    float Control_sonido::*volumen;
+    float Control_sonido::*temporal;
+    int Control_sonido::*mute;
+    const char* clave_volumen;
+    const char* clave_temporal;
+    const char* clave_mute;
+};
+const Canal canales[] = {
+    {"music", &Control_sonido::btn_musica_accion, &SettingsTest::musica, &SettingsTest::btn_m,
+     &SettingsTest::fondo, &Control_sonido::volumen_musica, &Control_sonido::musica_temporal,
+     &Control_sonido::mute_musica, "volumen_musica", "musica_temporal", "mute_musica"},
+    {"effects", &Control_sonido::btn_efectos_accion, &SettingsTest::efectos, &SettingsTest::btn_e,
+     nullptr, &Control_sonido::volumen_efectos, &Control_sonido::efectos_temporal,
+     &Control_sonido::mute_efectos, "volumen_efectos", "efectos_temporal", "mute_efectos"},
+};
 
-    load_options(); // leave and come back
-    EXPECT_FLOAT_EQ(musica->value, 0);
-    EXPECT_TRUE(btn_m->get_bool("mute"));
-    EXPECT_FLOAT_EQ(prefs().get_float("volumen_musica"), 0);
+TEST_F(SettingsTest, MutedVolumeStaysMutedAcrossScenesAndUnmuteRestoresIt) {
+    for (const Canal& c : canales) {
+        SCOPED_TRACE(c.nombre);
+        prefs().delete_all();
+        prefs().set_int("primera_vez_idioma", 1);
+        prefs().set_float("volumen_musica", 0.55f);
+        prefs().set_float("volumen_efectos", 0.65f);
+        prefs().set_float(c.clave_volumen, 0.8f);
+        load_options();
+        (cs->*c.accion)();
+        frames(1);
+        EXPECT_EQ(cs->*c.mute, 1);
+        EXPECT_EQ(prefs().get_int(c.clave_mute), 1);
+        EXPECT_FLOAT_EQ(prefs().get_float(c.clave_temporal), 0.8f);
+        EXPECT_FLOAT_EQ(cs->*c.volumen, 0);
+        if (c.fuente) {
+            EXPECT_FLOAT_EQ((this->*c.fuente)->volume, 0);
+        }
+        for (const Canal& otro : canales) {
+            if (&otro != &c) {
+                EXPECT_EQ(cs->*otro.mute, 0) << "the other volume is left alone";
+            }
+        }
 
-    cs->btn_musica_accion();
-    EXPECT_FLOAT_EQ(musica->value, 0.8f);
-    EXPECT_FLOAT_EQ(cs->musica_temporal, 0.8f);
-    EXPECT_FLOAT_EQ(prefs().get_float("volumen_musica"), 0.8f);
-    EXPECT_EQ(prefs().get_int("mute_musica"), 0);
-    frames(1);
-    EXPECT_FLOAT_EQ(cs->volumen_musica, 0.8f);
-    EXPECT_FALSE(btn_m->get_bool("mute"));
+        load_options(); // leave and come back
+        EXPECT_FLOAT_EQ((this->*c.barra)->value, 0);
+        EXPECT_TRUE((this->*c.boton)->get_bool("mute"));
+        EXPECT_FLOAT_EQ(prefs().get_float(c.clave_volumen), 0);
+
+        (cs->*c.accion)();
+        EXPECT_FLOAT_EQ((this->*c.barra)->value, 0.8f);
+        EXPECT_FLOAT_EQ(cs->*c.temporal, 0.8f);
+        EXPECT_FLOAT_EQ(prefs().get_float(c.clave_volumen), 0.8f);
+        EXPECT_EQ(prefs().get_int(c.clave_mute), 0);
+        frames(1);
+        EXPECT_FLOAT_EQ(cs->*c.volumen, 0.8f);
+        EXPECT_FALSE((this->*c.boton)->get_bool("mute"));
+    }
 }
 
 TEST_F(SettingsTest, DraggingWhileMutedKeepsTheFlagAndUnmuteRestoresTheKeptValue) {
-    prefs().set_int("primera_vez_idioma", 1);
-    prefs().set_float("volumen_efectos", 0.6f);
-    load_options();
-    cs->btn_efectos_accion();
-    frames(1);
-    efectos->value = 0.3f;
-    frames(1);
-    EXPECT_FALSE(btn_e->get_bool("mute")); // the icon follows the slider
-    EXPECT_EQ(cs->mute_efectos, 1);
-    EXPECT_FLOAT_EQ(cs->volumen_efectos, 0.3f);
+    for (const Canal& c : canales) {
+        SCOPED_TRACE(c.nombre);
+        prefs().delete_all();
+        prefs().set_int("primera_vez_idioma", 1);
+        prefs().set_float(c.clave_volumen, 0.6f);
+        load_options();
+        (cs->*c.accion)();
+        frames(1);
+        (this->*c.barra)->value = 0.3f;
+        frames(1);
+        EXPECT_FALSE((this->*c.boton)->get_bool("mute")); // the icon follows the slider
+        EXPECT_EQ(cs->*c.mute, 1);
+        EXPECT_FLOAT_EQ(cs->*c.volumen, 0.3f);
 
-    cs->btn_efectos_accion();
-    EXPECT_FLOAT_EQ(efectos->value, 0.6f);
-    EXPECT_EQ(cs->mute_efectos, 0);
-    frames(1);
-    EXPECT_FLOAT_EQ(prefs().get_float("volumen_efectos"), 0.6f);
+        (cs->*c.accion)();
+        EXPECT_FLOAT_EQ((this->*c.barra)->value, 0.6f);
+        EXPECT_EQ(cs->*c.mute, 0);
+        frames(1);
+        EXPECT_FLOAT_EQ(prefs().get_float(c.clave_volumen), 0.6f);
+    }
 }
 
 TEST_F(SettingsTest, MuteClickSoundsAtTheVolumeBeforeThePress) {
@@ -188,11 +218,7 @@ TEST_F(SettingsTest, OutsideTheOptionsScreenVolumesAreOnlyLoaded) {
     prefs().set_float("volumen_musica", 0.3f);
     prefs().set_float("volumen_efectos", 0.4f);
     prefs().set_int("mute_musica", 1);
-    register_scene("no_options", [this](World& world) {
-        cs = &world.create("Control_sonido").add<Control_sonido>();
-    });
-    w.load_scene_now("no_options");
-    frames(3);
+    cargar([this] { cs = &crear<Control_sonido>("Control_sonido"); }, 3);
     EXPECT_FALSE(cs->pantalla_op);
     EXPECT_FLOAT_EQ(cs->volumen_musica, 0.3f);
     EXPECT_FLOAT_EQ(cs->volumen_efectos, 0.4f);
@@ -203,17 +229,14 @@ TEST_F(SettingsTest, OutsideTheOptionsScreenVolumesAreOnlyLoaded) {
 TEST_F(SettingsTest, MenuMusicCreatedFirstStillPlaysAtTheLoadedVolume) {
     prefs().set_float("volumen_musica", 0.3f);
     AudioSource* menu = nullptr;
-    register_scene("menu", [&](World& world) {
+    cargar([&] {
         // Created before the volumes: the call order must still load the volumes first.
-        Object& o = world.create("Sonido_fondo1");
-        auto& s = o.add<Sonido_fondo1>();
-        menu = &o.add<AudioSource>();
+        auto [s, fuente] = crear<Sonido_fondo1, AudioSource>("Sonido_fondo1");
+        menu = &fuente;
         menu->clip = "music_menu";
         s.musica_fondo = *menu;
-        s.control_sonido_script = world.create("Control_sonido").add<Control_sonido>();
+        s.control_sonido_script = crear<Control_sonido>("Control_sonido");
     });
-    w.load_scene_now("menu");
-    frames(1);
     EXPECT_TRUE(menu->is_playing());
     EXPECT_FLOAT_EQ(menu->volume, 0.3f);
 }
@@ -222,19 +245,17 @@ class EffectsTest : public SettingsTest {
 protected:
     void load_effects() {
         prefs().set_float("volumen_efectos", 0.35f);
-        register_scene("effects", [this](World& world) {
-            Object& o = world.create("Efectos_audio");
-            fx = &o.add<Efectos_audio>();
-            source = &o.add<AudioSource>();
+        cargar([this] {
+            auto [efectos_audio, fuente] = crear<Efectos_audio, AudioSource>("Efectos_audio");
+            fx = &efectos_audio;
+            source = &fuente;
             fx->Clips = {"stone_break", "coin", "bomb", "hit"};
-            fx->control_sonido = world.create("Control_sonido").add<Control_sonido>();
-            Object& m = world.create("Sonido_fondo");
-            music = &m.add<Sonido_fondo>();
-            music_source = &m.add<AudioSource>();
+            fx->control_sonido = crear<Control_sonido>("Control_sonido");
+            auto [fondo_run, fuente_run] = crear<Sonido_fondo, AudioSource>("Sonido_fondo");
+            music = &fondo_run;
+            music_source = &fuente_run;
             music->Audio_fondo = "music_run";
         });
-        w.load_scene_now("effects");
-        frames(1);
         for (const char* c : {"stone_break", "coin", "bomb", "hit", "music_run"})
             audio().set_clip_length(c, 2);
     }

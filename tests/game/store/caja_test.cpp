@@ -2,10 +2,8 @@
 // paid or won box still starts, hides the interface and comes back; a second box waits its turn.
 #include "game/store/Store.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
 #include "game/results/Estadisticas_finales.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -13,29 +11,27 @@ using namespace engine;
 
 namespace {
 
-class CajaTest : public ::testing::Test {
+class CajaTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
-        register_scene("caja_test", [this](World& world) {
-            store = &world.create("Store").add<Store>();
-            store->img_regalo_objeto = world.create("img_regalo_objeto").ref();
-            store->txt_img_objeto_regalo = world.create("txt").add<Text>();
-            store->txt_cajas_misteriosas = world.create("cajas").add<Text>();
-            store->todo_canvas = world.create("todo_canvas").ref();
-            world.create("Estadisticas").add<Estadisticas_finales>();
-        });
-        w.load_scene_now("caja_test");
+        Escena::SetUp();
+        cargar(
+            [this] {
+                store = &crear<Store>("Store");
+                store->img_regalo_objeto = crear("img_regalo_objeto").ref();
+                store->txt_img_objeto_regalo = crear<Text>("txt");
+                store->txt_cajas_misteriosas = crear<Text>("cajas");
+                store->todo_canvas = crear("todo_canvas").ref();
+                crear<Estadisticas_finales>("Estadisticas");
+            },
+            0);
         seconds(0.1f);
     }
-    void TearDown() override { log_sink().set_echo(true); }
     void seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i)
             w.frame(1.0 / 60);
     }
 
-    World w;
     Store* store = nullptr;
 };
 

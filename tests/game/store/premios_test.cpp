@@ -4,10 +4,8 @@
 #include "game/store/Premios.h"
 #include "game/store/Store.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
 #include "game/results/Estadisticas_finales.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -118,21 +116,17 @@ TEST(PremiosTablas, CoinRangesAndSuperQuantitiesByTheSecondNumber) {
 }
 
 // The play scene's store holder with its wallet.
-class PremiosTest : public ::testing::Test {
+class PremiosTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
-        register_scene("premios_test", [this](World& world) {
-            store = &world.create("Store").add<Store>();
-            store->img_regalo_objeto = world.create("img_regalo_objeto").ref();
-            store->txt_img_objeto_regalo = world.create("txt").add<Text>();
-            world.create("Estadisticas").add<Estadisticas_finales>();
+        Escena::SetUp();
+        cargar([this] {
+            store = &crear<Store>("Store");
+            store->img_regalo_objeto = crear("img_regalo_objeto").ref();
+            store->txt_img_objeto_regalo = crear<Text>("txt");
+            crear<Estadisticas_finales>("Estadisticas");
         });
-        w.load_scene_now("premios_test");
-        w.frame(1.0 / 60);
     }
-    void TearDown() override { log_sink().set_echo(true); }
 
     // What a draw may change: every stock key, the balance and the gifts won.
     std::map<std::string, double> estado() {
@@ -156,7 +150,6 @@ protected:
         return cambios.empty() ? std::pair<std::string, double>{} : cambios.front();
     }
 
-    World w;
     Store* store = nullptr;
 };
 

@@ -453,6 +453,28 @@ TEST_F(StoreScreenTest, StockLimitsOfSinglesAndPacks) {
     EXPECT_EQ(mensaje(), maximo_en);
 }
 
+// Every purchase against its own limit: a single is sold up to a stock of 99, a pack of five
+// while the stock is at most 94.
+TEST_F(StoreScreenTest, EveryPurchaseStopsAtItsOwnLimit) {
+    cargar();
+    for (const CompraEsperada& c : compras) {
+        SCOPED_TRACE(c.operacion);
+        const int ultimo = c.suma == 1 ? 98 : 94; // the last stock that may still buy
+        for (const int antes : {ultimo, ultimo + 1}) {
+            const bool vende = antes == ultimo;
+            s->*c.stock = antes;
+            prefs().set_int(c.clave, antes);
+            prefs().set_float("Monedas_totales", 50000);
+            s->txt_obtener_dinero->text = "";
+            accion(c.operacion);
+            EXPECT_EQ(s->*c.stock, vende ? antes + c.suma : antes) << antes;
+            EXPECT_EQ(balance(), vende ? 50000 - c.precio : 50000) << antes;
+            EXPECT_EQ(mensaje(), vende ? "" : maximo_en) << antes;
+            if (!vende) accion("Btn_okay");
+        }
+    }
+}
+
 TEST_F(StoreScreenTest, APurchaseWritesStockAndBalanceInOneCommit) {
     cargar();
     prefs().set_float("Monedas_totales", 600);

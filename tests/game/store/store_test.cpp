@@ -2,10 +2,8 @@
 // prize grants of the doubling videos.
 #include "game/store/Store.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/prefs/Prefs.h"
 #include "game/results/Estadisticas_finales.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -16,35 +14,30 @@ using namespace engine;
 
 namespace {
 
-class StoreTest : public ::testing::Test {
+class StoreTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
+        Escena::SetUp();
         log_sink().clear();
     }
-    void TearDown() override { log_sink().set_echo(true); }
 
     void load(bool mystery_label = false) {
-        register_scene("store_test", [this, mystery_label](World& world) {
-            store = &world.create("Store").add<Store>();
-            store->img_regalo_objeto = world.create("img_regalo_objeto").ref();
-            store->txt_img_objeto_regalo = world.create("txt").add<Text>();
+        cargar([this, mystery_label] {
+            store = &crear<Store>("Store");
+            store->img_regalo_objeto = crear("img_regalo_objeto").ref();
+            store->txt_img_objeto_regalo = crear<Text>("txt");
             store->txt_img_objeto_regalo->text = "+ 1";
-            if (mystery_label) store->txt_cajas_misteriosas = world.create("cajas").add<Text>();
-            est = &world.create("Estadisticas").add<Estadisticas_finales>();
-            world.create("btn_bosque_azul_2");
-            world.create("btn_volcan");
+            if (mystery_label) store->txt_cajas_misteriosas = crear<Text>("cajas");
+            est = &crear<Estadisticas_finales>("Estadisticas");
+            crear("btn_bosque_azul_2");
+            crear("btn_volcan");
         });
-        w.load_scene_now("store_test");
-        w.frame(1.0 / 60);
     }
     bool logged(const std::string& line) const {
         const auto& lines = log_sink().lines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
-    World w;
     Store* store = nullptr;
     Estadisticas_finales* est = nullptr;
 };
