@@ -5,6 +5,7 @@
 #include "engine/audio/SdlAudio.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/World.h"
+#include "game/art/Sonidos.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,6 +17,9 @@
 #include <thread>
 
 namespace {
+
+// As the program does before the sound device opens.
+const bool game_sounds = (game::register_game_sounds(), true);
 
 TEST(Synth, EveryClipTheGameNamesExists) {
     for (const char* n : {"coin", "jump", "hit", "stone_break", "bomb", "power_up", "click", "gift",
