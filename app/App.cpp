@@ -43,6 +43,10 @@ int fail(const std::string& message, int code) {
 } // namespace
 
 int run(int argc, char** argv, const WorldSetup& setup) {
+    return run(argc, argv, engine::Settings::defaults(), setup);
+}
+
+int run(int argc, char** argv, const engine::Settings& defaults, const WorldSetup& setup) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = parse_options(args);
     if (auto* err = std::get_if<OptionsError>(&parsed)) {
@@ -63,12 +67,12 @@ int run(int argc, char** argv, const WorldSetup& setup) {
 
     const std::filesystem::path data_dir =
         opt.data_dir ? std::filesystem::path(*opt.data_dir) : default_data_dir();
-    engine::Settings settings;
+    engine::Settings settings = defaults;
     try {
         if (opt.settings) {
-            settings = engine::Settings::load(*opt.settings);
+            settings = engine::Settings::load(*opt.settings, defaults);
         } else if (std::error_code ec; std::filesystem::exists(data_dir / "settings.ini", ec)) {
-            settings = engine::Settings::load(data_dir / "settings.ini");
+            settings = engine::Settings::load(data_dir / "settings.ini", defaults);
         }
     } catch (const engine::SettingsError& e) {
         return fail(e.what(), 2);

@@ -7,7 +7,8 @@
 
 namespace engine {
 class World;
-}
+struct Settings;
+} // namespace engine
 
 namespace app {
 
@@ -17,6 +18,8 @@ constexpr int kExitPrefsUnusable = 4;
 // Called once the world exists and before the first scene loads (the game's set-up).
 using WorldSetup = std::function<void(engine::World&)>;
 
+// `defaults` are the settings before the settings file: the game's advert identifiers and units.
 int run(int argc, char** argv, const WorldSetup& setup = {});
+int run(int argc, char** argv, const engine::Settings& defaults, const WorldSetup& setup = {});
 
 } // namespace app

@@ -19,6 +19,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/Widgets.h"
 #include "game/art/Looks.h"
+#include "game/art/Sonidos.h"
 
 #include <benchmark/benchmark.h>
 
@@ -309,6 +310,7 @@ BENCHMARK(BM_OffscreenScreenshot)->Iterations(10)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv) {
     game::register_game_looks();
+    game::register_game_sounds();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

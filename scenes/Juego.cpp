@@ -20,6 +20,7 @@
 #include "game/ads/Ads_intersticial.h"
 #include "game/ads/Ads_red.h"
 #include "game/ads/Ads_rev_red.h"
+#include "game/ads/Unidades.h"
 #include "game/art/Looks.h"
 #include "game/core/Etiquetas.h"
 #include "game/missions/Misiones.h"
@@ -237,21 +238,24 @@ Registros registros(engine::World& w, const Servicios& s, Motor_zonas& motor) {
     estadisticas.control_sonido_script = s.sonido;
 
     auto& ads_int = w.create("Ads_intersticial").add<Ads_intersticial>();
-    ads_int.intersticial_Id = ajustes.ad_unit_interstitial;
-    ads_int.reward_poder_Id = ajustes.ad_unit_reward_power;
-    ads_int.reward_mision_1_Id = ajustes.ad_unit_reward_mission_1;
-    ads_int.reward_mision_2_Id = ajustes.ad_unit_reward_mission_2;
+    ads_int.intersticial_Id = anuncios::unidad_configurada(ajustes, anuncios::unidad::intersticial);
+    ads_int.reward_poder_Id = anuncios::unidad_configurada(ajustes, anuncios::unidad::video_poder);
+    ads_int.reward_mision_1_Id =
+        anuncios::unidad_configurada(ajustes, anuncios::unidad::video_mision_1);
+    ads_int.reward_mision_2_Id =
+        anuncios::unidad_configurada(ajustes, anuncios::unidad::video_mision_2);
     ads_int.efecto_power_up = s.power_up;
     ads_int.control_sonido_script = s.sonido;
     ads_int.mision_script = misiones;
 
     auto& ads_rev = w.create("Ads_rev_red").add<Ads_rev_red>();
-    ads_rev.reward_Id_rev = ajustes.ad_unit_reward_revive;
-    ads_rev.reward_duplicar_premio_Id = ajustes.ad_unit_reward_double_prize;
+    ads_rev.reward_Id_rev = anuncios::unidad_configurada(ajustes, anuncios::unidad::video_revivir);
+    ads_rev.reward_duplicar_premio_Id =
+        anuncios::unidad_configurada(ajustes, anuncios::unidad::video_duplicar_premio);
     ads_rev.store_script = store;
 
     auto& ads_red = w.create("Ads_red").add<Ads_red>();
-    ads_red.reward_dup_Id = ajustes.ad_unit_reward_coins;
+    ads_red.reward_dup_Id = anuncios::unidad_configurada(ajustes, anuncios::unidad::video_monedas);
     ads_red.estadisticas_script = estadisticas;
     return {misiones, store, estadisticas, ads_int, ads_rev, ads_red};
 }

@@ -93,42 +93,32 @@ std::string_view Component::type_name() const {
 }
 
 // ---- values out
-Json inspect_value(bool v) { return Json(v); }
-Json inspect_value(int v) { return Json(v); }
-Json inspect_value(float v) { return Json(v); }
-Json inspect_value(double v) { return Json(v); }
-Json inspect_value(const std::string& v) { return Json(v); }
-Json inspect_value(Vec2 v) { return Json(Json::Array{Json(v.x), Json(v.y)}); }
-Json inspect_value(const Color& c) { return Json(Json::Array{c.r, c.g, c.b, c.a}); }
+Json inspect_value(bool v) {
+    return Json(v);
+}
+Json inspect_value(int v) {
+    return Json(v);
+}
+Json inspect_value(float v) {
+    return Json(v);
+}
+Json inspect_value(double v) {
+    return Json(v);
+}
+Json inspect_value(const std::string& v) {
+    return Json(v);
+}
+Json inspect_value(Vec2 v) {
+    return Json(Json::Array{Json(v.x), Json(v.y)});
+}
+Json inspect_value(const Color& c) {
+    return Json(Json::Array{c.r, c.g, c.b, c.a});
+}
 
 Json inspect_value(const Ref<Object>& r) {
     Object* o = r.get();
     if (!o) return Json();
     return Json::object().set("name", o->name()).set("active", o->active());
-}
-Json inspect_value(const Ref<Text>& r) {
-    Text* t = r.get();
-    return t ? Json(t->text) : Json();
-}
-Json inspect_value(const Ref<Button>& r) {
-    Button* b = r.get();
-    if (!b) return Json();
-    return Json::object().set("active", b->object().active()).set("interactable", b->interactable);
-}
-Json inspect_value(const Ref<Slider>& r) {
-    Slider* s = r.get();
-    return s ? Json(s->value) : Json();
-}
-Json inspect_value(const Ref<Animator>& r) {
-    Animator* a = r.get();
-    if (!a) return Json();
-    Json out = Json::object();
-    for (auto& param : a->params()) { // a structured binding cannot be captured before clang 16
-        const std::string& k = param.first;
-        std::visit([&](auto x) { out.set(k, Json(x)); }, param.second);
-    }
-    for (auto& [k, v] : a->triggers()) out.set(k, Json(v));
-    return out;
 }
 Json inspect_component_ref(const Component* c, bool) {
     if (!c) return Json();
@@ -137,9 +127,12 @@ Json inspect_component_ref(const Component* c, bool) {
 
 // ---- values in
 void parse_value(bool& v, std::string_view s) {
-    if (s == "true" || s == "1") v = true;
-    else if (s == "false" || s == "0") v = false;
-    else throw std::invalid_argument("not a bool: '" + std::string(s) + "' (use true or false)");
+    if (s == "true" || s == "1")
+        v = true;
+    else if (s == "false" || s == "0")
+        v = false;
+    else
+        throw std::invalid_argument("not a bool: '" + std::string(s) + "' (use true or false)");
 }
 
 template <class N> static N parse_number(std::string_view s, const char* what) {
@@ -149,17 +142,28 @@ template <class N> static N parse_number(std::string_view s, const char* what) {
         throw std::invalid_argument(std::string("not ") + what + ": '" + std::string(s) + "'");
     if constexpr (std::is_floating_point_v<N>)
         if (!std::isfinite(out))
-            throw std::invalid_argument(std::string("not a finite number: '") + std::string(s) + "'");
+            throw std::invalid_argument(std::string("not a finite number: '") + std::string(s) +
+                                        "'");
     return out;
 }
-void parse_value(int& v, std::string_view s) { v = parse_number<int>(s, "an int"); }
-void parse_value(float& v, std::string_view s) { v = parse_number<float>(s, "a number"); }
-void parse_value(double& v, std::string_view s) { v = parse_number<double>(s, "a number"); }
-void parse_value(std::string& v, std::string_view s) { v = std::string(s); }
+void parse_value(int& v, std::string_view s) {
+    v = parse_number<int>(s, "an int");
+}
+void parse_value(float& v, std::string_view s) {
+    v = parse_number<float>(s, "a number");
+}
+void parse_value(double& v, std::string_view s) {
+    v = parse_number<double>(s, "a number");
+}
+void parse_value(std::string& v, std::string_view s) {
+    v = std::string(s);
+}
 void parse_value(Vec2& v, std::string_view s) {
     auto comma = s.find(',');
-    if (comma == std::string_view::npos) throw std::invalid_argument("not a vector X,Y: '" + std::string(s) + "'");
-    v = {parse_number<float>(s.substr(0, comma), "a number"), parse_number<float>(s.substr(comma + 1), "a number")};
+    if (comma == std::string_view::npos)
+        throw std::invalid_argument("not a vector X,Y: '" + std::string(s) + "'");
+    v = {parse_number<float>(s.substr(0, comma), "a number"),
+         parse_number<float>(s.substr(comma + 1), "a number")};
 }
 void parse_value(Ref<Object>& v, std::string_view s) {
     if (s == "null") {

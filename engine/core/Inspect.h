@@ -2,16 +2,18 @@
 // The inspector: each component class lists its fields worth seeing and its button actions, once,
 // next to the class:
 //
-//     ENGINE_INSPECT(Oso, fuerza_salto, Monedas, Game_over, txt_monedas);
-//     ENGINE_ACTIONS(Oso, Revivir_btn, Accion_revivir);
+//     ENGINE_INSPECT(Player, jump_force, score, game_over, score_label);
+//     ENGINE_ACTIONS(Player, Revive_button, Revive);
 //
 // The scenario runner and the debug overlay print and set fields by name, and buttons run
 // actions by their "Class.Method" names. Registrations of one class may be split over several
 // ENGINE_INSPECT lines.
+//
+// A field that refers to a component prints null when empty; otherwise what the component's own
+// header says through `Json inspect_ref(const Class&)` (the widgets print their text, state or
+// value, the animator its parameters), else its object's name and active flag.
 #include "engine/core/Json.h"
 #include "engine/core/Object.h"
-#include "engine/render/Animator.h"
-#include "engine/ui/Widgets.h"
 
 #include <functional>
 #include <stdexcept>
@@ -61,23 +63,27 @@ Json inspect_value(const std::string& v);
 Json inspect_value(Vec2 v);
 Json inspect_value(const Color& v);
 Json inspect_value(const Ref<Object>& r);
-Json inspect_value(const Ref<Text>& r);
-Json inspect_value(const Ref<Button>& r);
-Json inspect_value(const Ref<Slider>& r);
-Json inspect_value(const Ref<Animator>& r);
 Json inspect_component_ref(const Component* c, bool set);
-template <class T> Json inspect_value(const Ref<T>& r) { return inspect_component_ref(r.get(), !r.empty()); }
+template <class T> Json inspect_value(const Ref<T>& r) {
+    const T* c = r.get();
+    if constexpr (requires(const T& t) { inspect_ref(t); })
+        return c ? inspect_ref(*c) : Json();
+    else
+        return inspect_component_ref(c, !r.empty());
+}
 template <class T> Json inspect_value(const std::vector<T>& v) {
     Json a = Json::array();
-    for (const auto& e : v) a.push(inspect_value(e));
+    for (const auto& e : v)
+        a.push(inspect_value(e));
     return a;
 }
 template <class T>
-    requires std::is_enum_v<T>
-Json inspect_value(T v) {
+requires std::is_enum_v<T> Json inspect_value(T v) {
     return Json(static_cast<int>(v));
 }
-template <class T> Json inspect_value(const T&) { return Json("<value>"); }
+template <class T> Json inspect_value(const T&) {
+    return Json("<value>");
+}
 
 void parse_value(bool& v, std::string_view s);
 void parse_value(int& v, std::string_view s);
@@ -94,19 +100,26 @@ template <class C, class T> void add_field(ClassInfo& ci, std::string name, T C:
     ci.fields.push_back(FieldInfo{
         std::move(name),
         [member](const Component& c) { return inspect_value(static_cast<const C&>(c).*member); },
-        [member](Component& c, std::string_view s) { parse_value(static_cast<C&>(c).*member, s); }});
+        [member](Component& c, std::string_view s) {
+            parse_value(static_cast<C&>(c).*member, s);
+        }});
 }
 
 } // namespace engine
 
 // ---- registration macros (a for-each over up to 256 names)
 #define ENGINE_PARENS ()
-#define ENGINE_EXPAND(...) ENGINE_EXPAND4(ENGINE_EXPAND4(ENGINE_EXPAND4(ENGINE_EXPAND4(__VA_ARGS__))))
-#define ENGINE_EXPAND4(...) ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(__VA_ARGS__))))
-#define ENGINE_EXPAND3(...) ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(__VA_ARGS__))))
-#define ENGINE_EXPAND2(...) ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(__VA_ARGS__))))
+#define ENGINE_EXPAND(...)                                                                         \
+    ENGINE_EXPAND4(ENGINE_EXPAND4(ENGINE_EXPAND4(ENGINE_EXPAND4(__VA_ARGS__))))
+#define ENGINE_EXPAND4(...)                                                                        \
+    ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(__VA_ARGS__))))
+#define ENGINE_EXPAND3(...)                                                                        \
+    ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(__VA_ARGS__))))
+#define ENGINE_EXPAND2(...)                                                                        \
+    ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(__VA_ARGS__))))
 #define ENGINE_EXPAND1(...) __VA_ARGS__
-#define ENGINE_FOR_EACH(macro, ...) __VA_OPT__(ENGINE_EXPAND(ENGINE_FOR_EACH_HELPER(macro, __VA_ARGS__)))
+#define ENGINE_FOR_EACH(macro, ...)                                                                \
+    __VA_OPT__(ENGINE_EXPAND(ENGINE_FOR_EACH_HELPER(macro, __VA_ARGS__)))
 #define ENGINE_FOR_EACH_HELPER(macro, a1, ...)                                                     \
     macro(a1) __VA_OPT__(ENGINE_FOR_EACH_AGAIN ENGINE_PARENS(macro, __VA_ARGS__))
 #define ENGINE_FOR_EACH_AGAIN() ENGINE_FOR_EACH_HELPER
@@ -114,11 +127,12 @@ template <class C, class T> void add_field(ClassInfo& ci, std::string name, T C:
 #define ENGINE_CAT(a, b) ENGINE_CAT_(a, b)
 
 #define ENGINE_FIELD_(f) ::engine::add_field(ci_, #f, &Self_::f);
-#define ENGINE_ACTION_(m) ::engine::register_action(ci_, #m, [](::engine::Component& c) { static_cast<Self_&>(c).m(); });
+#define ENGINE_ACTION_(m)                                                                          \
+    ::engine::register_action(ci_, #m, [](::engine::Component& c) { static_cast<Self_&>(c).m(); });
 
 #define ENGINE_INSPECT(Class, ...)                                                                 \
-    [[maybe_unused]] static const bool ENGINE_CAT(engine_inspect_, __COUNTER__) = [] {            \
-        using Self_ [[maybe_unused]] = Class;                                                                     \
+    [[maybe_unused]] static const bool ENGINE_CAT(engine_inspect_, __COUNTER__) = [] {             \
+        using Self_ [[maybe_unused]] = Class;                                                      \
         auto& ci_ = ::engine::register_class(typeid(Class), #Class);                               \
         (void)ci_;                                                                                 \
         ENGINE_FOR_EACH(ENGINE_FIELD_, __VA_ARGS__)                                                \
@@ -126,8 +140,8 @@ template <class C, class T> void add_field(ClassInfo& ci, std::string name, T C:
     }()
 
 #define ENGINE_ACTIONS(Class, ...)                                                                 \
-    [[maybe_unused]] static const bool ENGINE_CAT(engine_actions_, __COUNTER__) = [] {            \
-        using Self_ [[maybe_unused]] = Class;                                                                     \
+    [[maybe_unused]] static const bool ENGINE_CAT(engine_actions_, __COUNTER__) = [] {             \
+        using Self_ [[maybe_unused]] = Class;                                                      \
         auto& ci_ = ::engine::register_class(typeid(Class), #Class);                               \
         ENGINE_FOR_EACH(ENGINE_ACTION_, __VA_ARGS__)                                               \
         return true;                                                                               \

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -31,19 +32,6 @@ struct Key {
 
 constexpr std::array keys{
     Key{"ads.app_id", &Settings::ads_app_id, Limit::NotEmpty},
-    Key{"ads.unit.banner_top", &Settings::ad_unit_banner_top, Limit::NotEmpty},
-    Key{"ads.unit.banner_bottom", &Settings::ad_unit_banner_bottom, Limit::NotEmpty},
-    Key{"ads.unit.interstitial", &Settings::ad_unit_interstitial, Limit::NotEmpty},
-    Key{"ads.unit.reward_coins", &Settings::ad_unit_reward_coins, Limit::NotEmpty},
-    Key{"ads.unit.reward_revive", &Settings::ad_unit_reward_revive, Limit::NotEmpty},
-    Key{"ads.unit.reward_double_prize", &Settings::ad_unit_reward_double_prize, Limit::NotEmpty},
-    Key{"ads.unit.reward_power", &Settings::ad_unit_reward_power, Limit::NotEmpty},
-    Key{"ads.unit.reward_mission_1", &Settings::ad_unit_reward_mission_1, Limit::NotEmpty},
-    Key{"ads.unit.reward_mission_2", &Settings::ad_unit_reward_mission_2, Limit::NotEmpty},
-    Key{"ads.unit.reward_free_box", &Settings::ad_unit_reward_free_box, Limit::NotEmpty},
-    Key{"ads.unit.reward_store_double_prize", &Settings::ad_unit_reward_store_double_prize,
-        Limit::NotEmpty},
-    Key{"ads.unit.reward_store_coins", &Settings::ad_unit_reward_store_coins, Limit::NotEmpty},
     Key{"ads.fill", &Settings::ad_fill, Limit::Unit},
     Key{"ads.load_delay", &Settings::ad_load_delay, Limit::NotNegative},
     Key{"ads.video_length", &Settings::ad_video_length, Limit::Positive},
@@ -53,6 +41,8 @@ constexpr std::array keys{
     Key{"probe.total_timeout", &Settings::probe_total_timeout, Limit::Timeout},
     Key{"font.path", &Settings::font_path, Limit::Any},
 };
+
+constexpr std::string_view kUnitPrefix = "ads.unit.";
 
 const Key* find_key(std::string_view name) {
     for (const Key& key : keys)
@@ -159,6 +149,8 @@ void apply(Settings& settings, const Key& key, std::string value) {
 
 class Parser {
 public:
+    explicit Parser(const Settings& defaults) : settings_(defaults) {}
+
     // Handles one line, without its line break.
     void line(std::string_view raw, int number) {
         const std::string_view text = trim(raw);
@@ -172,17 +164,31 @@ public:
         const std::string name = prefix_ + std::string(local);
 
         const Key* key = find_key(name);
-        if (!key) throw LineError{"unknown setting '" + name + "'"};
+        std::string* unit = key ? nullptr : find_unit(name);
+        if (!key && !unit) throw LineError{"unknown setting '" + name + "'"};
         if (const auto seen = first_line_.find(name); seen != first_line_.end())
             throw LineError{"setting '" + name + "' repeated (first set on line " +
                             std::to_string(seen->second) + ")"};
-        apply(settings_, *key, unquote(trim(text.substr(eq + 1))));
+        std::string value = unquote(trim(text.substr(eq + 1)));
+        if (key) {
+            apply(settings_, *key, std::move(value));
+        } else {
+            if (value.empty()) throw LineError{"value is empty"};
+            *unit = std::move(value);
+        }
         first_line_.emplace(name, number);
     }
 
     Settings result() && { return std::move(settings_); }
 
 private:
+    // "ads.unit.NAME" of a unit the defaults declare.
+    std::string* find_unit(std::string_view name) {
+        if (!name.starts_with(kUnitPrefix)) return nullptr;
+        const auto it = settings_.ad_units.find(name.substr(kUnitPrefix.size()));
+        return it == settings_.ad_units.end() ? nullptr : &it->second;
+    }
+
     void section(std::string_view text) {
         if (text.back() != ']') throw LineError{"section header has no closing ']'"};
         const std::string_view name = trim(text.substr(1, text.size() - 2));
@@ -198,10 +204,24 @@ private:
 } // namespace
 
 Settings Settings::parse(std::string_view text, std::string_view file_name) {
+    return parse(text, file_name, Settings{});
+}
+
+Settings Settings::load(const std::filesystem::path& file) {
+    return load(file, Settings{});
+}
+
+std::string Settings::ad_unit(std::string_view name) const {
+    const auto it = ad_units.find(name);
+    return it == ad_units.end() ? std::string() : it->second;
+}
+
+Settings Settings::parse(std::string_view text, std::string_view file_name,
+                         const Settings& defaults) {
     // Editors on some systems start the file with a byte-order mark.
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
 
-    Parser parser;
+    Parser parser(defaults);
     int number = 0;
     while (!text.empty() || number == 0) {
         ++number;
@@ -220,7 +240,7 @@ Settings Settings::parse(std::string_view text, std::string_view file_name) {
     return std::move(parser).result();
 }
 
-Settings Settings::load(const std::filesystem::path& file) {
+Settings Settings::load(const std::filesystem::path& file, const Settings& defaults) {
     // A folder opens as a stream that reads nothing, which would pass for an empty file.
     std::error_code ec;
     if (std::filesystem::is_directory(file, ec))
@@ -230,7 +250,7 @@ Settings Settings::load(const std::filesystem::path& file) {
     std::ostringstream content;
     content << in.rdbuf();
     if (in.bad()) throw SettingsError(file.string(), 0, "cannot read the file");
-    return parse(content.str(), file.string());
+    return parse(content.str(), file.string(), defaults);
 }
 
 } // namespace engine

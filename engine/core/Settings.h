@@ -10,14 +10,12 @@
 //     # keys below a section header are read as "ads.<key>", up to the next header
 //     fill = 0.8
 //     # double quotes keep spaces at either end
-//     app_id = "fenu-app-0001"
+//     app_id = "my-app"
 //
 // Keys (the section, if any, comes first, joined with a dot):
-//     ads.app_id, ads.unit.banner_top, ads.unit.banner_bottom, ads.unit.interstitial,
-//     ads.unit.reward_coins, ads.unit.reward_revive, ads.unit.reward_double_prize,
-//     ads.unit.reward_power, ads.unit.reward_mission_1, ads.unit.reward_mission_2,
-//     ads.unit.reward_free_box, ads.unit.reward_store_double_prize, ads.unit.reward_store_coins
-//                                  text, not empty
+//     ads.app_id                   text, not empty
+//     ads.unit.NAME                text, not empty: the identifier of advert unit NAME; only
+//                                  the units the defaults declare (the game's own list)
 //     ads.fill                     number, 0..1: chance that an ad load fills
 //     ads.load_delay               number, >= 0: seconds from load to loaded/failed
 //     ads.video_length             number, > 0: seconds a rewarded video runs
@@ -31,6 +29,8 @@
 // that is not `key = value`, a comment or a section, an unknown or repeated key, a value that is
 // not a number or is out of range.
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,20 +45,10 @@ struct SettingsError : std::runtime_error {
 };
 
 struct Settings {
-    // advertising
-    std::string ads_app_id = "fenu-app-0001";
-    std::string ad_unit_banner_top = "fenu-banner-top";
-    std::string ad_unit_banner_bottom = "fenu-banner-bottom";
-    std::string ad_unit_interstitial = "fenu-interstitial";
-    std::string ad_unit_reward_coins = "fenu-reward-coins";
-    std::string ad_unit_reward_revive = "fenu-reward-revive";
-    std::string ad_unit_reward_double_prize = "fenu-reward-double-prize";
-    std::string ad_unit_reward_power = "fenu-reward-power";
-    std::string ad_unit_reward_mission_1 = "fenu-reward-mission-1";
-    std::string ad_unit_reward_mission_2 = "fenu-reward-mission-2";
-    std::string ad_unit_reward_free_box = "fenu-reward-free-box";
-    std::string ad_unit_reward_store_double_prize = "fenu-reward-store-double-prize";
-    std::string ad_unit_reward_store_coins = "fenu-reward-store-coins";
+    // advertising: the application identifier and the advert units by name. The game gives
+    // both in the defaults it parses with; a unit the defaults do not declare is refused.
+    std::string ads_app_id;
+    std::map<std::string, std::string, std::less<>> ad_units;
     float ad_fill = 1.0f;                // 0..1 chance that a load fills
     float ad_load_delay = 0.5f;          // seconds (>= 0) from load to loaded/failed
     float ad_video_length = 5.0f;        // seconds (> 0) before a rewarded video pays out
@@ -72,11 +62,18 @@ struct Settings {
     // drawing
     std::string font_path; // empty: look for DejaVu Sans in the usual Debian places at run time
 
+    // The identifier of advert unit `name`; empty when no such unit is declared.
+    std::string ad_unit(std::string_view name) const;
+
     static Settings defaults() { return {}; }
     bool operator==(const Settings&) const = default;
-    // Both throw SettingsError; load() also when the file cannot be read.
+    // Keys the text does not set keep the value of `defaults`. Both throw SettingsError; load()
+    // also when the file cannot be read.
     static Settings load(const std::filesystem::path& file);
+    static Settings load(const std::filesystem::path& file, const Settings& defaults);
     static Settings parse(std::string_view text, std::string_view file_name);
+    static Settings parse(std::string_view text, std::string_view file_name,
+                          const Settings& defaults);
 };
 
 } // namespace engine

@@ -550,7 +550,7 @@ struct Physics::Impl : b2ContactListener {
                 world.deliver_contact(call, *to->object, *other->object);
         };
         for (const Event& e : events) {
-            // A solid contact names the other side by its body's object (the bear, not its foot),
+            // A solid contact names the other side by its body's object (the player, not its foot),
             // a trigger contact by the collider's own object.
             const bool solid = e.call == ContactCall::CollisionBegin ||
                                e.call == ContactCall::CollisionStay ||

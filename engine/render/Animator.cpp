@@ -21,4 +21,15 @@ float Animator::get_float(const std::string& name) const {
     return 0;
 }
 
+Json inspect_ref(const Animator& a) {
+    Json out = Json::object();
+    for (auto& param : a.params()) { // a structured binding cannot be captured before clang 16
+        const std::string& k = param.first;
+        std::visit([&](auto x) { out.set(k, Json(x)); }, param.second);
+    }
+    for (auto& [k, v] : a.triggers())
+        out.set(k, Json(v));
+    return out;
+}
+
 } // namespace engine

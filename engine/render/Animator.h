@@ -1,6 +1,7 @@
 #pragma once
 // An animator is a store of named parameters (bool, int, float, trigger) that game code writes and
 // the look of the object reads when it is drawn. Parameters can be set and read while inactive.
+#include "engine/core/Json.h"
 #include "engine/core/Object.h"
 
 #include <map>
@@ -36,5 +37,8 @@ private:
     std::map<std::string, Value> params_;
     std::map<std::string, bool> triggers_;
 };
+
+// How the inspector prints a field that refers to an animator: its parameters and triggers.
+Json inspect_ref(const Animator& a);
 
 } // namespace engine

@@ -147,11 +147,16 @@ void draw_placeholder(Painter& p, const Box& box, std::string_view name) {
                    6);
 }
 
-// Every colour keeps white labels readable (the silver too: a mid grey, not a light one).
-Color button_palette(int n) {
-    static const int colours[10] = {0x222428, 0x2f6fd6, 0xd23b3b, 0x5f7a94, 0x8a5a32,
-                                    0x3aa655, 0xe6b422, 0xa66bd6, 0x6b3fa0, 0x8a939e};
-    return rgb(n >= 0 && n <= 9 ? colours[n] : colours[0]);
+void draw_button(Painter& p, const Box& b, Color base, bool dimmed) {
+    if (dimmed) {
+        const float g = 0.3f * base.r + 0.59f * base.g + 0.11f * base.b;
+        base = mix(Color{g, g, g, base.a}, rgb(0x8a8a8a), 0.5f);
+    }
+    const float r = std::min(b.w, b.h) * 0.3f;
+    const float lip = std::min(b.w, b.h) * 0.08f;
+    p.round_rect(b, r, shade(base, 0.6f));
+    p.round_rect({b.x, b.y + lip, b.w, b.h - lip}, r, base);
+    p.round_rect(b.sub(0.06f, 0.55f, 0.94f, 0.9f), r * 0.7f, with_alpha(rgb(0xffffff), 0.18f));
 }
 
 void register_engine_looks() {
@@ -167,23 +172,7 @@ void register_engine_looks() {
         p.round_rect(b.inset(std::min(b.w, b.h) * 0.03f), r * 0.8f, rgb(0x2c3e55, 0.95f));
     };
     t["button"] = [](Painter& p, const Box& b, const LookContext& c) {
-        // The button colour setting reaches the look through an int animator parameter.
-        Color base = rgb(0x3a7bd5);
-        if (const auto* params = c.params())
-            for (auto& [k, v] : *params)
-                if (auto i = std::get_if<int>(&v); i && (k == "color" || k.starts_with("btn"))) {
-                    base = button_palette(*i);
-                    break;
-                }
-        if (c.dimmed) {
-            const float g = 0.3f * base.r + 0.59f * base.g + 0.11f * base.b;
-            base = mix(Color{g, g, g, base.a}, rgb(0x8a8a8a), 0.5f);
-        }
-        const float r = std::min(b.w, b.h) * 0.3f;
-        const float lip = std::min(b.w, b.h) * 0.08f;
-        p.round_rect(b, r, shade(base, 0.6f));
-        p.round_rect({b.x, b.y + lip, b.w, b.h - lip}, r, base);
-        p.round_rect(b.sub(0.06f, 0.55f, 0.94f, 0.9f), r * 0.7f, with_alpha(rgb(0xffffff), 0.18f));
+        draw_button(p, b, rgb(0x3a7bd5), c.dimmed);
     };
     t["slider_track"] = [](Painter& p, const Box& b, const LookContext&) {
         p.round_rect(b, b.h / 2, rgb(0x000000, 0.45f));

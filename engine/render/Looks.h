@@ -115,8 +115,9 @@ void draw_placeholder(Painter& p, const Box& box, std::string_view name);
 // Registered on first use of the registry; the game may replace any of them.
 void register_engine_looks();
 
-// Button colour numbers 0..9 as the options screen names them (black, blue, red, blue-grey,
-// brown, green, yellow, light purple, dark purple, silver); out of range gives black.
-Color button_palette(int number);
+// The "button" look's drawing: a rounded face over a darker lip, with a sheen; a dimmed button
+// greys `base`. The engine's "button" is blue; a game that colours its buttons registers its own
+// "button" look that picks `base` and draws it with this.
+void draw_button(Painter& p, const Box& b, Color base, bool dimmed);
 
 } // namespace engine

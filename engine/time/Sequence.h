@@ -1,7 +1,7 @@
 #pragma once
 // Timed sequences as C++20 coroutines:
 //
-//     engine::Sequence Oso::Blink() {
+//     engine::Sequence Player::Blink() {
 //         spr->color = red;
 //         co_await engine::wait(0.3f);   // seconds of game time; stands still at time scale 0
 //         spr->color = white;
@@ -63,7 +63,11 @@ struct Wait {
     void await_resume() const noexcept {}
 };
 
-inline Wait wait(float seconds) { return Wait{seconds}; }
-inline Wait next_frame() { return Wait{0}; }
+inline Wait wait(float seconds) {
+    return Wait{seconds};
+}
+inline Wait next_frame() {
+    return Wait{0};
+}
 
 } // namespace engine

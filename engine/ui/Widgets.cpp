@@ -17,9 +17,15 @@ Rect rect_of(const Object& o, Vec2 size) {
 }
 } // namespace
 
-Rect Button::rect() const { return rect_of(object(), size); }
-Rect Slider::rect() const { return rect_of(object(), size); }
-Rect Image::rect() const { return rect_of(object(), size); }
+Rect Button::rect() const {
+    return rect_of(object(), size);
+}
+Rect Slider::rect() const {
+    return rect_of(object(), size);
+}
+Rect Image::rect() const {
+    return rect_of(object(), size);
+}
 
 bool run_action(const ButtonAction& a) {
     World& w = World::current();
@@ -50,7 +56,8 @@ bool Button::click() {
     if (!object().alive() || !object().active() || !enabled || !interactable) return false;
     // Copy: an action may change this button's list or load another scene.
     const auto list = actions;
-    for (const auto& a : list) run_action(a);
+    for (const auto& a : list)
+        run_action(a);
     return true;
 }
 
@@ -59,14 +66,16 @@ bool Button::press() {
     // be clicked.
     if (!object().alive() || !object().active() || !enabled) return false;
     const auto list = press_actions;
-    for (const auto& a : list) run_action(a);
+    for (const auto& a : list)
+        run_action(a);
     return true;
 }
 
 void Button::release() {
     if (!object().alive()) return;
     const auto list = release_actions;
-    for (const auto& a : list) run_action(a);
+    for (const auto& a : list)
+        run_action(a);
 }
 
 float Slider::fill_fraction() const {
@@ -80,7 +89,8 @@ void Slider::set_from_drag(float fraction) {
     if (!interactable) return;
     value = min_value + clamp(fraction, 0, 1) * (max_value - min_value);
     const auto list = on_change;
-    for (const auto& a : list) run_action(a);
+    for (const auto& a : list)
+        run_action(a);
 }
 
 namespace {
@@ -109,6 +119,16 @@ bool click_at(World& w, Vec2 p) {
 Button* press_at(World& w, Vec2 p) {
     Button* b = topmost_button(w, p);
     return b && b->press() ? b : nullptr;
+}
+
+Json inspect_ref(const Text& t) {
+    return Json(t.text);
+}
+Json inspect_ref(const Button& b) {
+    return Json::object().set("active", b.object().active()).set("interactable", b.interactable);
+}
+Json inspect_ref(const Slider& s) {
+    return Json(s.value);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Widget models. A widget's object sits under an object with a Canvas; its world position is its
 // centre in canvas pixels (1280 x 720, origin bottom-left, y up) and `size` its extent.
+#include "engine/core/Json.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
 
@@ -41,7 +42,7 @@ public:
     Vec2 size{200, 80};
     Color color{1, 1, 1, 1};
     std::string look = "button"; // drawn background; the colour animator, if any, tints it
-    bool pressed_visual = false;  // held down under the pointer (drawing only)
+    bool pressed_visual = false; // held down under the pointer (drawing only)
 
     // Run when the pointer goes down on the button, and when it comes up again (after the
     // click, if it was one), whether or not it clicked: a pair of them brackets every tap.
@@ -99,5 +100,11 @@ bool run_action(const ButtonAction& a);
 bool click_at(World& w, Vec2 canvas_point);
 // Presses the button a click at the point would reach; that button when it took the press.
 Button* press_at(World& w, Vec2 canvas_point);
+
+// How the inspector prints a field that refers to a widget: a label's text, a button's state, a
+// slider's value.
+Json inspect_ref(const Text& t);
+Json inspect_ref(const Button& b);
+Json inspect_ref(const Slider& s);
 
 } // namespace engine

@@ -20,11 +20,11 @@ constexpr std::array<void (Power_ups::*)(), core::tipos_power_up> poderes = {
 } // namespace
 
 Ads_intersticial::Ads_intersticial()
-    : reward_poder_Id(anuncios::configurado(&engine::Settings::ad_unit_reward_power)),
-      reward_mision_1_Id(anuncios::configurado(&engine::Settings::ad_unit_reward_mission_1)),
-      reward_mision_2_Id(anuncios::configurado(&engine::Settings::ad_unit_reward_mission_2)),
-      appID(anuncios::configurado(&engine::Settings::ads_app_id)),
-      intersticial_Id(anuncios::configurado(&engine::Settings::ad_unit_interstitial)) {}
+    : reward_poder_Id(anuncios::configurado(anuncios::unidad::video_poder)),
+      reward_mision_1_Id(anuncios::configurado(anuncios::unidad::video_mision_1)),
+      reward_mision_2_Id(anuncios::configurado(anuncios::unidad::video_mision_2)),
+      appID(anuncios::app_configurada()),
+      intersticial_Id(anuncios::configurado(anuncios::unidad::intersticial)) {}
 
 void Ads_intersticial::on_start() {
     anuncios::red().start(appID);

@@ -6,8 +6,8 @@
 #include "game/run/Oso.h"
 
 Ads_red::Ads_red()
-    : appID(anuncios::configurado(&engine::Settings::ads_app_id)),
-      reward_dup_Id(anuncios::configurado(&engine::Settings::ad_unit_reward_coins)) {}
+    : appID(anuncios::app_configurada()),
+      reward_dup_Id(anuncios::configurado(anuncios::unidad::video_monedas)) {}
 
 void Ads_red::on_start() {
     anuncios::red().start(appID);

@@ -13,10 +13,9 @@ constexpr int revives_con_boton = 4;
 } // namespace
 
 Ads_rev_red::Ads_rev_red()
-    : appID(anuncios::configurado(&engine::Settings::ads_app_id)),
-      reward_Id_rev(anuncios::configurado(&engine::Settings::ad_unit_reward_revive)),
-      reward_duplicar_premio_Id(
-          anuncios::configurado(&engine::Settings::ad_unit_reward_double_prize)) {}
+    : appID(anuncios::app_configurada()),
+      reward_Id_rev(anuncios::configurado(anuncios::unidad::video_revivir)),
+      reward_duplicar_premio_Id(anuncios::configurado(anuncios::unidad::video_duplicar_premio)) {}
 
 void Ads_rev_red::on_start() {
     anuncios::red().start(appID);

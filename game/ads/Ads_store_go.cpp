@@ -7,12 +7,10 @@
 #include "game/store/Store.h"
 
 Ads_store_go::Ads_store_go()
-    : appID(anuncios::configurado(&engine::Settings::ads_app_id)),
-      reward_Id_rev_regalo(
-          anuncios::configurado(&engine::Settings::ad_unit_reward_store_double_prize)),
-      reward_dinero_Id(anuncios::configurado(&engine::Settings::ad_unit_reward_store_coins)),
-      reward_Id_rev_caja_gratis(anuncios::configurado(&engine::Settings::ad_unit_reward_free_box)) {
-}
+    : appID(anuncios::app_configurada()),
+      reward_Id_rev_regalo(anuncios::configurado(anuncios::unidad::video_store_duplicar_premio)),
+      reward_dinero_Id(anuncios::configurado(anuncios::unidad::video_store_monedas)),
+      reward_Id_rev_caja_gratis(anuncios::configurado(anuncios::unidad::video_caja_gratis)) {}
 
 void Ads_store_go::on_start() {
     anuncios::red().start(appID);

@@ -3,8 +3,8 @@
 // shared rewarded video, and the subscription of a component's reward handler.
 #include "engine/ads/Ads.h"
 #include "engine/core/Object.h"
-#include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "game/ads/Unidades.h"
 
 #include <string>
 
@@ -13,9 +13,13 @@ namespace anuncios {
 // The application identifier and unit identifiers come from the settings, so a scene that sets
 // none still asks the network for real adverts; a scene may overwrite them. Without a running
 // world (a bare construction) they stay empty.
-inline std::string configurado(std::string engine::Settings::*campo) {
+inline std::string configurado(std::string_view unidad) {
     const engine::World* w = engine::World::current_or_null();
-    return w ? w->settings().*campo : std::string();
+    return w ? unidad_configurada(w->settings(), unidad) : std::string();
+}
+inline std::string app_configurada() {
+    const engine::World* w = engine::World::current_or_null();
+    return w ? app_configurada(w->settings()) : std::string();
 }
 
 inline engine::ads::Network& red() {

@@ -4,8 +4,8 @@
 #include "game/ads/Anuncios.h"
 
 Banner_est_red::Banner_est_red()
-    : appID(anuncios::configurado(&engine::Settings::ads_app_id)),
-      banner_est_id(anuncios::configurado(&engine::Settings::ad_unit_banner_top)) {}
+    : appID(anuncios::app_configurada()),
+      banner_est_id(anuncios::configurado(anuncios::unidad::banner_arriba)) {}
 
 void Banner_est_red::on_start() {
     anuncios::red().start(appID);

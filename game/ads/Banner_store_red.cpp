@@ -4,8 +4,8 @@
 #include "game/ads/Anuncios.h"
 
 Banner_store_red::Banner_store_red()
-    : appID(anuncios::configurado(&engine::Settings::ads_app_id)),
-      banner_id(anuncios::configurado(&engine::Settings::ad_unit_banner_bottom)) {}
+    : appID(anuncios::app_configurada()),
+      banner_id(anuncios::configurado(anuncios::unidad::banner_abajo)) {}
 
 void Banner_store_red::on_start() {
     anuncios::red().start(appID);

@@ -20,6 +20,14 @@ using engine::Vec2;
 using engine::with_alpha;
 
 namespace game {
+
+// Every colour keeps white labels readable (the silver too: a mid grey, not a light one).
+Color button_palette(int n) {
+    static const int colours[10] = {0x222428, 0x2f6fd6, 0xd23b3b, 0x5f7a94, 0x8a5a32,
+                                    0x3aa655, 0xe6b422, 0xa66bd6, 0x6b3fa0, 0x8a939e};
+    return rgb(n >= 0 && n <= 9 ? colours[n] : colours[0]);
+}
+
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -1767,13 +1775,26 @@ void draw_store_video(Painter& p, const Box& b, const LookContext& c) {
 void draw_store_info(Painter& p, const Box& b, const LookContext& c) {
     const float r = side(b) / 2;
     const Vec2 o = b.center();
-    Color base = engine::button_palette(c.get_int("btn_info", 1));
+    Color base = button_palette(c.get_int("btn_info", 1));
     if (c.get_int("btn_info", 1) == 0) base = rgb(0x3a4a5a); // black would vanish on the panel
     p.circle(o + Vec2{0, -r * 0.08f}, r, shade(base, 0.55f));
     p.circle(o, r * 0.94f, base);
     p.ring(o, r * 0.94f, r * 0.1f, rgb(0xffffff, 0.85f));
     p.circle(o + Vec2{0, r * 0.42f}, r * 0.13f, rgb(0xffffff));
     p.round_rect({o.x - r * 0.11f, o.y - r * 0.52f, r * 0.22f, r * 0.7f}, r * 0.08f, rgb(0xffffff));
+}
+
+// "button": the engine's button in the colour the button-colour setting gives it, which reaches
+// the look through an int animator parameter ("color", or a menu button's own "btn_...").
+void draw_coloured_button(Painter& p, const Box& b, const LookContext& c) {
+    Color base = rgb(0x3a7bd5);
+    if (const auto* params = c.params())
+        for (auto& [k, v] : *params)
+            if (auto i = std::get_if<int>(&v); i && (k == "color" || k.starts_with("btn"))) {
+                base = button_palette(*i);
+                break;
+            }
+    engine::draw_button(p, b, base, c.dimmed);
 }
 
 // "store_close": the red round close button.
@@ -1867,6 +1888,7 @@ void register_store_looks() {
     register_look("store_video", draw_store_video);
     register_look("store_info", draw_store_info);
     register_look("store_close", draw_store_close);
+    register_look("button", draw_coloured_button);
     register_look("store_balance", draw_store_balance);
     register_look("store_skills_button", draw_store_skills_button);
     register_look("store_stock", draw_store_stock);
@@ -1909,7 +1931,7 @@ void draw_prize(Painter& p, const Box& b, const LookContext& c) {
     p.circle(o, s * 0.44f, rgb(0xffc83a, 0.9f));
     p.circle(o, s * 0.4f, rgb(0xfff3c4));
     p.arc(o, s * 0.36f, s * 0.025f, 110, 160, rgb(0xffffff));
-    static const std::array<std::string, 13> numbers = {"0", "1", "2",  "3",  "4",  "5", "6",
+    static const std::array<std::string, 13> numbers = {"0", "1", "2", "3",  "4",  "5", "6",
                                                         "7", "8", "9", "10", "11", "12"};
     LookContext still = c;
     still.time = 0;

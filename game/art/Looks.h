@@ -78,12 +78,20 @@
 //   "store_buy", "store_video", "store_info" (int "btn_info": the button colour),
 //   "store_close", "store_balance", "store_stock", "store_skills_button", "store_equip" (gold
 //   with a check mark while not interactable: the equipped skill)
+#include "engine/render/Painter.h"
+
 #include <string>
 #include <vector>
 
 namespace game {
 
+// Registers every look of the table above, and replaces the engine's "button" with one in the
+// button colour its animator names (int "color", or a menu button's "btn_..." parameter).
 void register_game_looks();
+
+// Button colour numbers 0..9 as the options screen names them (black, blue, red, blue-grey,
+// brown, green, yellow, light purple, dark purple, silver); out of range gives black.
+engine::Color button_palette(int number);
 
 // Every look name a scene can use, with each variant spelled out ("stone_1" .. "stone_13"),
 // in the order of the table above: for the art grid and the benchmarks.

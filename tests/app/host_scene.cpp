@@ -6,6 +6,7 @@
 #include "engine/core/Inspect.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Widgets.h"

@@ -5,6 +5,7 @@
 #include "engine/audio/SdlAudio.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/World.h"
+#include "game/art/Sonidos.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -17,12 +18,36 @@
 
 namespace {
 
+// As the program does before the sound device opens.
+const bool game_sounds = (game::register_game_sounds(), true);
+
 TEST(Synth, EveryClipTheGameNamesExists) {
     for (const char* n : {"coin", "jump", "hit", "stone_break", "bomb", "power_up", "click", "gift",
                           "logo", "level_up", "music_menu", "music_run"})
         EXPECT_GT(engine::synth_clip_length(n), 0.0) << n;
     EXPECT_EQ(engine::synth_clip_length("no_such_clip"), 0.0);
     EXPECT_TRUE(engine::synthesize("no_such_clip", 44100).empty());
+}
+
+// A game's own clip: its recipe fills a track of exactly the registered length, and registering
+// the name again replaces the clip rather than adding a second one. (Both are proper beeps: the
+// clip stays registered for the other tests of this program.)
+TEST(Synth, ARegisteredClipIsMadeByItsRecipeAndReplacedByName) {
+    const auto beep = [](double seconds) {
+        return [seconds](engine::Track t) {
+            t.add({0, seconds, 440, 440, engine::Wave::Sine, 0.5});
+            return t.finish(0.5, false);
+        };
+    };
+    const size_t before = engine::synth_clips().size();
+    engine::register_clip("t_beep", 0.1, false, beep(0.1));
+    EXPECT_EQ(engine::synth_clips().size(), before + 1);
+    EXPECT_DOUBLE_EQ(engine::synth_clip_length("t_beep"), 0.1);
+    EXPECT_EQ(engine::synthesize("t_beep", 8000).size(), 800u);
+    engine::register_clip("t_beep", 0.2, false, beep(0.2));
+    EXPECT_EQ(engine::synth_clips().size(), before + 1);
+    EXPECT_DOUBLE_EQ(engine::synth_clip_length("t_beep"), 0.2);
+    EXPECT_EQ(engine::synthesize("t_beep", 8000).size(), 1600u);
 }
 
 TEST(Synth, ClipsAreAsLongAsSaidAtAnyRateAudibleAndUnclipped) {

@@ -9,6 +9,7 @@
 #include "engine/render/Looks.h"
 #include "engine/render/Raster.h"
 #include "engine/render/TextCache.h"
+#include "game/art/Looks.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -140,7 +141,7 @@ protected:
     static void SetUpTestSuite() {
         engine::register_look("t_by_param", [](Painter& p, const Box& b, const LookContext& c) {
             ++counted.draws;
-            p.rect(b, engine::button_palette(c.get_int("n")));
+            p.rect(b, game::button_palette(c.get_int("n")));
         });
         engine::register_look("t_clock", [](Painter& p, const Box& b, const LookContext& c) {
             ++counted.draws;
@@ -358,3 +359,42 @@ TEST(LookBlend, StraightColoursAgainAndNoDarkEdgesWhenFiltered) {
 }
 
 } // namespace
+
+// The game's "button" takes its colour from the animator's button-colour parameter ("color", or
+// a menu button's own "btn_..."), and is otherwise the engine's blue button.
+TEST(GameButton, DrawsTheColourItsAnimatorNames) {
+    game::register_game_looks();
+    for (int n = 0; n <= 9; ++n)
+        engine::register_look("t_button_" + std::to_string(n),
+                              [n](Painter& p, const Box& b, const LookContext& c) {
+                                  engine::draw_button(p, b, game::button_palette(n), c.dimmed);
+                              });
+    engine::register_look("t_button_blue", [](Painter& p, const Box& b, const LookContext& c) {
+        engine::draw_button(p, b, engine::rgb(0x3a7bd5), c.dimmed);
+    });
+    struct Case {
+        const char* param; // nullptr: no colour parameter
+        int number;
+        const char* want;  // the look it must match
+        const char* other; // a look it must not match
+    };
+    const Case cases[] = {
+        {"color", 2, "t_button_2", "t_button_blue"},    {"color", 0, "t_button_0", "t_button_1"},
+        {"btn_home", 5, "t_button_5", "t_button_blue"}, {"btn_info", 9, "t_button_9", "t_button_8"},
+        {"zona", 3, "t_button_blue", "t_button_3"},     {nullptr, 0, "t_button_blue", "t_button_0"},
+    };
+    Canvas canvas;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.param ? c.param : "none") + " " + std::to_string(c.number));
+        engine::Animator a;
+        if (c.param) a.set_int(c.param, c.number);
+        LookContext ctx;
+        ctx.animator = &a;
+        canvas.draw("button", {160, 70}, 0, false, {1, 1, 1, 1}, ctx, false);
+        const auto button = canvas.pixels();
+        canvas.draw(c.want, {160, 70}, 0, false, {1, 1, 1, 1}, ctx, false);
+        EXPECT_LT(compare(button, canvas.pixels()).mean, 0.01);
+        canvas.draw(c.other, {160, 70}, 0, false, {1, 1, 1, 1}, ctx, false);
+        EXPECT_GT(compare(button, canvas.pixels()).mean, 1.0);
+    }
+}

@@ -1,6 +1,7 @@
 // The look registry: how a sprite's look name finds its drawing and its variant.
 #include "engine/render/Animator.h"
 #include "engine/render/Looks.h"
+#include "game/art/Looks.h"
 
 #include <gtest/gtest.h>
 
@@ -76,9 +77,9 @@ TEST(LookContext, ReadsAnimatorParametersWithFallbacks) {
 TEST(ButtonPalette, TenColoursAndBlackOutOfRange) {
     for (int n = 0; n <= 9; ++n)
         for (int m = n + 1; m <= 9; ++m)
-            EXPECT_NE(engine::button_palette(n), engine::button_palette(m)) << n << " " << m;
-    EXPECT_EQ(engine::button_palette(-1), engine::button_palette(0));
-    EXPECT_EQ(engine::button_palette(10), engine::button_palette(0));
+            EXPECT_NE(game::button_palette(n), game::button_palette(m)) << n << " " << m;
+    EXPECT_EQ(game::button_palette(-1), game::button_palette(0));
+    EXPECT_EQ(game::button_palette(10), game::button_palette(0));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Window.h"
 #include "game/art/Looks.h"
+#include "game/art/Sonidos.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -112,6 +113,7 @@ class Screens : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         game::register_game_looks(); // as the program does before its first scene
+        game::register_game_sounds();
         std::string err;
         window_ = engine::Window::open(engine::Settings::defaults(), &err, {.title = "Screens"});
         ASSERT_NE(window_, nullptr) << err;

@@ -10,31 +10,27 @@ using namespace engine;
 
 namespace {
 
+// What a game parses over: its application and the advert units it declares.
+Settings test_defaults() {
+    Settings d;
+    d.ads_app_id = "test-app";
+    d.ad_units = {{"banner_top", "top"}, {"reward_power", "power"}, {"reward_coins", "coins"}};
+    return d;
+}
+
 Settings parse(std::string_view text) {
-    return Settings::parse(text, "settings.ini");
+    return Settings::parse(text, "settings.ini", test_defaults());
 }
 
 // Every documented key lands in its own field.
 TEST(Settings, EveryKeySetsItsField) {
     const std::pair<const char*, std::string Settings::*> texts[] = {
         {"ads.app_id", &Settings::ads_app_id},
-        {"ads.unit.banner_top", &Settings::ad_unit_banner_top},
-        {"ads.unit.banner_bottom", &Settings::ad_unit_banner_bottom},
-        {"ads.unit.interstitial", &Settings::ad_unit_interstitial},
-        {"ads.unit.reward_coins", &Settings::ad_unit_reward_coins},
-        {"ads.unit.reward_revive", &Settings::ad_unit_reward_revive},
-        {"ads.unit.reward_double_prize", &Settings::ad_unit_reward_double_prize},
-        {"ads.unit.reward_power", &Settings::ad_unit_reward_power},
-        {"ads.unit.reward_mission_1", &Settings::ad_unit_reward_mission_1},
-        {"ads.unit.reward_mission_2", &Settings::ad_unit_reward_mission_2},
-        {"ads.unit.reward_free_box", &Settings::ad_unit_reward_free_box},
-        {"ads.unit.reward_store_double_prize", &Settings::ad_unit_reward_store_double_prize},
-        {"ads.unit.reward_store_coins", &Settings::ad_unit_reward_store_coins},
         {"probe.url", &Settings::probe_url},
         {"font.path", &Settings::font_path},
     };
     for (const auto& [key, field] : texts) {
-        Settings want;
+        Settings want = test_defaults();
         const std::string value =
             std::string_view(key) == "probe.url" ? "https://changed.example/" : "changed";
         want.*field = value;
@@ -49,9 +45,51 @@ TEST(Settings, EveryKeySetsItsField) {
         {"probe.total_timeout", &Settings::probe_total_timeout},
     };
     for (const auto& [key, field] : numbers) {
-        Settings want;
+        Settings want = test_defaults();
         want.*field = 0.75f;
         EXPECT_TRUE(parse(std::string(key) + " = 0.75") == want) << key;
+    }
+    for (const auto& [unit, id] : test_defaults().ad_units) {
+        Settings want = test_defaults();
+        want.ad_units[unit] = "changed";
+        EXPECT_TRUE(parse("ads.unit." + unit + " = changed") == want) << unit;
+        EXPECT_EQ(parse("ads.unit." + unit + " = changed").ad_unit(unit), "changed") << unit;
+    }
+}
+
+// Units are the game's: a file sets only those its defaults declare, and a unit it leaves alone
+// keeps the default's identifier.
+TEST(Settings, UnitsAreThoseTheDefaultsDeclare) {
+    struct Case {
+        const char* text;
+        const char* unit;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"[ ads.unit ]\nreward_power = nested", "reward_power", "nested"},
+        {"[ads]\nunit.banner_top = dotted", "banner_top", "dotted"},
+        {"ads.unit.banner_top = set", "reward_coins", "coins"},
+        {"", "banner_top", "top"},
+        {"", "reward_revive", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        try {
+            EXPECT_EQ(parse(c.text).ad_unit(c.unit), c.want);
+        } catch (const SettingsError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    EXPECT_TRUE(Settings::parse("", "settings.ini").ad_units.empty());
+    for (const Settings& defaults : {Settings{}, test_defaults()}) {
+        try {
+            Settings::parse("ads.unit.reward_revive = x", "settings.ini", defaults);
+            ADD_FAILURE() << "an undeclared unit was accepted";
+        } catch (const SettingsError& e) {
+            EXPECT_NE(std::string_view(e.what()).find("unknown setting 'ads.unit.reward_revive'"),
+                      std::string_view::npos)
+                << e.what();
+        }
     }
 }
 
@@ -67,13 +105,11 @@ TEST(Settings, AcceptedLines) {
         {"ads.app_id = \"  kept  \"", &Settings::ads_app_id, "  kept  "},
         {"ads.app_id = two words", &Settings::ads_app_id, "two words"},
         {"[ads]\napp_id = in-section", &Settings::ads_app_id, "in-section"},
-        {"[ ads.unit ]\nreward_power = nested", &Settings::ad_unit_reward_power, "nested"},
-        {"[ads]\nunit.banner_top = dotted", &Settings::ad_unit_banner_top, "dotted"},
         {"[ads]\n[probe]\nurl = http://last-section-wins", &Settings::probe_url,
          "http://last-section-wins"},
         {"probe.url = HTTPS://upper.example:8443", &Settings::probe_url,
          "HTTPS://upper.example:8443"},
-        {"probe.connect_timeout = 600", &Settings::ads_app_id, "fenu-app-0001"},
+        {"probe.connect_timeout = 600", &Settings::ads_app_id, "test-app"},
         {"probe.url = http://h/p?q=1#top", &Settings::probe_url, "http://h/p?q=1#top"},
         {"font.path =", &Settings::font_path, ""},
         {"font.path = \"\"", &Settings::font_path, ""},
@@ -83,7 +119,7 @@ TEST(Settings, AcceptedLines) {
         {"\xEF\xBB\xBF"
          "ads.app_id = after-bom",
          &Settings::ads_app_id, "after-bom"},
-        {"", &Settings::ads_app_id, "fenu-app-0001"},
+        {"", &Settings::ads_app_id, "test-app"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -165,6 +201,9 @@ TEST(Settings, RefusedLinesNameFileAndLine) {
         {"probe.url =", 1, "not an http:// or https:// address"},
         {"ads.app_id =", 1, "value is empty"},
         {"ads.unit.reward_coins = \"\"", 1, "value is empty"},
+        {"ads.unit.reward_coins = a\nads.unit.reward_coins = b", 2,
+         "repeated (first set on line 1)"},
+        {"ads.unit = x", 1, "unknown setting 'ads.unit'"},
         {"ads.app_id = \"open", 1, "unterminated quoted value"},
         {"ads.app_id = \"", 1, "unterminated quoted value"},
         {"ads.app_id = a\"b", 1, "stray '\"'"},
