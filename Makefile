@@ -1,5 +1,6 @@
 # fenu: `make play` sets up, builds and starts the game; `make test` sets up, builds and runs every
-# test; `make bench` prints the benchmark figures; `make sanitize` runs every test on a build with
+# test (the format check first); `make bench` prints the benchmark figures; `make format` applies
+# the house style (.clang-format); `make sanitize` runs every test on a build with
 # AddressSanitizer and UBSan; `make fuzz` fuzzes the script and settings parsers. Set-up installs
 # missing Debian packages.
 BUILD ?= build
@@ -10,7 +11,7 @@ FUZZ_RUNS ?= 200000
 JOBS ?= $(shell nproc)
 PACKAGES = cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev \
            libbox2d-dev libsqlite3-dev libcurl4-openssl-dev fonts-dejavu-core libgtest-dev \
-           libbenchmark-dev xvfb xauth python3
+           libbenchmark-dev xvfb xauth python3 clang-format
 # libFuzzer comes with clang; without it `make fuzz` falls back to the plain driver.
 FUZZ_PACKAGES = clang
 SUDO = $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -19,7 +20,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks
                LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps fuzz-deps install-packages build play test bench sanitize fuzz clean
+.PHONY: deps fuzz-deps install-packages build play test bench sanitize fuzz format format-check clean
 
 deps:
 	@$(MAKE) --no-print-directory install-packages WANT="$(PACKAGES)"
@@ -43,7 +44,17 @@ build: deps
 play: build
 	./$(BUILD)/fenu
 
-test: build
+# Every C++ file of the project, tracked or not yet (git knows which; without git, the folders).
+SOURCES = $(shell { git ls-files -co --exclude-standard -- '*.cpp' '*.h' 2>/dev/null || \
+            find app engine game scenes tests bench fuzz -name '*.cpp' -o -name '*.h'; } | sort -u)
+
+format: deps
+	@clang-format -i $(SOURCES) && echo "format: applied to every C++ file"
+
+format-check: deps
+	@clang-format --dry-run -Werror $(SOURCES) && echo "format: every C++ file in the house style"
+
+test: format-check build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 bench: build

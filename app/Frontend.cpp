@@ -40,7 +40,8 @@ int run_window(engine::World& world, std::optional<long> frames, const std::func
         engine::log("no sound: " + error);
     }
     long count = 0;
-    while (!stop() && !world.quit_requested() && (!frames || count < *frames) && window->pump(world)) {
+    while (!stop() && !world.quit_requested() && (!frames || count < *frames) &&
+           window->pump(world)) {
         world.frame(window->frame_time());
         window->present(world);
         if (count++ == 0) {

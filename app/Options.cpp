@@ -35,24 +35,34 @@ std::variant<Options, OptionsError> parse_options(const std::vector<std::string>
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--version")
+            o.version = true;
         else if (a == "--script" || a == "--scene" || a == "--data-dir" || a == "--settings" ||
                  a == "--log" || a == "--seed" || a == "--frames" || a == "--fps") {
             if (!value(v)) return OptionsError{"option " + a + " needs a value"};
-            if (a == "--script") o.script = v;
-            else if (a == "--scene") o.scene = v;
-            else if (a == "--data-dir") o.data_dir = v;
-            else if (a == "--settings") o.settings = v;
-            else if (a == "--log") o.log_file = v;
+            if (a == "--script")
+                o.script = v;
+            else if (a == "--scene")
+                o.scene = v;
+            else if (a == "--data-dir")
+                o.data_dir = v;
+            else if (a == "--settings")
+                o.settings = v;
+            else if (a == "--log")
+                o.log_file = v;
             else if (a == "--seed") {
                 uint64_t n;
-                if (!to_number(v, n)) return OptionsError{"--seed needs a whole number, not '" + v + "'"};
+                if (!to_number(v, n))
+                    return OptionsError{"--seed needs a whole number, not '" + v + "'"};
                 o.seed = n;
             } else if (a == "--frames") {
                 long n;
-                if (!to_number(v, n) || n < 0) return OptionsError{"--frames needs a number >= 0, not '" + v + "'"};
+                if (!to_number(v, n) || n < 0)
+                    return OptionsError{"--frames needs a number >= 0, not '" + v + "'"};
                 o.frames = n;
             } else {
                 int n;

@@ -19,21 +19,20 @@ class BenchStore {
 public:
     BenchStore() {
         std::string pattern = (fs::temp_directory_path() / "prefs-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create " + pattern);
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
         dir_ = pattern;
-        prefs_ = engine::Prefs::open(dir_, [](const std::string &) {});
+        prefs_ = engine::Prefs::open(dir_, [](const std::string&) {});
         for (int i = 0; i < 500; ++i)
             prefs_->set_int("mision_" + std::to_string(i), i);
         prefs_->commit();
     }
-    BenchStore(const BenchStore &) = delete;
-    BenchStore &operator=(const BenchStore &) = delete;
+    BenchStore(const BenchStore&) = delete;
+    BenchStore& operator=(const BenchStore&) = delete;
     ~BenchStore() {
         prefs_.reset();
         fs::remove_all(dir_);
     }
-    engine::Prefs &prefs() { return *prefs_; }
+    engine::Prefs& prefs() { return *prefs_; }
 
 private:
     fs::path dir_;
@@ -41,7 +40,7 @@ private:
 };
 
 // What a run typically touches in one frame: counters and records of both kinds.
-void write_frame(engine::Prefs &prefs, int frame) {
+void write_frame(engine::Prefs& prefs, int frame) {
     prefs.set_int("coins", frame);
     prefs.set_int("mision_17", frame % 7);
     prefs.set_int("runs", frame / 3);
@@ -49,7 +48,7 @@ void write_frame(engine::Prefs &prefs, int frame) {
     prefs.set_float("music_volume", static_cast<float>(frame % 100) / 100.0f);
 }
 
-void BM_PrefsCommitFiveChangedKeys(benchmark::State &state) {
+void BM_PrefsCommitFiveChangedKeys(benchmark::State& state) {
     BenchStore store;
     int frame = 1;
     for (auto _ : state) {
@@ -60,7 +59,7 @@ void BM_PrefsCommitFiveChangedKeys(benchmark::State &state) {
 BENCHMARK(BM_PrefsCommitFiveChangedKeys);
 
 // The same values written again, as a game storing its records every frame does, then commit.
-void BM_PrefsCommitNoChangeFrame(benchmark::State &state) {
+void BM_PrefsCommitNoChangeFrame(benchmark::State& state) {
     BenchStore store;
     write_frame(store.prefs(), 42);
     store.prefs().commit();

@@ -25,8 +25,10 @@ void BM_EmptySceneFrame(benchmark::State& state) {
     World w;
     w.make_current();
     w.create("Main Camera").add<Camera>();
-    for (auto _ : state) w.frame(1.0 / 60);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    for (auto _ : state)
+        w.frame(1.0 / 60);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EmptySceneFrame);
 
@@ -48,8 +50,10 @@ void BM_BusySceneFrame(benchmark::State& state) {
         }
     }
     w.frame(1.0 / 60);
-    for (auto _ : state) w.frame(1.0 / 60);
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    for (auto _ : state)
+        w.frame(1.0 / 60);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BusySceneFrame)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,8 @@
 // Names that stay stable (scenario files use them):
 //   objects   "Idioma", "Control_sonido", "Estadisticas", "Monedas_inicio", "Logo", "Fundido",
 //             "panel_idioma_inicio", "fondo_idioma_inicio", "flecha", "txt_Monedas_totales_inicio"
-//   buttons   "btn_play", "btn_stats", "btn_options", "btn_store", "btn_idioma_1" .. "btn_idioma_5",
+//   buttons   "btn_play", "btn_stats", "btn_options", "btn_store", "btn_idioma_1" ..
+//   "btn_idioma_5",
 //             "boton_guardar_idioma", "btn_cerrar_aviso"
 //   the damaged-progress notice: "Aviso_preferencias", its panel "panel_aviso"
 #include "engine/audio/Audio.h"

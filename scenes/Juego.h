@@ -64,10 +64,10 @@ struct Tuning {
     // bear riding a platform (its child while standing on it) stays in place instead of being
     // carried off screen with the scrolling zone.
     float speed = 14;
-    float Swipe_min_y = 80;              // pixels a downward swipe must cover to roll
-    float radio_iman = 2.5f;             // reach of the magnet field around the bear
-    float radio_duplicador = 3;          // wider than the magnet: coins are doubled first
-    float tamano_miel = 0.8f;            // the honey pickup
+    float Swipe_min_y = 80;     // pixels a downward swipe must cover to roll
+    float radio_iman = 2.5f;    // reach of the magnet field around the bear
+    float radio_duplicador = 3; // wider than the magnet: coins are doubled first
+    float tamano_miel = 0.8f;   // the honey pickup
 
     // ---- ground and zones
     float suelo_y = -3;       // top of every ground piece, world y
@@ -111,9 +111,9 @@ struct Disposicion {
     // the start-of-run offer: two rows of four across the sky, clear of the ground where the
     // hazards come, each kind's video button over its offer button (wide enough for its label
     // on one line in every language), the wallet above them
-    float oferta_x0 = 400;    // first column
-    float paso_oferta = 200;  // between columns
-    float oferta_y = 495;     // top row
+    float oferta_x0 = 400;   // first column
+    float paso_oferta = 200; // between columns
+    float oferta_y = 495;    // top row
     float paso_fila_oferta = 135;
     engine::Vec2 boton_oferta{180, 84};
     engine::Vec2 boton_video{180, 36};

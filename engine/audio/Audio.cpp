@@ -12,14 +12,20 @@ AudioBackend* backend() {
 }
 } // namespace
 
-double audio_clock() { return g_clock; }
-void advance_audio_clock(double dt) { g_clock += dt; }
+double audio_clock() {
+    return g_clock;
+}
+void advance_audio_clock(double dt) {
+    g_clock += dt;
+}
 
 int NullAudio::play(const std::string& clip, float volume, bool loop) {
     calls_.push_back("play " + clip + " " + float_text(volume) + (loop ? " loop" : ""));
     return next_++;
 }
-void NullAudio::stop(int voice) { calls_.push_back("stop " + std::to_string(voice)); }
+void NullAudio::stop(int voice) {
+    calls_.push_back("stop " + std::to_string(voice));
+}
 void NullAudio::set_volume(int voice, float volume) {
     calls_.push_back("volume " + std::to_string(voice) + " " + float_text(volume));
 }
@@ -54,7 +60,9 @@ void AudioSource::stop() {
     voice_ = 0;
 }
 
-bool AudioSource::is_playing() const { return voice_ && (loop || g_clock < ends_at_); }
+bool AudioSource::is_playing() const {
+    return voice_ && (loop || g_clock < ends_at_);
+}
 
 void AudioSource::set_volume(float v) {
     volume = clamp(v, 0, 1);

@@ -49,7 +49,7 @@ public:
     ~AudioSource() override;
 
     void on_create() override;
-    void play();      // from the start
+    void play(); // from the start
     void stop();
     bool is_playing() const;
     void set_volume(float v);

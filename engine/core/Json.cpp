@@ -23,10 +23,14 @@ Json& Json::push(Json value) {
 
 double Json::number() const {
     switch (v_.index()) {
-    case 2: return static_cast<double>(std::get<int64_t>(v_));
-    case 3: return std::get<float>(v_);
-    case 4: return std::get<double>(v_);
-    default: return 0;
+    case 2:
+        return static_cast<double>(std::get<int64_t>(v_));
+    case 3:
+        return std::get<float>(v_);
+    case 4:
+        return std::get<double>(v_);
+    default:
+        return 0;
     }
 }
 
@@ -39,11 +43,21 @@ std::string json_quote(std::string_view s) {
     std::string out = "\"";
     for (unsigned char c : s) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
         default:
             if (c < 0x20) {
                 char buf[8];
@@ -63,8 +77,12 @@ template <class F> static std::string number_text(F f) {
     auto r = std::to_chars(buf, buf + sizeof buf, f);
     return std::string(buf, r.ptr);
 }
-std::string json_number(float f) { return number_text(f); }
-std::string json_number(double d) { return number_text(d); }
+std::string json_number(float f) {
+    return number_text(f);
+}
+std::string json_number(double d) {
+    return number_text(d);
+}
 
 std::string Json::dump() const {
     struct V {
@@ -76,7 +94,8 @@ std::string Json::dump() const {
         std::string operator()(const std::string& s) const { return json_quote(s); }
         std::string operator()(const std::shared_ptr<Array>& a) const {
             std::string out = "[";
-            for (size_t i = 0; i < a->size(); ++i) out += (i ? "," : "") + (*a)[i].dump();
+            for (size_t i = 0; i < a->size(); ++i)
+                out += (i ? "," : "") + (*a)[i].dump();
             return out + "]";
         }
         std::string operator()(const std::shared_ptr<Object>& o) const {

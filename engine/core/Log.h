@@ -23,6 +23,8 @@ private:
 };
 
 Log& log_sink();
-inline void log(std::string_view text) { log_sink().write(text); }
+inline void log(std::string_view text) {
+    log_sink().write(text);
+}
 
 } // namespace engine

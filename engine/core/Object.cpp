@@ -86,7 +86,8 @@ Object* Object::find_descendant(std::string_view name) const {
 
 Vec2 Object::world_scale() const {
     Vec2 s = scale_;
-    for (const Object* o = parent_; o; o = o->parent_) s = {s.x * o->scale_.x, s.y * o->scale_.y};
+    for (const Object* o = parent_; o; o = o->parent_)
+        s = {s.x * o->scale_.x, s.y * o->scale_.y};
     return s;
 }
 
@@ -116,13 +117,23 @@ void Object::attach(std::unique_ptr<Component> c) {
 }
 
 // ---- component conveniences that need the world
-void Component::start_sequence(Sequence seq) { owner_->world().run_sequence(*this, std::move(seq)); }
+void Component::start_sequence(Sequence seq) {
+    owner_->world().run_sequence(*this, std::move(seq));
+}
 void Component::invoke(std::string name, float delay, std::function<void()> fn) {
     owner_->world().add_timer(*this, std::move(name), delay, std::move(fn));
 }
-void Component::cancel_invoke(std::string_view name) { owner_->world().cancel_timers(*this, name, false); }
-void Component::cancel_invokes() { owner_->world().cancel_timers(*this, {}, true); }
-bool Component::is_invoking(std::string_view name) const { return owner_->world().has_timer(*this, name); }
-void Component::stop_sequences() { owner_->world().stop_sequences(*this); }
+void Component::cancel_invoke(std::string_view name) {
+    owner_->world().cancel_timers(*this, name, false);
+}
+void Component::cancel_invokes() {
+    owner_->world().cancel_timers(*this, {}, true);
+}
+bool Component::is_invoking(std::string_view name) const {
+    return owner_->world().has_timer(*this, name);
+}
+void Component::stop_sequences() {
+    owner_->world().stop_sequences(*this);
+}
 
 } // namespace engine

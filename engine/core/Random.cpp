@@ -8,11 +8,14 @@ uint64_t splitmix(uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
     return z ^ (z >> 31);
 }
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
 void Random::reseed(uint64_t seed) {
-    for (auto& s : s_) s = splitmix(seed);
+    for (auto& s : s_)
+        s = splitmix(seed);
 }
 
 // xoshiro256**
@@ -34,7 +37,8 @@ int Random::range(int lo, int hi) {
     // Rejection sampling keeps every value equally likely.
     const uint64_t limit = UINT64_MAX - UINT64_MAX % span;
     uint64_t r;
-    do r = next_u64();
+    do
+        r = next_u64();
     while (r >= limit);
     return static_cast<int>(lo + static_cast<int64_t>(r % span));
 }
@@ -44,7 +48,9 @@ float Random::value01() {
     return static_cast<float>(next_u64() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::range(float lo, float hi) { return lo + (hi - lo) * value01(); }
+float Random::range(float lo, float hi) {
+    return lo + (hi - lo) * value01();
+}
 
 Random& random() {
     static Random instance;

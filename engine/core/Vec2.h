@@ -24,7 +24,9 @@ struct Vec2 {
     float length() const { return std::sqrt(x * x + y * y); }
 };
 
-inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
+inline float distance(Vec2 a, Vec2 b) {
+    return (a - b).length();
+}
 
 // Moves `current` towards `target` by at most `max_step`, never overshooting.
 inline Vec2 move_towards(Vec2 current, Vec2 target, float max_step) {
@@ -40,7 +42,8 @@ inline float move_towards(float current, float target, float max_step) {
 }
 
 // Critically damped spring towards `target`; `velocity` carries state between calls.
-inline float smooth_damp(float current, float target, float& velocity, float smooth_time, float dt) {
+inline float smooth_damp(float current, float target, float& velocity, float smooth_time,
+                         float dt) {
     smooth_time = std::max(0.0001f, smooth_time);
     const float omega = 2.0f / smooth_time;
     const float x = omega * dt;
@@ -62,9 +65,13 @@ inline Vec2 smooth_damp(Vec2 current, Vec2 target, Vec2& velocity, float smooth_
             smooth_damp(current.y, target.y, velocity.y, smooth_time, dt)};
 }
 
-inline float clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+inline float clamp(float v, float lo, float hi) {
+    return std::min(std::max(v, lo), hi);
+}
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * clamp(t, 0.0f, 1.0f); }
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp(t, 0.0f, 1.0f);
+}
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

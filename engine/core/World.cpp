@@ -55,24 +55,29 @@ void register_call_priority(std::string type_name, int priority) {
     priority_by_type().clear();
 }
 
-void register_scene(std::string name, SceneBuilder builder) { scene_table()[std::move(name)] = std::move(builder); }
-bool scene_exists(std::string_view name) { return scene_table().contains(name); }
+void register_scene(std::string name, SceneBuilder builder) {
+    scene_table()[std::move(name)] = std::move(builder);
+}
+bool scene_exists(std::string_view name) {
+    return scene_table().contains(name);
+}
 std::vector<std::string> scene_names() {
     std::vector<std::string> out;
-    for (auto& [k, v] : scene_table()) out.push_back(k);
+    for (auto& [k, v] : scene_table())
+        out.push_back(k);
     return out;
 }
 
 // A timed sequence, a delayed call or a delayed destroy.
 struct World::Task {
     enum Kind { Seq, Timer, Destroy } kind;
-    Component* owner = nullptr;     // sequences and timers
-    detail::LifePtr owner_life;     // liveness of the owner's object, or of the object to destroy
-    Sequence::Handle handle;        // sequences
-    std::string name;               // timers
-    std::function<void()> fn;       // timers
-    double resume_at = 0;           // game time
-    uint64_t not_before_frame = 0;  // a wait of 0 lasts until the next frame
+    Component* owner = nullptr;    // sequences and timers
+    detail::LifePtr owner_life;    // liveness of the owner's object, or of the object to destroy
+    Sequence::Handle handle;       // sequences
+    std::string name;              // timers
+    std::function<void()> fn;      // timers
+    double resume_at = 0;          // game time
+    uint64_t not_before_frame = 0; // a wait of 0 lasts until the next frame
     bool done = false;
 
     ~Task() {
@@ -97,13 +102,25 @@ World& World::current() {
     if (!g_current) throw std::logic_error("no world is running");
     return *g_current;
 }
-World* World::current_or_null() { return g_current; }
-void World::make_current() { g_current = this; }
+World* World::current_or_null() {
+    return g_current;
+}
+void World::make_current() {
+    g_current = this;
+}
 
-void World::set_prefs(std::unique_ptr<Prefs> p) { prefs_ = std::move(p); }
-void World::set_ads(std::unique_ptr<ads::Network> n) { ads_ = std::move(n); }
-void World::set_settings(const Settings& s) { settings_ = std::make_unique<Settings>(s); }
-void World::set_audio(std::unique_ptr<AudioBackend> a) { audio_ = std::move(a); }
+void World::set_prefs(std::unique_ptr<Prefs> p) {
+    prefs_ = std::move(p);
+}
+void World::set_ads(std::unique_ptr<ads::Network> n) {
+    ads_ = std::move(n);
+}
+void World::set_settings(const Settings& s) {
+    settings_ = std::make_unique<Settings>(s);
+}
+void World::set_audio(std::unique_ptr<AudioBackend> a) {
+    audio_ = std::move(a);
+}
 
 // The first camera of the oldest active object that has one.
 Camera* World::camera() const {
@@ -209,7 +226,8 @@ void World::on_activated(Object& root) {
         if (!o.active_ || !o.alive()) return;
         for (auto& c : o.components_)
             if (!c->created_) fresh.push_back(c.get());
-        for (Object* ch : o.children_) walk(*ch);
+        for (Object* ch : o.children_)
+            walk(*ch);
     };
     walk(root);
     if (loading_) {
@@ -235,7 +253,8 @@ Object& World::clone_tree(const Object& src, Object* parent,
 }
 
 Object& World::clone(const Object& original, std::optional<Vec2> world_pos, Object* parent) {
-    if (!original.alive()) throw MissingObject("cannot clone a destroyed object '" + original.name() + "'");
+    if (!original.alive())
+        throw MissingObject("cannot clone a destroyed object '" + original.name() + "'");
     const Vec2 pos = world_pos.value_or(original.position());
     std::unordered_map<const detail::Life*, detail::LifePtr> map;
     Object& root = clone_tree(original, parent, map);
@@ -282,10 +301,13 @@ void World::mark_dead(Object& o) {
     if (!o.alive()) return;
     o.life_->alive = false;
     ++dead_waiting_;
-    for (Object* c : o.children_) mark_dead(*c);
+    for (Object* c : o.children_)
+        mark_dead(*c);
 }
 
-void World::destroy(Object& o) { mark_dead(o); }
+void World::destroy(Object& o) {
+    mark_dead(o);
+}
 
 void World::destroy(Object& o, float delay) {
     if (delay <= 0) {
@@ -334,7 +356,9 @@ size_t World::object_count() const {
                                              [](auto& o) { return o->alive() && !o->template_; }));
 }
 
-void World::register_spawn(std::string name, Object& tmpl) { spawns_[std::move(name)] = &tmpl; }
+void World::register_spawn(std::string name, Object& tmpl) {
+    spawns_[std::move(name)] = &tmpl;
+}
 
 Object* World::spawn_template(std::string_view name) const {
     auto it = spawns_.find(std::string(name));
@@ -375,7 +399,8 @@ void World::flush_creates() {
         std::stable_sort(batch.begin(), batch.end(), by_priority);
         for (Component* c : batch) {
             const Object& o = c->object();
-            if (c->created_ || !o.alive() || !o.active()) continue; // inactive: created on activation
+            if (c->created_ || !o.alive() || !o.active())
+                continue; // inactive: created on activation
             create_component(*c);
         }
     }
@@ -426,12 +451,24 @@ void World::deliver_contact(ContactCall call, Object& receiver, Object& other) {
         if (!c->created_ || !c->enabled || !receiver.alive() || !other.alive()) continue;
         call_guarded(*c, names[static_cast<int>(call)], [&] {
             switch (call) {
-            case ContactCall::CollisionBegin: c->on_collision_begin(other); break;
-            case ContactCall::CollisionStay: c->on_collision_stay(other); break;
-            case ContactCall::CollisionEnd: c->on_collision_end(other); break;
-            case ContactCall::TriggerBegin: c->on_trigger_begin(other); break;
-            case ContactCall::TriggerStay: c->on_trigger_stay(other); break;
-            case ContactCall::TriggerEnd: c->on_trigger_end(other); break;
+            case ContactCall::CollisionBegin:
+                c->on_collision_begin(other);
+                break;
+            case ContactCall::CollisionStay:
+                c->on_collision_stay(other);
+                break;
+            case ContactCall::CollisionEnd:
+                c->on_collision_end(other);
+                break;
+            case ContactCall::TriggerBegin:
+                c->on_trigger_begin(other);
+                break;
+            case ContactCall::TriggerStay:
+                c->on_trigger_stay(other);
+                break;
+            case ContactCall::TriggerEnd:
+                c->on_trigger_end(other);
+                break;
             }
         });
     }
@@ -492,12 +529,14 @@ void World::add_timer(Component& owner, std::string name, float delay, std::func
 
 void World::cancel_timers(const Component& owner, std::string_view name, bool all) {
     for (auto& t : tasks_)
-        if (t->kind == Task::Timer && t->owner == &owner && (all || t->name == name)) t->done = true;
+        if (t->kind == Task::Timer && t->owner == &owner && (all || t->name == name))
+            t->done = true;
 }
 
 bool World::has_timer(const Component& owner, std::string_view name) const {
     for (auto& t : tasks_)
-        if (t->kind == Task::Timer && !t->done && t->owner == &owner && t->name == name) return true;
+        if (t->kind == Task::Timer && !t->done && t->owner == &owner && t->name == name)
+            return true;
     return false;
 }
 
@@ -541,8 +580,8 @@ void World::run_tasks() {
                 try {
                     std::rethrow_exception(err);
                 } catch (const MissingObject& e) {
-                    log("sequence of " + std::string(owner.type_name()) + " on '" + owner.object().name() +
-                        "' stopped: " + e.what());
+                    log("sequence of " + std::string(owner.type_name()) + " on '" +
+                        owner.object().name() + "' stopped: " + e.what());
                 }
                 break;
             }
@@ -621,7 +660,8 @@ void World::remove_dead() {
 
 void World::clear_scene() {
     tasks_.clear();
-    for (auto& o : objects_) mark_dead(*o);
+    for (auto& o : objects_)
+        mark_dead(*o);
     if (physics_) physics_->clear();
     components_.clear();
     sprites_.clear();
@@ -699,10 +739,18 @@ void World::frame(double real_dt) {
 }
 
 // ---- short forms
-Input& input() { return world().input(); }
-Prefs& prefs() { return world().prefs(); }
-void destroy(Object& o) { world().destroy(o); }
-void destroy(Object& o, float delay) { world().destroy(o, delay); }
+Input& input() {
+    return world().input();
+}
+Prefs& prefs() {
+    return world().prefs();
+}
+void destroy(Object& o) {
+    world().destroy(o);
+}
+void destroy(Object& o, float delay) {
+    world().destroy(o, delay);
+}
 Object& clone(const Object& original, std::optional<Vec2> world_pos, Object* parent) {
     return world().clone(original, world_pos, parent);
 }

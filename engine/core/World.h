@@ -37,7 +37,14 @@ namespace ads {
 class Network;
 }
 
-enum class ContactCall { CollisionBegin, CollisionStay, CollisionEnd, TriggerBegin, TriggerStay, TriggerEnd };
+enum class ContactCall {
+    CollisionBegin,
+    CollisionStay,
+    CollisionEnd,
+    TriggerBegin,
+    TriggerStay,
+    TriggerEnd
+};
 
 using SceneBuilder = std::function<void(World&)>;
 
@@ -68,12 +75,13 @@ public:
     Object& create_template(std::string name);
     // Clones a template or a scene object with its children and components. Handles inside the
     // cloned tree point into the clone; handles outside it are kept.
-    Object& clone(const Object& original, std::optional<Vec2> world_pos = {}, Object* parent = nullptr);
+    Object& clone(const Object& original, std::optional<Vec2> world_pos = {},
+                  Object* parent = nullptr);
     // Marks the object and its children dead at once; they are removed at the end of the frame.
     void destroy(Object& o);
-    void destroy(Object& o, float delay); // after `delay` seconds of game time
-    Object* find(std::string_view name) const;          // an active object with that name
-    Object* find_with_tag(std::string_view tag) const;  // the first active one, creation order
+    void destroy(Object& o, float delay);              // after `delay` seconds of game time
+    Object* find(std::string_view name) const;         // an active object with that name
+    Object* find_with_tag(std::string_view tag) const; // the first active one, creation order
     std::vector<Object*> find_all_with_tag(std::string_view tag) const;
     Object* find_template(std::string_view name) const;
     template <class T> T* find_component() const {
@@ -103,7 +111,7 @@ public:
     bool quit_requested() const { return quit_requested_; }
 
     // ---- scenes
-    void load_scene(std::string name); // takes effect at the end of the frame
+    void load_scene(std::string name);            // takes effect at the end of the frame
     void load_scene_now(const std::string& name); // outside a frame: for start-up and tests
     const std::string& scene_name() const { return scene_name_; }
     std::optional<std::string> pending_scene() const { return pending_scene_; }
@@ -186,8 +194,8 @@ private:
         bool was_visible = false;
     };
     std::vector<Watched> sprites_;
-    std::vector<Camera*> cameras_;  // scene cameras, for camera()
-    size_t dead_waiting_ = 0;       // objects marked dead since the last removal
+    std::vector<Camera*> cameras_; // scene cameras, for camera()
+    size_t dead_waiting_ = 0;      // objects marked dead since the last removal
     uint64_t next_id_ = 1;
     uint64_t next_order_ = 1;
     uint64_t next_task_order_ = 1;
@@ -218,9 +226,15 @@ private:
 };
 
 // Short forms for game code: the current world's services.
-inline World& world() { return World::current(); }
-inline Object* find(std::string_view name) { return world().find(name); }
-inline float delta_time() { return world().delta_time(); }
+inline World& world() {
+    return World::current();
+}
+inline Object* find(std::string_view name) {
+    return world().find(name);
+}
+inline float delta_time() {
+    return world().delta_time();
+}
 Input& input();
 Prefs& prefs();
 void destroy(Object& o);

@@ -4,13 +4,25 @@
 
 namespace engine {
 
-bool Input::mouse_button_down(int button) const { return button == 0 && mouse_down_; }
-bool Input::mouse_button(int button) const { return button == 0 && mouse_held_; }
-bool Input::mouse_button_up(int button) const { return button == 0 && mouse_up_; }
+bool Input::mouse_button_down(int button) const {
+    return button == 0 && mouse_down_;
+}
+bool Input::mouse_button(int button) const {
+    return button == 0 && mouse_held_;
+}
+bool Input::mouse_button_up(int button) const {
+    return button == 0 && mouse_up_;
+}
 
-bool Input::key_down(std::string_view name) const { return keys_down_.contains(name); }
-bool Input::key(std::string_view name) const { return keys_held_.contains(name); }
-bool Input::key_up(std::string_view name) const { return keys_up_.contains(name); }
+bool Input::key_down(std::string_view name) const {
+    return keys_down_.contains(name);
+}
+bool Input::key(std::string_view name) const {
+    return keys_held_.contains(name);
+}
+bool Input::key_up(std::string_view name) const {
+    return keys_up_.contains(name);
+}
 
 float Input::axis(std::string_view name) const {
     if (name != "Horizontal" && name != "Vertical") return 0;
@@ -21,11 +33,21 @@ float Input::axis(std::string_view name) const {
     return v;
 }
 
-void Input::press_mouse(Vec2 pos) { mouse_events_.push_back({true, pos}), pending_mouse_pos_ = pos; }
-void Input::release_mouse(Vec2 pos) { mouse_events_.push_back({false, pos}), pending_mouse_pos_ = pos; }
-void Input::move_mouse(Vec2 pos) { pending_mouse_pos_ = pos; }
-void Input::press_key(std::string name) { key_events_.push_back({true, std::move(name)}); }
-void Input::release_key(std::string name) { key_events_.push_back({false, std::move(name)}); }
+void Input::press_mouse(Vec2 pos) {
+    mouse_events_.push_back({true, pos}), pending_mouse_pos_ = pos;
+}
+void Input::release_mouse(Vec2 pos) {
+    mouse_events_.push_back({false, pos}), pending_mouse_pos_ = pos;
+}
+void Input::move_mouse(Vec2 pos) {
+    pending_mouse_pos_ = pos;
+}
+void Input::press_key(std::string name) {
+    key_events_.push_back({true, std::move(name)});
+}
+void Input::release_key(std::string name) {
+    key_events_.push_back({false, std::move(name)});
+}
 // A touch also counts as mouse button 0, as on a phone: the first finger down presses it and the
 // last finger up releases it.
 void Input::touch_begin(int finger, Vec2 pos) {
@@ -44,9 +66,11 @@ void Input::touch_end(int finger, Vec2 pos) {
 
 void Input::release_all() {
     if (mouse_held_) release_mouse(mouse_pos_);
-    for (auto& k : keys_held_) release_key(k);
+    for (auto& k : keys_held_)
+        release_key(k);
     for (auto& t : touches_)
-        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) touch_end(t.finger_id, t.position);
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            touch_end(t.finger_id, t.position);
 }
 
 void Input::sample() {
@@ -95,16 +119,18 @@ void Input::sample() {
         it->delta = it->delta + (e.pos - it->position);
         it->position = e.pos;
         // A touch that began this frame stays "began" even if it already moved.
-        if (e.phase == TouchPhase::Ended) it->phase = TouchPhase::Ended;
-        else if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
+        if (e.phase == TouchPhase::Ended)
+            it->phase = TouchPhase::Ended;
+        else if (it->phase != TouchPhase::Began)
+            it->phase = TouchPhase::Moved;
     }
     touch_events_.clear();
 }
 
 bool Input::valid_key_name(std::string_view n) {
     static const char* named[] = {"Up", "Down", "Left", "Right", "Space", "Escape", "Return",
-                                  "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
-                                  "F11", "F12"};
+                                  "F1", "F2",   "F3",   "F4",    "F5",    "F6",     "F7",
+                                  "F8", "F9",   "F10",  "F11",   "F12"};
     for (auto* k : named)
         if (n == k) return true;
     return n.size() == 1 && ((n[0] >= 'A' && n[0] <= 'Z') || (n[0] >= '0' && n[0] <= '9'));

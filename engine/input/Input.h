@@ -32,7 +32,8 @@ public:
     int touch_count() const { return static_cast<int>(touches_.size()); }
     const Touch& touch(int i) const { return touches_.at(static_cast<size_t>(i)); }
     const std::vector<Touch>& touches() const { return touches_; }
-    bool key_down(std::string_view name) const; // names: Up Down Left Right Space Escape A-Z 0-9 F1..
+    bool
+    key_down(std::string_view name) const; // names: Up Down Left Right Space Escape A-Z 0-9 F1..
     bool key(std::string_view name) const;
     bool key_up(std::string_view name) const;
     float axis(std::string_view name) const; // "Horizontal": Left/A -1, Right/D +1

@@ -52,7 +52,7 @@ struct ColliderSlot {
     b2Body* own_body = nullptr;       // a static body of its own when no rigid body is above it
     uint64_t own_body_id = 0;
     std::optional<BuiltFrom> built;
-    LifePtr body_object; // the rigid body's object, when that is not the collider's own
+    LifePtr body_object;             // the rigid body's object, when that is not the collider's own
     RigidBody* body_above = nullptr; // the nearest rigid body at or above the collider's object
     uint64_t body_above_epoch = 0;   // ... as of this bodies-and-parents epoch
     bool position_logged = false;

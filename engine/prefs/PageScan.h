@@ -23,10 +23,10 @@ using Record = std::vector<Cell>;
 // Every record with `columns` columns on the file's b-tree pages (table and index, leaf and
 // interior), in page order. Unreadable pages and cells are skipped; a file that cannot be read
 // yields nothing.
-std::vector<Record> scan_pages(const std::filesystem::path &file, std::size_t columns);
+std::vector<Record> scan_pages(const std::filesystem::path& file, std::size_t columns);
 
 // The same over bytes already in memory (the main file, then the -wal, which may be empty).
-std::vector<Record> scan_pages(const std::string &main, const std::string &wal,
+std::vector<Record> scan_pages(const std::string& main, const std::string& wal,
                                std::size_t columns);
 
 } // namespace engine::prefs_store

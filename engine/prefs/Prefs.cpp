@@ -11,16 +11,14 @@ namespace engine {
 
 namespace {
 
-void warn_to_stderr(const std::string &line) {
+void warn_to_stderr(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 // Bitwise for floats, so that writing -0 over 0 is a change and nothing ever equals "almost".
-bool same(const PrefValue &a, const PrefValue &b) {
-    if (a.kind != b.kind)
-        return false;
-    if (a.kind == PrefValue::Kind::Int)
-        return a.i == b.i;
+bool same(const PrefValue& a, const PrefValue& b) {
+    if (a.kind != b.kind) return false;
+    if (a.kind == PrefValue::Kind::Int) return a.i == b.i;
     return std::bit_cast<std::uint32_t>(a.f) == std::bit_cast<std::uint32_t>(b.f);
 }
 
@@ -46,14 +44,13 @@ std::string printable(std::string_view key) {
 Prefs::Prefs(std::unique_ptr<prefs_store::Store> store, Warn warn)
     : store_(std::move(store)), warn_(warn ? std::move(warn) : Warn(warn_to_stderr)) {}
 
-std::unique_ptr<Prefs> Prefs::open(const std::filesystem::path &data_dir, Warn warn) {
+std::unique_ptr<Prefs> Prefs::open(const std::filesystem::path& data_dir, Warn warn) {
     auto opened = prefs_store::Store::open(data_dir);
     std::unique_ptr<Prefs> prefs(new Prefs(std::move(opened.store), std::move(warn)));
     prefs->values_ = std::move(opened.values);
     prefs->recovery_note_ = std::move(opened.recovery_note);
     prefs->recovery_ = std::move(opened.recovery);
-    if (prefs->recovery_note_)
-        prefs->warn_(*prefs->recovery_note_);
+    if (prefs->recovery_note_) prefs->warn_(*prefs->recovery_note_);
     return prefs;
 }
 
@@ -91,8 +88,7 @@ void Prefs::set(std::string_view key, PrefValue value) {
     if (it == values_.end()) {
         it = values_.emplace(std::string(key), value).first;
     } else {
-        if (same(it->second, value))
-            return; // games rewrite unchanged values every frame
+        if (same(it->second, value)) return; // games rewrite unchanged values every frame
         it->second = value;
     }
     pending_.insert(it->first);
@@ -113,16 +109,14 @@ void Prefs::set_float(std::string_view key, float v) {
 
 void Prefs::delete_key(std::string_view key) {
     const auto it = values_.find(key);
-    if (it == values_.end())
-        return;
+    if (it == values_.end()) return;
     pending_.insert(it->first);
     values_.erase(it);
 }
 
 // Deletions of keys already gone stay pending when there is nothing left to clear.
 void Prefs::delete_all() {
-    if (values_.empty())
-        return;
+    if (values_.empty()) return;
     values_.clear();
     pending_.clear();
     clear_all_ = true;
@@ -133,12 +127,11 @@ bool Prefs::dirty() const {
 }
 
 void Prefs::commit() {
-    if (!dirty())
-        return;
+    if (!dirty()) return;
     if (store_) {
         try {
             store_->write(values_, pending_, clear_all_);
-        } catch (const std::exception &error) {
+        } catch (const std::exception& error) {
             // Called every frame: say it once, keep everything pending and retry next time.
             if (!commit_failing_)
                 warn_("cannot save preferences to " + store_->file_name() +
@@ -146,8 +139,7 @@ void Prefs::commit() {
             commit_failing_ = true;
             return;
         }
-        if (commit_failing_)
-            warn_("preferences saved to " + store_->file_name() + " again");
+        if (commit_failing_) warn_("preferences saved to " + store_->file_name() + " again");
         commit_failing_ = false;
     }
     pending_.clear();
@@ -155,8 +147,7 @@ void Prefs::commit() {
 }
 
 std::optional<PrefsRecovery> Prefs::take_recovery_notice() {
-    if (recovery_told_)
-        return std::nullopt;
+    if (recovery_told_) return std::nullopt;
     recovery_told_ = true;
     return recovery_;
 }
@@ -164,12 +155,11 @@ std::optional<PrefsRecovery> Prefs::take_recovery_notice() {
 void Prefs::keep_last_good_copy() {
     constexpr auto kEvery = std::chrono::minutes(1);
     const auto now = std::chrono::steady_clock::now();
-    if (!store_ || dirty() || (last_copy_ && now - *last_copy_ < kEvery))
-        return;
+    if (!store_ || dirty() || (last_copy_ && now - *last_copy_ < kEvery)) return;
     last_copy_ = now; // a failing copy is not retried at every scene either
     try {
         store_->keep_last_good();
-    } catch (const std::exception &error) {
+    } catch (const std::exception& error) {
         if (!copy_failing_)
             warn_("cannot keep a copy of the preferences beside " + store_->file_name() + ": " +
                   error.what());

@@ -47,17 +47,17 @@ class Store;
 
 class Prefs {
 public:
-    using Warn = std::function<void(const std::string &)>; // one line for stderr and the debug log
+    using Warn = std::function<void(const std::string&)>; // one line for stderr and the debug log
 
     // Opens or creates DATA_DIR/prefs.sqlite3, creating DATA_DIR with its parents. A damaged file
     // is kept aside, what can be read from it is recovered, and the note goes to warn.
     // Throws PrefsLocked or PrefsError. An empty warn writes to stderr.
-    static std::unique_ptr<Prefs> open(const std::filesystem::path &data_dir, Warn warn);
+    static std::unique_ptr<Prefs> open(const std::filesystem::path& data_dir, Warn warn);
     // No file, for tests; commit() only marks the store clean.
     static std::unique_ptr<Prefs> in_memory(Warn warn = {});
 
-    Prefs(const Prefs &) = delete;
-    Prefs &operator=(const Prefs &) = delete;
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
     ~Prefs(); // commits what is pending, releases the lock
 
     int get_int(std::string_view key) const;     // missing key, or key stored as a float, reads 0

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -25,16 +25,16 @@ namespace engine::prefs_store {
 
 namespace fs = std::filesystem;
 
-void CloseDb::operator()(sqlite3 *db) const {
+void CloseDb::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
-void FinalizeStmt::operator()(sqlite3_stmt *stmt) const {
+void FinalizeStmt::operator()(sqlite3_stmt* stmt) const {
     sqlite3_finalize(stmt);
 }
 
 // The lock file is never deleted: removing it would let a second copy lock a fresh file while the
 // first still holds the old one.
-FileLock FileLock::acquire(const fs::path &lock_file, const std::string &store_name) {
+FileLock FileLock::acquire(const fs::path& lock_file, const std::string& store_name) {
     const int fd = ::open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
         const int err = errno;
@@ -56,25 +56,24 @@ FileLock FileLock::acquire(const fs::path &lock_file, const std::string &store_n
     return lock;
 }
 
-FileLock::FileLock(FileLock &&other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
 FileLock::~FileLock() {
-    if (fd_ >= 0)
-        ::close(fd_); // closing the last descriptor drops the flock
+    if (fd_ >= 0) ::close(fd_); // closing the last descriptor drops the flock
 }
 
 namespace {
 
-constexpr const char *kStoreName = "prefs.sqlite3";
-constexpr const char *kLockName = "prefs.lock";
+constexpr const char* kStoreName = "prefs.sqlite3";
+constexpr const char* kLockName = "prefs.lock";
 // A copy of the store as it was at a calm moment, restored when the store is found damaged.
-constexpr const char *kLastGoodSuffix = ".last-good";
+constexpr const char* kLastGoodSuffix = ".last-good";
 // SQLite's companion files belong to the main file and must move with it.
-constexpr const char *kCompanions[] = {"-wal", "-shm", "-journal"};
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 // The value column has no declared type, so SQLite keeps exactly what was bound: an integral
 // float stays a REAL. The checks keep each row's kind and value type in step.
-constexpr const char *kCreateSchema = R"sql(
+constexpr const char* kCreateSchema = R"sql(
 BEGIN;
 CREATE TABLE prefs (
     key TEXT PRIMARY KEY NOT NULL,
@@ -86,9 +85,9 @@ PRAGMA user_version = 1;
 COMMIT;
 )sql";
 
-constexpr const char *kSelectRows = "SELECT key, kind, value FROM prefs";
+constexpr const char* kSelectRows = "SELECT key, kind, value FROM prefs";
 
-fs::path last_good_path(const fs::path &store) {
+fs::path last_good_path(const fs::path& store) {
     return store.string() + kLastGoodSuffix;
 }
 
@@ -97,7 +96,7 @@ struct Damaged : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-[[noreturn]] void fail(int rc, const std::string &why, const std::string &file,
+[[noreturn]] void fail(int rc, const std::string& why, const std::string& file,
                        std::string_view doing) {
     switch (rc & 0xff) {
     case SQLITE_CORRUPT:
@@ -112,19 +111,18 @@ struct Damaged : std::runtime_error {
     }
 }
 
-[[noreturn]] void fail(sqlite3 *db, int rc, const std::string &file, std::string_view doing) {
+[[noreturn]] void fail(sqlite3* db, int rc, const std::string& file, std::string_view doing) {
     fail(rc, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc), file, doing);
 }
 
-std::string column_string(sqlite3_stmt *row, int column) {
-    const auto *text = sqlite3_column_text(row, column);
-    if (!text)
-        return {};
-    return std::string(reinterpret_cast<const char *>(text),
+std::string column_string(sqlite3_stmt* row, int column) {
+    const auto* text = sqlite3_column_text(row, column);
+    if (!text) return {};
+    return std::string(reinterpret_cast<const char*>(text),
                        static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
 }
 
-Cell column_cell(sqlite3_stmt *row, int column) {
+Cell column_cell(sqlite3_stmt* row, int column) {
     Cell cell;
     switch (sqlite3_column_type(row, column)) {
     case SQLITE_INTEGER:
@@ -149,43 +147,39 @@ Cell column_cell(sqlite3_stmt *row, int column) {
 }
 
 // The whole text as one number, or nothing: "12" for an int, "2.5" for a float.
-template <class N> std::optional<N> exact_number(const std::string &text) {
+template <class N> std::optional<N> exact_number(const std::string& text) {
     N value{};
-    const char *end = text.data() + text.size();
+    const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc{} || ptr != end)
-        return std::nullopt;
+    if (text.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
     return value;
 }
 
-std::optional<int> int_value(const Cell &value) {
+std::optional<int> int_value(const Cell& value) {
     std::optional<std::int64_t> v;
     if (value.type == Cell::Type::Integer)
         v = value.integer;
     else if (value.type == Cell::Type::Text)
         v = exact_number<std::int64_t>(value.bytes);
-    if (!v || *v < INT_MIN || *v > INT_MAX)
-        return std::nullopt;
+    if (!v || *v < INT_MIN || *v > INT_MAX) return std::nullopt;
     return static_cast<int>(*v);
 }
 
-std::optional<float> float_value(const Cell &value) {
+std::optional<float> float_value(const Cell& value) {
     std::optional<double> v;
     if (value.type == Cell::Type::Real)
         v = value.real;
     else if (value.type == Cell::Type::Text)
         v = exact_number<double>(value.bytes);
-    if (!v || std::isnan(*v) || (std::isfinite(*v) && std::fabs(*v) > FLT_MAX))
-        return std::nullopt;
+    if (!v || std::isnan(*v) || (std::isfinite(*v) && std::fabs(*v) > FLT_MAX)) return std::nullopt;
     return static_cast<float>(*v);
 }
 
 // A row the table's checks would accept, or a text value that reads exactly as the row's kind
 // (another tool may have stored one); anything else (hand edits, damage) reads as nullopt.
-std::optional<std::pair<std::string, PrefValue>> to_row(const Cell &key, const Cell &kind,
-                                                        const Cell &value) {
-    if (key.type != Cell::Type::Text || kind.type != Cell::Type::Text)
-        return std::nullopt;
+std::optional<std::pair<std::string, PrefValue>> to_row(const Cell& key, const Cell& kind,
+                                                        const Cell& value) {
+    if (key.type != Cell::Type::Text || kind.type != Cell::Type::Text) return std::nullopt;
     if (kind.bytes == "int")
         if (const auto v = int_value(value))
             return std::pair{key.bytes, PrefValue{PrefValue::Kind::Int, *v, 0}};
@@ -196,59 +190,52 @@ std::optional<std::pair<std::string, PrefValue>> to_row(const Cell &key, const C
 }
 
 // A row exactly as the table's checks require it.
-std::optional<std::pair<std::string, PrefValue>> read_row(sqlite3_stmt *row) {
+std::optional<std::pair<std::string, PrefValue>> read_row(sqlite3_stmt* row) {
     const Cell value = column_cell(row, 2);
-    if (value.type == Cell::Type::Text)
-        return std::nullopt;
+    if (value.type == Cell::Type::Text) return std::nullopt;
     return to_row(column_cell(row, 0), column_cell(row, 1), value);
 }
 
 // Any row worth keeping from a damaged file.
-std::optional<std::pair<std::string, PrefValue>> salvage_row(sqlite3_stmt *row) {
+std::optional<std::pair<std::string, PrefValue>> salvage_row(sqlite3_stmt* row) {
     return to_row(column_cell(row, 0), column_cell(row, 1), column_cell(row, 2));
 }
 
 // A statement that fails to prepare for a plain SQL error means the table is not ours.
-Stmt prepare(sqlite3 *db, const std::string &file, const char *sql) {
-    sqlite3_stmt *raw = nullptr;
+Stmt prepare(sqlite3* db, const std::string& file, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
     const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
     Stmt stmt(raw);
     if (rc == SQLITE_ERROR)
         throw Damaged(std::string("the prefs table is missing or has the wrong layout: ") +
                       sqlite3_errmsg(db));
-    if (rc != SQLITE_OK)
-        fail(db, rc, file, "read");
+    if (rc != SQLITE_OK) fail(db, rc, file, "read");
     return stmt;
 }
 
 // Runs a statement yielding one value (a pragma, a count) and returns it as text.
-std::string query_text(sqlite3 *db, const std::string &file, const char *sql) {
+std::string query_text(sqlite3* db, const std::string& file, const char* sql) {
     const Stmt stmt = prepare(db, file, sql);
     const int rc = sqlite3_step(stmt.get());
-    if (rc == SQLITE_DONE)
-        return {};
-    if (rc != SQLITE_ROW)
-        fail(db, rc, file, "read");
+    if (rc == SQLITE_DONE) return {};
+    if (rc != SQLITE_ROW) fail(db, rc, file, "read");
     return column_string(stmt.get(), 0);
 }
 
-void exec(sqlite3 *db, const std::string &file, const char *sql) {
+void exec(sqlite3* db, const std::string& file, const char* sql) {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
-        return;
+    if (rc == SQLITE_OK) return;
     const std::string why = sqlite3_errmsg(db);
-    if (!sqlite3_get_autocommit(db))
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     fail(rc, why, file, "write");
 }
 
-Db open_db(const std::string &file) {
-    sqlite3 *raw = nullptr;
+Db open_db(const std::string& file) {
+    sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Db db(raw);
-    if (rc != SQLITE_OK)
-        fail(db.get(), rc, file, "open");
+    if (rc != SQLITE_OK) fail(db.get(), rc, file, "open");
     if (sqlite3_db_readonly(db.get(), "main") == 1)
         throw PrefsError("cannot write preferences file " + file + ": it is read-only");
     // Only another program can hold a write lock (the flock keeps our own copies out); fail at
@@ -257,28 +244,24 @@ Db open_db(const std::string &file) {
     return db;
 }
 
-void check_integrity(sqlite3 *db, const std::string &file) {
+void check_integrity(sqlite3* db, const std::string& file) {
     const std::string verdict = query_text(db, file, "PRAGMA integrity_check(1)");
-    if (verdict != "ok")
-        throw Damaged("integrity check failed: " + verdict);
+    if (verdict != "ok") throw Damaged("integrity check failed: " + verdict);
 }
 
-bool has_tables(sqlite3 *db, const std::string &file) {
+bool has_tables(sqlite3* db, const std::string& file) {
     return query_text(db, file, "SELECT count(*) FROM sqlite_schema WHERE type = 'table'") != "0";
 }
 
-Values load(sqlite3 *db, const std::string &file) {
+Values load(sqlite3* db, const std::string& file) {
     const Stmt stmt = prepare(db, file, kSelectRows);
     Values values;
     for (;;) {
         const int rc = sqlite3_step(stmt.get());
-        if (rc == SQLITE_DONE)
-            return values;
-        if (rc != SQLITE_ROW)
-            fail(db, rc, file, "read");
+        if (rc == SQLITE_DONE) return values;
+        if (rc != SQLITE_ROW) fail(db, rc, file, "read");
         auto row = read_row(stmt.get());
-        if (!row)
-            throw Damaged("a row has a bad kind or value");
+        if (!row) throw Damaged("a row has a bad kind or value");
         values.insert(std::move(*row));
     }
 }
@@ -288,11 +271,11 @@ Values load(sqlite3 *db, const std::string &file) {
 // process dying at any moment; only a power cut can undo the last commits, and never corrupts the
 // file. FULL would add an fsync to every frame that changed a value, which can cost milliseconds
 // on slow storage; preferences do not justify that.
-void use_wal(sqlite3 *db, const std::string &file) {
+void use_wal(sqlite3* db, const std::string& file) {
     exec(db, file, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
 }
 
-Statements prepare_statements(sqlite3 *db, const std::string &file) {
+Statements prepare_statements(sqlite3* db, const std::string& file) {
     return Statements{
         prepare(db, file, "BEGIN IMMEDIATE"),
         prepare(db, file, "COMMIT"),
@@ -307,7 +290,7 @@ Statements prepare_statements(sqlite3 *db, const std::string &file) {
 
 // Opens the store at file, creating the table if the file is new or empty. Throws Damaged
 // without having written to the file; values receives the rows.
-Connection open_connection(const std::string &file, Values &values) {
+Connection open_connection(const std::string& file, Values& values) {
     Db db = open_db(file);
     try {
         // Everything before use_wal() only reads, so a damaged file is kept exactly as found.
@@ -320,34 +303,31 @@ Connection open_connection(const std::string &file, Values &values) {
             values = load(db.get(), file);
         }
         Statements stmts = prepare_statements(db.get(), file);
-        if (!fresh)
-            use_wal(db.get(), file);
+        if (!fresh) use_wal(db.get(), file);
         return Connection{std::move(db), std::move(stmts)};
-    } catch (const Damaged &) {
+    } catch (const Damaged&) {
         // Closing the last connection would checkpoint the -wal into the damaged file.
         sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         throw;
     }
 }
 
-bool path_taken(const std::string &name) {
+bool path_taken(const std::string& name) {
     std::error_code ec;
     const auto status = fs::symlink_status(name, ec);
     return fs::exists(status) || (ec && ec != std::errc::no_such_file_or_directory);
 }
 
-bool name_taken(const std::string &name) {
-    if (path_taken(name))
-        return true;
-    for (const char *suffix : kCompanions)
-        if (path_taken(name + suffix))
-            return true;
+bool name_taken(const std::string& name) {
+    if (path_taken(name)) return true;
+    for (const char* suffix : kCompanions)
+        if (path_taken(name + suffix)) return true;
     return false;
 }
 
 // FILE.damaged-YYYYMMDD-HHMMSS, with -2, -3... if taken. Checking then renaming is safe here:
 // the flock keeps every other copy of the game away from this folder.
-fs::path aside_path(const fs::path &file) {
+fs::path aside_path(const fs::path& file) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -363,7 +343,7 @@ fs::path aside_path(const fs::path &file) {
     return name;
 }
 
-void move_file(const fs::path &from, const fs::path &to) {
+void move_file(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec)
@@ -373,11 +353,10 @@ void move_file(const fs::path &from, const fs::path &to) {
 
 using Companions = std::vector<std::string>;
 
-Companions companions_present(const fs::path &file) {
+Companions companions_present(const fs::path& file) {
     Companions present;
-    for (const char *suffix : kCompanions)
-        if (path_taken(file.string() + suffix))
-            present.emplace_back(suffix);
+    for (const char* suffix : kCompanions)
+        if (path_taken(file.string() + suffix)) present.emplace_back(suffix);
     return present;
 }
 
@@ -385,23 +364,22 @@ Companions companions_present(const fs::path &file) {
 // together. A companion left behind would be replayed into the fresh store, so failing to move
 // one is an error. Only the empty -wal and the -shm index that our own look at the file created
 // are removed instead: they hold nothing of the old file.
-fs::path keep_aside(const fs::path &file, const Companions &found_before) {
+fs::path keep_aside(const fs::path& file, const Companions& found_before) {
     const fs::path aside = aside_path(file);
     move_file(file, aside);
-    for (const std::string &suffix : companions_present(file)) {
+    for (const std::string& suffix : companions_present(file)) {
         const fs::path from = file.string() + suffix;
         std::error_code ec;
         const bool ours =
             std::find(found_before.begin(), found_before.end(), suffix) == found_before.end() &&
             (suffix == "-shm" || fs::file_size(from, ec) == 0);
-        if (ours && fs::remove(from, ec))
-            continue;
+        if (ours && fs::remove(from, ec)) continue;
         move_file(from, aside.string() + suffix);
     }
     return aside;
 }
 
-std::string file_uri(const fs::path &path) {
+std::string file_uri(const fs::path& path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::error_code ec;
     const fs::path full = fs::absolute(path, ec);
@@ -424,36 +402,32 @@ std::string file_uri(const fs::path &path) {
 enum class ScanEnd { Complete, Stopped, NotPrepared };
 
 // Steps rows one by one, keeping every readable one until the first error.
-ScanEnd scan(sqlite3 *db, const std::string &sql, Values &rows) {
-    sqlite3_stmt *raw = nullptr;
+ScanEnd scan(sqlite3* db, const std::string& sql, Values& rows) {
+    sqlite3_stmt* raw = nullptr;
     const int prepared = sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr);
     const Stmt stmt(raw);
-    if (prepared != SQLITE_OK)
-        return ScanEnd::NotPrepared;
+    if (prepared != SQLITE_OK) return ScanEnd::NotPrepared;
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
-        if (auto row = salvage_row(stmt.get()))
-            rows.insert(std::move(*row)); // first read wins
+        if (auto row = salvage_row(stmt.get())) rows.insert(std::move(*row)); // first read wins
     return rc == SQLITE_DONE ? ScanEnd::Complete : ScanEnd::Stopped;
 }
 
 // Every row SQLite can still step through in a file opened read-only. A scan stops at the first
 // unreadable page, so when the forward scan fails a second one from the far end picks up the
 // rows beyond the damage.
-void scan_with_sqlite(const fs::path &file, Values &rows) {
+void scan_with_sqlite(const fs::path& file, Values& rows) {
     // With no -wal to read, "immutable" keeps SQLite from creating companions beside the file.
     std::error_code ec;
     const bool has_wal = fs::exists(file.string() + "-wal", ec);
     const std::string name = has_wal ? file.string() : file_uri(file) + "?immutable=1";
-    sqlite3 *raw = nullptr;
+    sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     const Db db(raw);
-    if (rc != SQLITE_OK)
-        return;
+    if (rc != SQLITE_OK) return;
     sqlite3_busy_timeout(db.get(), 0);
-    if (scan(db.get(), kSelectRows, rows) != ScanEnd::Stopped)
-        return;
+    if (scan(db.get(), kSelectRows, rows) != ScanEnd::Stopped) return;
     // Our table has no rowid, so the first backward scan only prepares for a foreign table with
     // the same columns, where it walks the table itself rather than an index.
     const std::string backward = std::string(kSelectRows) + " ORDER BY ";
@@ -463,10 +437,10 @@ void scan_with_sqlite(const fs::path &file, Values &rows) {
 
 // What SQLite reads first, then whatever the pages themselves still hold: SQLite cannot get
 // past a broken first or interior page, or a cut-off file.
-Values salvage(const fs::path &file) {
+Values salvage(const fs::path& file) {
     Values rows;
     scan_with_sqlite(file, rows);
-    for (const Record &record : scan_pages(file, 3))
+    for (const Record& record : scan_pages(file, 3))
         if (auto row = to_row(record[0], record[1], record[2]))
             rows.insert(std::move(*row)); // SQLite's own reads come first
     return rows;
@@ -474,16 +448,15 @@ Values salvage(const fs::path &file) {
 
 // Reading the kept-aside file with its -wal made SQLite build a -shm index next to it, and an
 // empty -wal holds nothing: neither is worth keeping.
-void tidy_companions(const fs::path &aside) {
+void tidy_companions(const fs::path& aside) {
     std::error_code ec;
     fs::remove(aside.string() + "-shm", ec);
     const fs::path wal = aside.string() + "-wal";
-    if (fs::exists(wal, ec) && fs::file_size(wal, ec) == 0 && !ec)
-        fs::remove(wal, ec);
+    if (fs::exists(wal, ec) && fs::file_size(wal, ec) == 0 && !ec) fs::remove(wal, ec);
 }
 
 // SQLite's integrity report spans lines; a warning is one.
-std::string one_line(const std::string &text) {
+std::string one_line(const std::string& text) {
     std::string line;
     for (const char c : text) {
         const bool space = std::isspace(static_cast<unsigned char>(c));
@@ -497,8 +470,8 @@ std::string one_line(const std::string &text) {
     return line;
 }
 
-std::unique_ptr<Store> recover(const fs::path &path, const Companions &found_before,
-                               const std::string &why, FileLock lock, Store::Opened &opened) {
+std::unique_ptr<Store> recover(const fs::path& path, const Companions& found_before,
+                               const std::string& why, FileLock lock, Store::Opened& opened) {
     const std::string file = path.string();
     const fs::path aside = keep_aside(path, found_before);
     const Values rows = salvage(aside);
@@ -509,23 +482,23 @@ std::unique_ptr<Store> recover(const fs::path &path, const Companions &found_bef
     const fs::path copy = last_good_path(path);
     const bool from_copy = fs::is_regular_file(copy, ec);
     Values values = from_copy ? salvage(copy) : Values{};
-    for (const auto &[key, value] : rows)
+    for (const auto& [key, value] : rows)
         values.insert_or_assign(key, value);
 
     Connection connection;
     try {
         Values none;
         connection = open_connection(file, none);
-    } catch (const Damaged &damage) {
+    } catch (const Damaged& damage) {
         throw PrefsError("cannot create preferences file " + file + ": " + damage.what());
     }
     auto store = std::make_unique<Store>(file, std::move(lock), std::move(connection));
     Keys keys;
-    for (const auto &[key, value] : values)
+    for (const auto& [key, value] : values)
         keys.insert(key);
     try {
         store->write(values, keys, false);
-    } catch (const std::runtime_error &error) {
+    } catch (const std::runtime_error& error) {
         throw PrefsError("cannot write preferences file " + file + ": " + error.what());
     }
     opened.recovery = PrefsRecovery{file, aside.string(), values.size(), from_copy};
@@ -537,24 +510,21 @@ std::unique_ptr<Store> recover(const fs::path &path, const Companions &found_bef
     return store;
 }
 
-void check_bind(sqlite3 *db, int rc) {
-    if (rc != SQLITE_OK)
-        throw std::runtime_error(sqlite3_errmsg(db));
+void check_bind(sqlite3* db, int rc) {
+    if (rc != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-void bind_text(sqlite3 *db, sqlite3_stmt *stmt, int index, std::string_view text) {
-    if (text.size() > INT_MAX)
-        throw std::runtime_error("key too long");
+void bind_text(sqlite3* db, sqlite3_stmt* stmt, int index, std::string_view text) {
+    if (text.size() > INT_MAX) throw std::runtime_error("key too long");
     check_bind(db, sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()),
                                      SQLITE_STATIC));
 }
 
-void run(sqlite3 *db, sqlite3_stmt *stmt) {
+void run(sqlite3* db, sqlite3_stmt* stmt) {
     const int rc = sqlite3_step(stmt);
     const std::string why = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db);
     sqlite3_reset(stmt);
-    if (rc != SQLITE_DONE)
-        throw std::runtime_error(why);
+    if (rc != SQLITE_DONE) throw std::runtime_error(why);
 }
 
 } // namespace
@@ -563,7 +533,7 @@ Store::Store(std::string file_name, FileLock lock, Connection connection)
     : file_name_(std::move(file_name)), lock_(std::move(lock)), connection_(std::move(connection)) {
 }
 
-Store::Opened Store::open(const fs::path &data_dir) {
+Store::Opened Store::open(const fs::path& data_dir) {
     std::error_code ec;
     fs::create_directories(data_dir, ec);
     if (ec)
@@ -588,7 +558,7 @@ Store::Opened Store::open(const fs::path &data_dir) {
             throw Damaged("the file is empty");
         Connection connection = open_connection(file, opened.values);
         opened.store = std::make_unique<Store>(file, std::move(lock), std::move(connection));
-    } catch (const Damaged &damage) {
+    } catch (const Damaged& damage) {
         opened.values.clear();
         opened.store = recover(path, found_before, damage.what(), std::move(lock), opened);
     }
@@ -603,46 +573,42 @@ void Store::keep_last_good() {
     fs::remove(part, ec);
     fs::remove(part + "-journal", ec);
     {
-        sqlite3 *raw = nullptr;
+        sqlite3* raw = nullptr;
         const int rc = sqlite3_open_v2(part.c_str(), &raw,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         const Db dest(raw);
         if (rc != SQLITE_OK)
             throw std::runtime_error(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
-        sqlite3_backup *backup =
+        sqlite3_backup* backup =
             sqlite3_backup_init(dest.get(), "main", connection_.db.get(), "main");
-        if (!backup)
-            throw std::runtime_error(sqlite3_errmsg(dest.get()));
+        if (!backup) throw std::runtime_error(sqlite3_errmsg(dest.get()));
         const int step = sqlite3_backup_step(backup, -1);
         sqlite3_backup_finish(backup);
-        if (step != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errstr(step));
+        if (step != SQLITE_DONE) throw std::runtime_error(sqlite3_errstr(step));
         // A plain file, readable on its own: no -wal beside it to lose.
         if (sqlite3_exec(dest.get(), "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr) !=
             SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(dest.get()));
     }
     fs::rename(part, copy, ec);
-    if (ec)
-        throw std::runtime_error("cannot rename " + part + ": " + ec.message());
+    if (ec) throw std::runtime_error("cannot rename " + part + ": " + ec.message());
 }
 
-void Store::write(const Values &values, const Keys &keys, bool clear_all) {
-    sqlite3 *db = connection_.db.get();
-    const Statements &s = connection_.stmts;
+void Store::write(const Values& values, const Keys& keys, bool clear_all) {
+    sqlite3* db = connection_.db.get();
+    const Statements& s = connection_.stmts;
     run(db, s.begin.get());
     try {
-        if (clear_all)
-            run(db, s.remove_all.get());
-        for (const std::string &key : keys) {
+        if (clear_all) run(db, s.remove_all.get());
+        for (const std::string& key : keys) {
             const auto it = values.find(key);
             if (it == values.end()) {
                 bind_text(db, s.remove.get(), 1, key);
                 run(db, s.remove.get());
                 continue;
             }
-            const PrefValue &v = it->second;
-            sqlite3_stmt *upsert = s.upsert.get();
+            const PrefValue& v = it->second;
+            sqlite3_stmt* upsert = s.upsert.get();
             bind_text(db, upsert, 1, key);
             if (v.kind == PrefValue::Kind::Int) {
                 bind_text(db, upsert, 2, "int");

@@ -19,10 +19,10 @@ using Values = std::map<std::string, PrefValue, std::less<>>;
 using Keys = std::set<std::string, std::less<>>;
 
 struct CloseDb {
-    void operator()(sqlite3 *db) const;
+    void operator()(sqlite3* db) const;
 };
 struct FinalizeStmt {
-    void operator()(sqlite3_stmt *stmt) const;
+    void operator()(sqlite3_stmt* stmt) const;
 };
 using Db = std::unique_ptr<sqlite3, CloseDb>;
 using Stmt = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
@@ -32,9 +32,9 @@ using Stmt = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
 class FileLock {
 public:
     // Throws PrefsLocked naming store_name when another process holds it.
-    static FileLock acquire(const std::filesystem::path &lock_file, const std::string &store_name);
-    FileLock(FileLock &&other) noexcept;
-    FileLock &operator=(FileLock &&) = delete;
+    static FileLock acquire(const std::filesystem::path& lock_file, const std::string& store_name);
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&&) = delete;
     ~FileLock();
 
 private:
@@ -55,15 +55,15 @@ class Store {
 public:
     struct Opened;
     // Throws PrefsLocked or PrefsError.
-    static Opened open(const std::filesystem::path &data_dir);
+    static Opened open(const std::filesystem::path& data_dir);
 
     // One transaction: optionally delete every row, then write each key of keys from values, or
     // delete it when values lacks it. Throws std::runtime_error (and writes nothing) on failure.
-    void write(const Values &values, const Keys &keys, bool clear_all);
+    void write(const Values& values, const Keys& keys, bool clear_all);
     // Replaces FILE.last-good with a copy of the store (SQLite's online backup). Throws
     // std::runtime_error, leaving any earlier copy as it was.
     void keep_last_good();
-    const std::string &file_name() const { return file_name_; }
+    const std::string& file_name() const { return file_name_; }
 
     Store(std::string file_name, FileLock lock, Connection connection);
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Vec2 Camera::screen_size() const { return object().world().screen_size(); }
+Vec2 Camera::screen_size() const {
+    return object().world().screen_size();
+}
 
 Rect Camera::view() const {
     const Vec2 s = screen_size();
@@ -23,7 +25,8 @@ Vec2 Camera::screen_to_world(Vec2 px) const {
 Vec2 Camera::world_to_screen(Vec2 w) const {
     const Vec2 s = screen_size();
     const Rect v = view();
-    return {(w.x - v.min.x) / (v.max.x - v.min.x) * s.x, (w.y - v.min.y) / (v.max.y - v.min.y) * s.y};
+    return {(w.x - v.min.x) / (v.max.x - v.min.x) * s.x,
+            (w.y - v.min.y) / (v.max.y - v.min.y) * s.y};
 }
 
 } // namespace engine

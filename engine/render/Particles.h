@@ -10,9 +10,9 @@ class Particles final : public Behaviour<Particles> {
 public:
     std::string look = "sparkle";
     Color color;
-    float rate = 30;     // particles per second while playing
-    float lifetime = 1;  // seconds each particle lives
-    float spread = 1;    // world units
+    float rate = 30;    // particles per second while playing
+    float lifetime = 1; // seconds each particle lives
+    float spread = 1;   // world units
     bool play_on_create = false;
 
     void on_create() override {

@@ -247,11 +247,10 @@ void Renderer::draw_world(World& w) {
     for (const Item& it : items) {
         if (it.sprite) {
             const Vec2 sc = it.object->world_scale();
-            const Placed pl{
-                to_px(it.object->position()),
-                {(it.sprite->size.x + it.sprite->overdraw_x) * sc.x * units_to_px,
-                 it.sprite->size.y * sc.y * units_to_px},
-                world_rotation(*it.object)};
+            const Placed pl{to_px(it.object->position()),
+                            {(it.sprite->size.x + it.sprite->overdraw_x) * sc.x * units_to_px,
+                             it.sprite->size.y * sc.y * units_to_px},
+                            world_rotation(*it.object)};
             draw_placed(*painter_, view_, it.sprite->look, pl, it.sprite->flip_x, it.sprite->color,
                         context_for(w, *it.object));
             ++sprites_drawn_;

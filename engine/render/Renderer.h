@@ -64,7 +64,7 @@ private:
     bool whole_target() const;
     void clip(const Box* design_rect);
     void clip_to(const Box& design_rect); // within the scroll viewports being drawn
-    void restore_clip();                   // back to the innermost viewport, or none
+    void restore_clip();                  // back to the innermost viewport, or none
 
     SDL_Renderer* sdl_;
     std::unique_ptr<Fonts> fonts_;

@@ -1,10 +1,10 @@
 #pragma once
 // What a mouse button or the first finger does to the widgets, apart from the game's own input:
 // it presses the topmost button under it (its press actions, the pressed look while held, the
-// click on release over the same button, then its release actions), drags a slider, drags a scroll view, and answers the advert card. A press that
-// moves more than `drag_threshold` on a scroll view (on one of its buttons too) becomes a scroll:
-// the button pops back up and is not clicked. The wheel scrolls the view under the pointer.
-// Positions are screen pixels (origin bottom-left, y up).
+// click on release over the same button, then its release actions), drags a slider, drags a scroll
+// view, and answers the advert card. A press that moves more than `drag_threshold` on a scroll view
+// (on one of its buttons too) becomes a scroll: the button pops back up and is not clicked. The
+// wheel scrolls the view under the pointer. Positions are screen pixels (origin bottom-left, y up).
 #include "engine/core/Object.h"
 
 namespace engine {

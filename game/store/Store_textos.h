@@ -12,7 +12,9 @@ namespace store_textos {
 
 using Textos = std::array<std::string_view, 5>;
 
-constexpr bool idioma_valido(int idioma) { return idioma >= 1 && idioma <= 5; }
+constexpr bool idioma_valido(int idioma) {
+    return idioma >= 1 && idioma <= 5;
+}
 
 // Writes the text of language `idioma` into the label. Any other language number leaves the
 // label as it was, without touching it, so a label the scene lacks is not an error then.

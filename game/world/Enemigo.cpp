@@ -15,10 +15,18 @@ constexpr mundo::Rodante rodante{
 };
 } // namespace
 
-void Enemigo::on_start() { mundo::arrancar(*this, rodante); }
-void Enemigo::on_physics() { mundo::avanzar(*this); }
-void Enemigo::on_frame() { mundo::vestir(*this, rodante); }
-void Enemigo::on_collision_begin(engine::Object& other) { mundo::chocar(*this, rodante, other); }
+void Enemigo::on_start() {
+    mundo::arrancar(*this, rodante);
+}
+void Enemigo::on_physics() {
+    mundo::avanzar(*this);
+}
+void Enemigo::on_frame() {
+    mundo::vestir(*this, rodante);
+}
+void Enemigo::on_collision_begin(engine::Object& other) {
+    mundo::chocar(*this, rodante, other);
+}
 
 ENGINE_INSPECT(Enemigo, oso_go, power_up_script, enemigo_estado, maxspeed, speed, rd2d,
                destruccion_bomba, escudo_piedra_movil, capa_piedra_movil, posicion, audiofx_go,

@@ -15,10 +15,18 @@ constexpr mundo::Rodante rodante{
 };
 } // namespace
 
-void Piedra_movil::on_start() { mundo::arrancar(*this, rodante); }
-void Piedra_movil::on_physics() { mundo::avanzar(*this); }
-void Piedra_movil::on_frame() { mundo::vestir(*this, rodante); }
-void Piedra_movil::on_collision_begin(engine::Object& other) { mundo::chocar(*this, rodante, other); }
+void Piedra_movil::on_start() {
+    mundo::arrancar(*this, rodante);
+}
+void Piedra_movil::on_physics() {
+    mundo::avanzar(*this);
+}
+void Piedra_movil::on_frame() {
+    mundo::vestir(*this, rodante);
+}
+void Piedra_movil::on_collision_begin(engine::Object& other) {
+    mundo::chocar(*this, rodante, other);
+}
 
 ENGINE_INSPECT(Piedra_movil, oso_go, power_up_script, enemigo_estado, maxspeed, speed, rd2d,
                destruccion_bomba, escudo_piedra_movil, capa_piedra_movil, posicion, audiofx_go,

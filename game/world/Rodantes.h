@@ -13,10 +13,10 @@
 namespace mundo {
 
 struct Rodante {
-    std::string_view nombre;       // base of the unique name the bear's wake-up looks for
-    Regla regla;                   // how the destruction rule treats it
-    Rango (*variantes)(int zona);  // the zone's look variants
-    int (*aspecto)(int variante);  // a variant's look number for the animator
+    std::string_view nombre;      // base of the unique name the bear's wake-up looks for
+    Regla regla;                  // how the destruction rule treats it
+    Rango (*variantes)(int zona); // the zone's look variants
+    int (*aspecto)(int variante); // a variant's look number for the animator
 };
 
 template <class H> void arrancar(H& h, const Rodante& r) {

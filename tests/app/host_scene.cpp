@@ -44,13 +44,14 @@ struct Probe : Behaviour<Probe> {
     void Watch_video() {
         auto& video = world().ads().rewarded();
         if (!video.is_loaded()) return;
-        video.subscribe([this](const ads::Reward&) { ++rewards; }, [life = object().life()] { return life->alive; });
+        video.subscribe([this](const ads::Reward&) { ++rewards; },
+                        [life = object().life()] { return life->alive; });
         video.show();
     }
     void on_start() override { world().ads().rewarded().load("probe-video"); }
 };
-ENGINE_INSPECT(Probe, count, speed, label_text, flag, taps, key_frames, rewards, swipe_moves, swipe_dy,
-               label, panel, button, anim);
+ENGINE_INSPECT(Probe, count, speed, label_text, flag, taps, key_frames, rewards, swipe_moves,
+               swipe_dy, label, panel, button, anim);
 ENGINE_INSPECT(Slider, value);
 ENGINE_ACTIONS(Probe, Add, Reset, Show_panel, Watch_video);
 
@@ -105,4 +106,6 @@ const bool registered = [] {
 
 } // namespace
 
-int main(int argc, char** argv) { return app::run(argc, argv); }
+int main(int argc, char** argv) {
+    return app::run(argc, argv);
+}

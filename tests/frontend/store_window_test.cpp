@@ -187,8 +187,8 @@ protected:
             for (const auto& b : banners) {
                 const engine::Rect a = engine::advert_banner_rect(
                     b.position == engine::ads::Position::Top, b.width, b.height);
-                const bool overlap = r.min.x < a.max.x && a.min.x < r.max.x &&
-                                     r.min.y < a.max.y && a.min.y < r.max.y;
+                const bool overlap = r.min.x < a.max.x && a.min.x < r.max.x && r.min.y < a.max.y &&
+                                     a.min.y < r.max.y;
                 EXPECT_FALSE(overlap) << where << ": " << o->name() << " lies under the banner";
             }
         }

@@ -29,7 +29,8 @@ ENGINE_INSPECT(Seq);
 struct SeqTest : ::testing::Test {
     void SetUp() override { w.make_current(); }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) w.frame(1.0 / 60);
+        for (int i = 0; i < n; ++i)
+            w.frame(1.0 / 60);
     }
     World w;
 };

@@ -12,20 +12,38 @@ using namespace engine;
 
 TEST(NumberText, GeneralFormSevenDigitsUpperCaseExponent) {
     const std::pair<float, const char*> cases[] = {
-        {100.f, "100"},   {523.9f, "523.9"},     {0.f, "0"},         {-0.f, "0"},
-        {1e7f, "1E+07"},  {9999999.f, "9999999"}, {1.5f, "1.5"},     {0.00001f, "1E-05"},
-        {0.0001f, "0.0001"}, {-2.25f, "-2.25"},  {123456789.f, "1.234568E+08"}, {0.1f, "0.1"},
+        {100.f, "100"},
+        {523.9f, "523.9"},
+        {0.f, "0"},
+        {-0.f, "0"},
+        {1e7f, "1E+07"},
+        {9999999.f, "9999999"},
+        {1.5f, "1.5"},
+        {0.00001f, "1E-05"},
+        {0.0001f, "0.0001"},
+        {-2.25f, "-2.25"},
+        {123456789.f, "1.234568E+08"},
+        {0.1f, "0.1"},
     };
-    for (auto [v, want] : cases) EXPECT_EQ(float_text(v), want) << v;
+    for (auto [v, want] : cases)
+        EXPECT_EQ(float_text(v), want) << v;
 }
 
 TEST(NumberText, PlainFormIsShortestAndNeverAnExponent) {
     const std::pair<float, const char*> cases[] = {
-        {12345678.f, "12345678"}, {0.f, "0"},          {-0.f, "0"},     {1e7f, "10000000"},
-        {123456789.f, "123456792"}, {523.9f, "523.9"},   {0.1f, "0.1"},   {-2.25f, "-2.25"},
-        {0.00001f, "0.00001"},    {std::nanf(""), "NaN"},
+        {12345678.f, "12345678"},
+        {0.f, "0"},
+        {-0.f, "0"},
+        {1e7f, "10000000"},
+        {123456789.f, "123456792"},
+        {523.9f, "523.9"},
+        {0.1f, "0.1"},
+        {-2.25f, "-2.25"},
+        {0.00001f, "0.00001"},
+        {std::nanf(""), "NaN"},
     };
-    for (auto [v, want] : cases) EXPECT_EQ(float_text_plain(v), want) << v;
+    for (auto [v, want] : cases)
+        EXPECT_EQ(float_text_plain(v), want) << v;
 }
 
 TEST(NumberText, IndependentOfTheProcessLocale) {
@@ -37,10 +55,15 @@ TEST(NumberText, IndependentOfTheProcessLocale) {
 
 TEST(NumberText, ToIntTruncatesTowardZeroAndSaturates) {
     const std::pair<float, int> cases[] = {
-        {2.9f, 2}, {-2.9f, -2}, {0.f, 0}, {1e20f, std::numeric_limits<int>::max()},
-        {-1e20f, std::numeric_limits<int>::min()}, {std::nanf(""), 0},
+        {2.9f, 2},
+        {-2.9f, -2},
+        {0.f, 0},
+        {1e20f, std::numeric_limits<int>::max()},
+        {-1e20f, std::numeric_limits<int>::min()},
+        {std::nanf(""), 0},
     };
-    for (auto [v, want] : cases) EXPECT_EQ(to_int(v), want) << v;
+    for (auto [v, want] : cases)
+        EXPECT_EQ(to_int(v), want) << v;
 }
 
 TEST(RandomTest, RangesAndRepeatability) {
@@ -65,7 +88,11 @@ TEST(RandomTest, RangesAndRepeatability) {
 
 TEST(JsonTest, ObjectsKeepOrderAndNumbersRoundTrip) {
     Json o = Json::object();
-    o.set("a", 5).set("b", 1.5f).set("s", "q\"\n").set("n", Json()).set("l", Json(Json::Array{true, 2}));
+    o.set("a", 5)
+        .set("b", 1.5f)
+        .set("s", "q\"\n")
+        .set("n", Json())
+        .set("l", Json(Json::Array{true, 2}));
     EXPECT_EQ(o.dump(), R"({"a":5,"b":1.5,"s":"q\"\n","n":null,"l":[true,2]})");
     EXPECT_EQ(Json(0.1f).dump(), "0.1");
     EXPECT_EQ(Json(std::nanf("")).dump(), "null");

@@ -70,8 +70,8 @@ TEST_F(WorldTest, SceneLoadCreatesAllThenStartsAllWithPrioritiesBeforeFirstFrame
     w.load_scene_now("order_scene");
     EXPECT_TRUE(g_calls.empty()) << "creation calls wait for the next frame";
     w.frame(1.0 / 60);
-    const std::vector<std::string> want{"early.create", "a.create",  "b.create", "early.start",
-                                        "a.start",      "b.start",   "a.frame",  "b.frame"};
+    const std::vector<std::string> want{"early.create", "a.create", "b.create", "early.start",
+                                        "a.start",      "b.start",  "a.frame",  "b.frame"};
     EXPECT_EQ(g_calls, want);
 
     g_calls.clear();
@@ -80,8 +80,8 @@ TEST_F(WorldTest, SceneLoadCreatesAllThenStartsAllWithPrioritiesBeforeFirstFrame
         if (o->name() == "hidden") o->set_active(true);
     EXPECT_EQ(g_calls, std::vector<std::string>{"hidden.create"}) << "created on activation";
     w.frame(1.0 / 60);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"hidden.create", "hidden.start", "a.frame", "b.frame",
-                                                 "hidden.frame"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"hidden.create", "hidden.start", "a.frame",
+                                                 "b.frame", "hidden.frame"}));
 }
 
 TEST_F(WorldTest, CloneRemapsReferencesInsideTheTreeAndKeepsOutsideOnes) {
@@ -135,10 +135,12 @@ TEST_F(WorldTest, DestroyMarksDeadAtOnceRemovesAtFrameEndAndIsIdempotent) {
 TEST_F(WorldTest, DelayedDestroyCountsGameTime) {
     Object& o = w.create("o");
     w.destroy(o, 0.5f);
-    for (int i = 0; i < 29; ++i) w.frame(1.0 / 60);
+    for (int i = 0; i < 29; ++i)
+        w.frame(1.0 / 60);
     EXPECT_TRUE(o.alive());
     w.set_time_scale(0);
-    for (int i = 0; i < 100; ++i) w.frame(1.0 / 60);
+    for (int i = 0; i < 100; ++i)
+        w.frame(1.0 / 60);
     EXPECT_NE(w.find("o"), nullptr) << "stands still while paused";
     w.set_time_scale(1);
     w.frame(1.0 / 60);

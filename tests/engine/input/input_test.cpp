@@ -58,6 +58,8 @@ TEST(InputTest, HorizontalAxisAndKeyNames) {
     in.press_key("Left");
     in.sample();
     EXPECT_EQ(in.axis("Horizontal"), -1);
-    for (auto* good : {"Up", "Escape", "T", "7", "F3"}) EXPECT_TRUE(Input::valid_key_name(good)) << good;
-    for (auto* bad : {"", "up", "Tt", "Ctrl"}) EXPECT_FALSE(Input::valid_key_name(bad)) << bad;
+    for (auto* good : {"Up", "Escape", "T", "7", "F3"})
+        EXPECT_TRUE(Input::valid_key_name(good)) << good;
+    for (auto* bad : {"", "up", "Tt", "Ctrl"})
+        EXPECT_FALSE(Input::valid_key_name(bad)) << bad;
 }

@@ -29,7 +29,8 @@ std::vector<std::string> heard_by_floor(bool floor_is_trigger) {
     Object& floor = w.create("floor");
     floor.add<BoxCollider>(Vec2{10, 1}).is_trigger = floor_is_trigger;
     auto& heard = floor.add<Heard>();
-    for (int i = 0; i < 60; ++i) w.frame(1.0 / 60);
+    for (int i = 0; i < 60; ++i)
+        w.frame(1.0 / 60);
     return heard.others;
 }
 } // namespace

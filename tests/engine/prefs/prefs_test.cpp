@@ -27,19 +27,19 @@ using engine::Prefs;
 using engine::PrefValue;
 using Kind = PrefValue::Kind;
 
-std::string read_bytes(const fs::path &path) {
+std::string read_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void write_bytes(const fs::path &path, const std::string &bytes) {
+void write_bytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // "key=5 other=2.5f", to compare a whole store in one readable line.
-std::string describe(const std::vector<std::pair<std::string, PrefValue>> &entries) {
+std::string describe(const std::vector<std::pair<std::string, PrefValue>>& entries) {
     std::ostringstream out;
-    for (const auto &[key, value] : entries) {
+    for (const auto& [key, value] : entries) {
         out << (out.tellp() > 0 ? " " : "") << key << '=';
         if (value.kind == Kind::Int)
             out << value.i;
@@ -50,8 +50,8 @@ std::string describe(const std::vector<std::pair<std::string, PrefValue>> &entri
 }
 
 // Builds a fixture file with plain SQLite (rollback journal, so nothing is left beside it).
-void make_db(const fs::path &path, const char *sql) {
-    sqlite3 *db = nullptr;
+void make_db(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
     EXPECT_EQ(rc, SQLITE_OK) << sqlite3_errmsg(db);
@@ -61,7 +61,7 @@ void make_db(const fs::path &path, const char *sql) {
 // Deterministic junk.
 std::string junk(std::size_t size, std::uint32_t seed) {
     std::string bytes(size, '\0');
-    for (char &c : bytes) {
+    for (char& c : bytes) {
         seed = seed * 1664525u + 1013904223u;
         c = static_cast<char>(seed >> 24);
     }
@@ -80,11 +80,11 @@ protected:
 
     fs::path store() const { return dir_ / "prefs.sqlite3"; }
     std::unique_ptr<Prefs> open() {
-        return Prefs::open(dir_, [this](const std::string &line) { warnings_.push_back(line); });
+        return Prefs::open(dir_, [this](const std::string& line) { warnings_.push_back(line); });
     }
     std::vector<fs::path> kept_aside() const {
         std::vector<fs::path> found;
-        for (const auto &entry : fs::directory_iterator(dir_)) {
+        for (const auto& entry : fs::directory_iterator(dir_)) {
             const std::string name = entry.path().filename().string();
             if (name.starts_with("prefs.sqlite3.damaged-") && !name.ends_with("-wal") &&
                 !name.ends_with("-shm"))
@@ -103,22 +103,20 @@ protected:
 // ready, then waits until released (and exits cleanly) or killed.
 class OtherCopy {
 public:
-    OtherCopy(const fs::path &dir, const std::function<void(Prefs &)> &work) {
+    OtherCopy(const fs::path& dir, const std::function<void(Prefs&)>& work) {
         int ready[2];
         int go[2];
-        if (pipe(ready) != 0 || pipe(go) != 0)
-            return;
+        if (pipe(ready) != 0 || pipe(go) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             close(ready[0]);
             close(go[1]);
             int code = 0;
             try {
-                auto prefs = Prefs::open(dir, [](const std::string &) {});
+                auto prefs = Prefs::open(dir, [](const std::string&) {});
                 work(*prefs);
                 const char byte = 'r';
-                if (write(ready[1], &byte, 1) != 1)
-                    code = 2;
+                if (write(ready[1], &byte, 1) != 1) code = 2;
                 char ignored;
                 (void)!read(go[0], &ignored, 1); // returns at EOF once the parent lets go
             } catch (...) {
@@ -134,10 +132,8 @@ public:
         close(ready[0]);
     }
     ~OtherCopy() {
-        if (pid_ > 0)
-            kill_hard();
-        if (go_ >= 0)
-            close(go_);
+        if (pid_ > 0) kill_hard();
+        if (go_ >= 0) close(go_);
     }
     bool ready() const { return ready_; }
     int release() { // exit code
@@ -164,20 +160,20 @@ private:
     bool ready_ = false;
 };
 
-using Step = std::function<void(Prefs &)>;
+using Step = std::function<void(Prefs&)>;
 struct KindCase {
-    const char *name;
+    const char* name;
     std::vector<Step> steps;
     int as_int;
     float as_float;
     bool present;
 };
 
-const std::vector<KindCase> &kind_cases() {
-    auto set_int = [](int v) { return [v](Prefs &p) { p.set_int("a", v); }; };
-    auto set_float = [](float v) { return [v](Prefs &p) { p.set_float("a", v); }; };
-    auto remove = [](Prefs &p) { p.delete_key("a"); };
-    auto remove_all = [](Prefs &p) { p.delete_all(); };
+const std::vector<KindCase>& kind_cases() {
+    auto set_int = [](int v) { return [v](Prefs& p) { p.set_int("a", v); }; };
+    auto set_float = [](float v) { return [v](Prefs& p) { p.set_float("a", v); }; };
+    auto remove = [](Prefs& p) { p.delete_key("a"); };
+    auto remove_all = [](Prefs& p) { p.delete_all(); };
     static const std::vector<KindCase> cases = {
         {"missing", {}, 0, 0, false},
         {"int", {set_int(5)}, 5, 0, true},
@@ -189,7 +185,7 @@ const std::vector<KindCase> &kind_cases() {
         {"set again after delete", {set_int(5), remove, set_float(1.5f)}, 0, 1.5f, true},
         {"set again after delete_all", {set_int(5), remove_all, set_int(6)}, 6, 0, true},
         {"near keys are other keys",
-         {[](Prefs &p) {
+         {[](Prefs& p) {
              p.set_int("ab", 1);
              p.set_int("A", 2);
              p.set_int("a ", 3);
@@ -201,17 +197,17 @@ const std::vector<KindCase> &kind_cases() {
     return cases;
 }
 
-void expect_reads(const Prefs &prefs, const KindCase &c) {
+void expect_reads(const Prefs& prefs, const KindCase& c) {
     EXPECT_EQ(prefs.get_int("a"), c.as_int);
     EXPECT_EQ(prefs.get_float("a"), c.as_float);
     EXPECT_EQ(prefs.has_key("a"), c.present);
 }
 
 TEST(Prefs, KindsAndMissingKeysInMemory) {
-    for (const KindCase &c : kind_cases()) {
+    for (const KindCase& c : kind_cases()) {
         SCOPED_TRACE(c.name);
         auto prefs = Prefs::in_memory();
-        for (const Step &step : c.steps)
+        for (const Step& step : c.steps)
             step(*prefs);
         expect_reads(*prefs, c);
     }
@@ -220,15 +216,14 @@ TEST(Prefs, KindsAndMissingKeysInMemory) {
 // Committing after every step makes the table itself replace kinds and delete rows.
 TEST_F(PrefsFile, KindsAndMissingKeysAfterReopen) {
     for (const bool commit_each_step : {false, true}) {
-        for (const KindCase &c : kind_cases()) {
+        for (const KindCase& c : kind_cases()) {
             SCOPED_TRACE(std::string(c.name) + (commit_each_step ? ", commit each step" : ""));
             fs::remove_all(dir_);
             {
                 auto prefs = open();
-                for (const Step &step : c.steps) {
+                for (const Step& step : c.steps) {
                     step(*prefs);
-                    if (commit_each_step)
-                        prefs->commit();
+                    if (commit_each_step) prefs->commit();
                 }
                 prefs->commit();
             }
@@ -259,7 +254,7 @@ TEST_F(PrefsFile, ValuesAndKeysRoundTripExactly) {
     };
     {
         auto prefs = open();
-        for (const auto &[key, value] : written) {
+        for (const auto& [key, value] : written) {
             if (value.kind == Kind::Int)
                 prefs->set_int(key, value.i);
             else
@@ -271,18 +266,18 @@ TEST_F(PrefsFile, ValuesAndKeysRoundTripExactly) {
     EXPECT_FALSE(prefs->recovery_note());
     const auto read = prefs->entries();
     ASSERT_EQ(read.size(), written.size());
-    EXPECT_TRUE(std::is_sorted(read.begin(), read.end(), [](const auto &a, const auto &b) {
+    EXPECT_TRUE(std::is_sorted(read.begin(), read.end(), [](const auto& a, const auto& b) {
         return std::lexicographical_compare(
             a.first.begin(), a.first.end(), b.first.begin(), b.first.end(), [](char x, char y) {
                 return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
             });
     }));
-    for (const auto &item : written) {
+    for (const auto& item : written) {
         SCOPED_TRACE(item.first);
         const auto it = std::find_if(read.begin(), read.end(),
-                                     [&](const auto &entry) { return entry.first == item.first; });
+                                     [&](const auto& entry) { return entry.first == item.first; });
         ASSERT_NE(it, read.end());
-        const PrefValue &value = item.second;
+        const PrefValue& value = item.second;
         EXPECT_EQ(it->second.kind, value.kind);
         EXPECT_EQ(it->second.i, value.i);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(it->second.f),
@@ -324,31 +319,31 @@ TEST(Prefs, DirtyOnlyForRealChanges) {
     prefs->commit();
     EXPECT_FALSE(prefs->dirty());
 
-    const std::vector<std::pair<const char *, Step>> no_change = {
-        {"same int", [](Prefs &p) { p.set_int("a", 1); }},
-        {"delete a missing key", [](Prefs &p) { p.delete_key("nope"); }},
+    const std::vector<std::pair<const char*, Step>> no_change = {
+        {"same int", [](Prefs& p) { p.set_int("a", 1); }},
+        {"delete a missing key", [](Prefs& p) { p.delete_key("nope"); }},
     };
-    for (const auto &[name, step] : no_change) {
+    for (const auto& [name, step] : no_change) {
         step(*prefs);
         EXPECT_FALSE(prefs->dirty()) << name;
     }
-    const std::vector<std::pair<const char *, Step>> change = {
-        {"int 1 to float 1", [](Prefs &p) { p.set_float("a", 1.0f); }},
+    const std::vector<std::pair<const char*, Step>> change = {
+        {"int 1 to float 1", [](Prefs& p) { p.set_float("a", 1.0f); }},
         {"0 to -0",
-         [](Prefs &p) {
+         [](Prefs& p) {
              p.set_float("z", 0.0f);
              p.commit();
              p.set_float("z", -0.0f);
          }},
-        {"delete", [](Prefs &p) { p.delete_key("a"); }},
+        {"delete", [](Prefs& p) { p.delete_key("a"); }},
         {"delete_all",
-         [](Prefs &p) {
+         [](Prefs& p) {
              p.set_int("b", 1);
              p.commit();
              p.delete_all();
          }},
     };
-    for (const auto &[name, step] : change) {
+    for (const auto& [name, step] : change) {
         step(*prefs);
         EXPECT_TRUE(prefs->dirty()) << name;
         prefs->commit();
@@ -359,7 +354,7 @@ TEST(Prefs, DirtyOnlyForRealChanges) {
 
 TEST(Prefs, NanIsRefusedAndTheOldValueKept) {
     std::vector<std::string> warnings;
-    auto prefs = Prefs::in_memory([&](const std::string &line) { warnings.push_back(line); });
+    auto prefs = Prefs::in_memory([&](const std::string& line) { warnings.push_back(line); });
     prefs->set_float("speed", 1.5f);
     prefs->commit();
     prefs->set_float("speed", std::numeric_limits<float>::quiet_NaN());
@@ -371,7 +366,7 @@ TEST(Prefs, NanIsRefusedAndTheOldValueKept) {
 
 TEST_F(PrefsFile, KillNineLosesOnlyWhatWasNotCommitted) {
     {
-        OtherCopy child(dir_, [](Prefs &prefs) {
+        OtherCopy child(dir_, [](Prefs& prefs) {
             prefs.set_int("x", 1);
             prefs.commit();
             prefs.set_int("y", 2);
@@ -391,12 +386,12 @@ TEST_F(PrefsFile, KillNineLosesOnlyWhatWasNotCommitted) {
 
 TEST_F(PrefsFile, AnotherRunningCopyLocksTheStore) {
     {
-        OtherCopy child(dir_, [](Prefs &prefs) { prefs.set_int("from_child", 1); });
+        OtherCopy child(dir_, [](Prefs& prefs) { prefs.set_int("from_child", 1); });
         ASSERT_TRUE(child.ready());
         try {
             open();
             ADD_FAILURE() << "opened a store held by another process";
-        } catch (const engine::PrefsLocked &locked) {
+        } catch (const engine::PrefsLocked& locked) {
             const std::string message = locked.what();
             EXPECT_NE(message.find(store().string()), std::string::npos) << message;
             EXPECT_NE(message.find("in use by another running copy"), std::string::npos) << message;
@@ -411,7 +406,7 @@ TEST_F(PrefsFile, FailedCommitKeepsChangesForTheNextOne) {
     prefs->set_int("a", 1);
     {
         // Another program holding the write lock makes our commits fail.
-        sqlite3 *other = nullptr;
+        sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open(store().c_str(), &other), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
         prefs->commit();
@@ -454,40 +449,40 @@ TEST_F(PrefsFile, ZeroLengthFileIsAnEmptyStore) {
 }
 
 struct DamageCase {
-    const char *name;
-    std::function<void(const fs::path &)> make;
-    const char *recovered; // describe() of what must come back
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* recovered; // describe() of what must come back
 };
 
 TEST_F(PrefsFile, DamagedFileIsKeptAsideAndSalvaged) {
     const std::vector<DamageCase> cases = {
-        {"random bytes", [](const fs::path &p) { write_bytes(p, junk(5000, 1)); }, ""},
-        {"text", [](const fs::path &p) { write_bytes(p, "volume=7\nmusic=on\n"); }, ""},
+        {"random bytes", [](const fs::path& p) { write_bytes(p, junk(5000, 1)); }, ""},
+        {"text", [](const fs::path& p) { write_bytes(p, "volume=7\nmusic=on\n"); }, ""},
         {"header then junk",
-         [](const fs::path &p) {
+         [](const fs::path& p) {
              write_bytes(p, std::string("SQLite format 3\0", 16) + junk(8000, 2));
          },
          ""},
         {"some other database",
-         [](const fs::path &p) {
+         [](const fs::path& p) {
              make_db(p, "CREATE TABLE scores (name TEXT, points INT); INSERT INTO scores VALUES "
                         "('a', 1);");
          },
          ""},
         {"prefs table with other columns",
-         [](const fs::path &p) {
+         [](const fs::path& p) {
              make_db(p, "CREATE TABLE prefs (name TEXT, points INT); INSERT INTO prefs VALUES "
                         "('a', 1);");
          },
          ""},
         {"prefs table without a unique key",
-         [](const fs::path &p) {
+         [](const fs::path& p) {
              make_db(p, "CREATE TABLE prefs (key TEXT, kind TEXT, value); INSERT INTO prefs "
                         "VALUES ('a', 'int', 1), ('b', 'float', 2.5);");
          },
          "a=1 b=2.5f"},
         {"rows with bad kinds or values",
-         [](const fs::path &p) {
+         [](const fs::path& p) {
              make_db(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT, value); INSERT INTO "
                         "prefs VALUES ('a', 'int', 1), ('b', 'colour', 'red'), ('c', 'float', "
                         "0.5), ('d', 'int', 99999999999), ('e', 'int', 1.5), ('f', 'float', "
@@ -495,7 +490,7 @@ TEST_F(PrefsFile, DamagedFileIsKeptAsideAndSalvaged) {
          },
          "a=1 c=0.5f"},
     };
-    for (const DamageCase &c : cases) {
+    for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -576,7 +571,7 @@ TEST_F(PrefsFile, DamagedPageLosesOnlyTheRowsOnIt) {
     const fs::path aside = kept_aside().at(0);
     EXPECT_EQ(read_bytes(aside), bytes);
     // The -wal and -shm our own look at the file created are not left beside it.
-    for (const char *suffix : {"-wal", "-shm"})
+    for (const char* suffix : {"-wal", "-shm"})
         EXPECT_FALSE(fs::exists(aside.string() + suffix)) << suffix;
     const auto entries = prefs->entries();
     EXPECT_LT(entries.size(), static_cast<std::size_t>(kRows));
@@ -584,7 +579,7 @@ TEST_F(PrefsFile, DamagedPageLosesOnlyTheRowsOnIt) {
     EXPECT_GE(entries.size(), static_cast<std::size_t>(kRows * 9 / 10));
     EXPECT_EQ(entries.front().first, key(0));
     EXPECT_EQ(entries.back().first, key(kRows - 1));
-    for (const auto &[k, value] : entries) {
+    for (const auto& [k, value] : entries) {
         ASSERT_EQ(value.kind, Kind::Int);
         ASSERT_EQ(k, key(value.i));
     }
@@ -601,11 +596,11 @@ std::string numbered(int i) {
     return "value_" + std::string(4 - digits.size(), '0') + digits;
 }
 
-std::size_t page_size_of(const std::string &bytes) {
+std::size_t page_size_of(const std::string& bytes) {
     return (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
 }
 
-void scribble(const fs::path &p, std::size_t at, std::size_t count, std::uint32_t seed) {
+void scribble(const fs::path& p, std::size_t at, std::size_t count, std::uint32_t seed) {
     std::string bytes = read_bytes(p);
     const std::string noise = junk(count, seed);
     std::copy(noise.begin(), noise.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
@@ -619,26 +614,26 @@ void scribble(const fs::path &p, std::size_t at, std::size_t count, std::uint32_
 TEST_F(PrefsFile, DamagedStoreComesBackFromItsLastGoodCopyAndWhatItStillHolds) {
     constexpr int kValues = 602;
     const std::vector<DamageCase> cases = {
-        {"zero length", [](const fs::path &p) { write_bytes(p, ""); }, ""},
-        {"garbage", [](const fs::path &p) { write_bytes(p, junk(20000, 9)); }, ""},
-        {"page 1 scribbled", [](const fs::path &p) { scribble(p, 0, 300, 5); }, ""},
-        {"truncated to half",
-         [](const fs::path &p) { fs::resize_file(p, fs::file_size(p) / 2); }, ""},
+        {"zero length", [](const fs::path& p) { write_bytes(p, ""); }, ""},
+        {"garbage", [](const fs::path& p) { write_bytes(p, junk(20000, 9)); }, ""},
+        {"page 1 scribbled", [](const fs::path& p) { scribble(p, 0, 300, 5); }, ""},
+        {"truncated to half", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); },
+         ""},
         {"a middle page scribbled",
-         [](const fs::path &p) {
+         [](const fs::path& p) {
              const std::string bytes = read_bytes(p);
              const std::size_t page = page_size_of(bytes);
              scribble(p, (bytes.size() / page / 2) * page + 40, 300, 6);
          },
          ""},
         {"values stored as text",
-         [](const fs::path &p) {
+         [](const fs::path& p) {
              make_db(p, "PRAGMA ignore_check_constraints = 1; "
                         "UPDATE prefs SET value = CAST(value AS TEXT);");
          },
          ""},
     };
-    for (const DamageCase &c : cases) {
+    for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(dir_);
         warnings_.clear();
@@ -668,7 +663,7 @@ TEST_F(PrefsFile, DamagedStoreComesBackFromItsLastGoodCopyAndWhatItStillHolds) {
         ASSERT_EQ(kept_aside().size(), 1u);
         EXPECT_EQ(r.kept_as, kept_aside()[0].string());
         EXPECT_EQ(read_bytes(r.kept_as), damaged);
-        for (const char *suffix : {"-wal", "-shm", "-journal"})
+        for (const char* suffix : {"-wal", "-shm", "-journal"})
             EXPECT_FALSE(fs::exists(r.kept_as + suffix)) << suffix;
         EXPECT_EQ(warnings_.size(), 1u);
         EXPECT_NE(warnings_.at(0).find("restored its last good copy"), std::string::npos);
@@ -727,7 +722,7 @@ TEST_F(PrefsFile, DamagedFileKeepsItsWalAndDropsItsIndex) {
             prefs->set_int(numbered(i), i);
     }
     {
-        OtherCopy child(dir_, [](Prefs &prefs) {
+        OtherCopy child(dir_, [](Prefs& prefs) {
             prefs.set_int(numbered(0), -5);
             prefs.commit();
         });
@@ -759,13 +754,13 @@ TEST_F(PrefsFile, LastGoodCopyIsAPlainFileOfTheSavedStore) {
     prefs->keep_last_good_copy();
     const fs::path copy = store().string() + ".last-good";
     ASSERT_TRUE(fs::exists(copy));
-    for (const char *suffix : {"-wal", "-shm", "-journal"})
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
         EXPECT_FALSE(fs::exists(copy.string() + suffix)) << suffix;
     EXPECT_FALSE(fs::exists(copy.string() + ".part"));
     // Readable on its own, as SQLite's own file, without the store.
-    sqlite3 *db = nullptr;
+    sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt *stmt = nullptr;
+    sqlite3_stmt* stmt = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'a'", -1, &stmt, nullptr),
               SQLITE_OK);
     ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
@@ -775,14 +770,13 @@ TEST_F(PrefsFile, LastGoodCopyIsAPlainFileOfTheSavedStore) {
 }
 
 TEST_F(PrefsFile, ReadOnlyDataFolderIsAWriteError) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
     open().reset(); // the file and its lock exist, both writable
     fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
     try {
         open();
         ADD_FAILURE() << "opened";
-    } catch (const engine::PrefsError &e) {
+    } catch (const engine::PrefsError& e) {
         EXPECT_NE(std::string(e.what()).find("cannot write in data folder"), std::string::npos)
             << e.what();
     }

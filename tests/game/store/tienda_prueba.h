@@ -369,7 +369,8 @@ inline Tienda construir(engine::World& world,
     t.idioma = &world.create("Idioma").add<Idioma>();
     t.idioma->control_sonido_script = *t.sonido;
     t.click = &world.create("click").add<engine::AudioSource>();
-    for (const char* nombre : {"btn_home", "btn_play"}) world.create(nombre).add<engine::Animator>();
+    for (const char* nombre : {"btn_home", "btn_play"})
+        world.create(nombre).add<engine::Animator>();
 
     // The upgrade dialog, found by name by the results component.
     for (const char* nombre : {"b_compra", "b_cancelar", "b_okay"})
