@@ -12,6 +12,7 @@
 #include "game/run/Oso.h"
 #include "game/settings/Control_sonido.h"
 #include "game/store/Store.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -76,20 +77,13 @@ TEST(PowerUpTables, BarSizesByLevel) {
 // The bear's object with the power-up engine and every widget and visual it drives. The bear,
 // the store holder, the results and the volumes are only data holders here: their own frame
 // steps stay out of the way (disabled, or on inactive objects).
-class PowerUpsTest : public ::testing::Test {
+class PowerUpsTest : public escena_prueba::Escena {
 protected:
-    void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
-    }
-    void TearDown() override { log_sink().set_echo(true); }
-
     void load(bool wire = true) {
-        register_scene("power_ups_test", [this, wire](World& world) { build(world, wire); });
-        w.load_scene_now("power_ups_test");
-        frames(1);
+        cargar([this, wire] { build(w, wire); });
     }
 
+    // Takes the world: the tests that need a fresh world per case build the same scene there.
     void build(World& world, bool wire) {
         Object& bear = world.create("Oso");
         bear.set_tag("Oso");
@@ -208,10 +202,6 @@ protected:
         return all[k - 1];
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            w.frame(frame_dt);
-    }
     void key(const char* name) {
         w.input().press_key(name);
         frames(1);
@@ -225,10 +215,8 @@ protected:
             frames(1), ++n;
         return n;
     }
-    Prefs& prefs() { return w.prefs(); }
     bool shown(const Ref<Object>& o) const { return o->active(); }
 
-    World w;
     Oso* oso = nullptr;
     Power_ups* pu = nullptr;
     Store* store = nullptr;
