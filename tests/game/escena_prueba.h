@@ -15,6 +15,9 @@
 
 namespace escena_prueba {
 
+// The name `cargar` loads its scene under, for tests that check a scene change.
+inline constexpr const char* nombre = "escena_prueba";
+
 class Escena : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,8 +54,8 @@ protected:
         cargar(n);
     }
     void cargar(int n = 1) {
-        engine::register_scene("escena_prueba", [this](engine::World&) { construir_(); });
-        w.load_scene_now("escena_prueba");
+        engine::register_scene(nombre, [this](engine::World&) { construir_(); });
+        w.load_scene_now(nombre);
         frames(n);
     }
 

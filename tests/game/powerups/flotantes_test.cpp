@@ -12,6 +12,7 @@
 #include "game/powerups/Regalos.h"
 #include "game/powerups/Regalos_super.h"
 #include "game/run/Oso.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -86,34 +87,25 @@ const std::vector<Tipo> tipos = {
      }},
 };
 
-class FlotantesTest : public ::testing::TestWithParam<Tipo> {
+class FlotantesTest : public escena_prueba::Escena, public ::testing::WithParamInterface<Tipo> {
 protected:
     void SetUp() override {
-        w.make_current();
-        engine::log_sink().set_echo(false);
+        Escena::SetUp();
         engine::log_sink().clear();
     }
-    void TearDown() override { engine::log_sink().set_echo(true); }
 
     void cargar(uint64_t semilla = 1) {
         engine::random().reseed(semilla);
-        engine::register_scene("flotantes_test", [this](engine::World& world) {
-            Object& oso_go = world.create("Oso");
-            oso = &oso_go.add<Oso>();
+        Escena::cargar([this] {
+            oso = &crear<Oso>("Oso");
             oso->enabled = false; // a holder of `detener_miel` only
-            pickup = &world.create(GetParam().nombre);
+            pickup = &crear(GetParam().nombre);
             auto& rb = pickup->add<engine::RigidBody>();
             rb.mass = 0.2f;
             rb.set_gravity_scale(0);
             pickup->add<engine::CircleCollider>(0.4f).is_trigger = true;
             v = GetParam().crear(*pickup, *oso);
         });
-        w.load_scene_now("flotantes_test");
-        frames(1);
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            w.frame(dt);
     }
     void esperar(double s) { frames(static_cast<int>(s / dt + 0.5)); }
     // Frames until the pickup is out, at most `limite` seconds; the seconds it took.
@@ -136,7 +128,6 @@ protected:
         EXPECT_FLOAT_EQ(pos().y, GetParam().parqueo.y);
     }
 
-    engine::World w;
     Oso* oso = nullptr;
     Object* pickup = nullptr;
     Vista v;
@@ -237,31 +228,24 @@ INSTANTIATE_TEST_SUITE_P(Cuatro, FlotantesTest, ::testing::ValuesIn(tipos),
 // Until the store screen has written "t_miel" the honey's delay is 0: it is put back at the entry
 // point every frame, so it never travels towards the bear; after its window it is parked for one
 // frame and comes again.
-class MielSinTiempo : public ::testing::Test {
-protected:
-    void SetUp() override {
-        w.make_current();
-        engine::log_sink().set_echo(false);
-    }
-    void TearDown() override { engine::log_sink().set_echo(true); }
-    engine::World w;
-};
+class MielSinTiempo : public escena_prueba::Escena {};
 
 TEST_F(MielSinTiempo, NeverLeavesTheEntryPoint) {
     Miel* miel = nullptr;
-    engine::register_scene("miel_sin_tiempo", [&](engine::World& world) {
-        Oso& oso = world.create("Oso").add<Oso>();
-        oso.enabled = false;
-        Object& o = world.create("Miel");
-        o.add<engine::RigidBody>().set_gravity_scale(0);
-        o.add<engine::CircleCollider>(0.4f).is_trigger = true;
-        miel = &o.add<Miel>();
-        miel->Oso_script = oso;
-    });
-    w.load_scene_now("miel_sin_tiempo");
+    cargar(
+        [&] {
+            Oso& oso = crear<Oso>("Oso");
+            oso.enabled = false;
+            Object& o = crear("Miel");
+            o.add<engine::RigidBody>().set_gravity_scale(0);
+            o.add<engine::CircleCollider>(0.4f).is_trigger = true;
+            miel = &o.add<Miel>();
+            miel->Oso_script = oso;
+        },
+        0);
     int aparcada = 0;
     for (int i = 0; i < 60 * 13; ++i) {
-        w.frame(dt);
+        frames(1);
         if (!miel->miel_estado)
             ++aparcada;
         else

@@ -12,6 +12,7 @@
 #include "game/run/Oso.h"
 #include "game/settings/Control_sonido.h"
 #include "game/store/Store.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -76,22 +77,14 @@ TEST(PowerUpTables, BarSizesByLevel) {
 // The bear's object with the power-up engine and every widget and visual it drives. The bear,
 // the store holder, the results and the volumes are only data holders here: their own frame
 // steps stay out of the way (disabled, or on inactive objects).
-class PowerUpsTest : public ::testing::Test {
+class PowerUpsTest : public escena_prueba::Escena {
 protected:
-    void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
-    }
-    void TearDown() override { log_sink().set_echo(true); }
-
     void load(bool wire = true) {
-        register_scene("power_ups_test", [this, wire](World& world) { build(world, wire); });
-        w.load_scene_now("power_ups_test");
-        frames(1);
+        cargar([this, wire] { build(wire); });
     }
 
-    void build(World& world, bool wire) {
-        Object& bear = world.create("Oso");
+    void build(bool wire) {
+        Object& bear = crear("Oso");
         bear.set_tag("Oso");
         oso = &bear.add<Oso>();
         oso->enabled = false;
@@ -99,7 +92,7 @@ protected:
         if (!wire) return;
 
         auto hidden = [&](const char* name) -> Object& {
-            Object& o = world.create(name);
+            Object& o = crear(name);
             o.set_active(false);
             return o;
         };
@@ -108,23 +101,19 @@ protected:
         est = &est_object.add<Estadisticas_finales>();
         sound = &hidden("Control_sonido").add<Control_sonido>();
 
-        auto obj = [&](const char* name) { return world.create(name).ref(); };
-        auto anim = [&](const char* name) {
-            return Ref<Animator>(world.create(name).add<Animator>());
-        };
-        auto text = [&](const char* name) { return Ref<Text>(world.create(name).add<Text>()); };
-        auto slider = [&](const char* name) {
-            return Ref<Slider>(world.create(name).add<Slider>());
-        };
+        auto obj = [&](const char* name) { return crear(name).ref(); };
+        auto anim = [&](const char* name) { return Ref<Animator>(crear<Animator>(name)); };
+        auto text = [&](const char* name) { return Ref<Text>(crear<Text>(name)); };
+        auto slider = [&](const char* name) { return Ref<Slider>(crear<Slider>(name)); };
 
         Power_ups& p = *pu;
         p.Store_script = *store;
         p.est_go = est_object.ref();
-        p.Miel_go = world.create("Miel").ref();
+        p.Miel_go = crear("Miel").ref();
         p.Miel_go->add<Miel>();
         p.control_sonido_script = *sound;
-        p.efecto_power_up = world.create("efecto_power_up").add<AudioSource>();
-        p.destruccion_piedra = world.create("destruccion_piedra").add<Particles>();
+        p.efecto_power_up = crear<AudioSource>("efecto_power_up");
+        p.destruccion_piedra = crear<Particles>("destruccion_piedra");
         for (auto [field, name] :
              std::initializer_list<std::pair<Ref<Object> Power_ups::*, const char*>>{
                  {&Power_ups::escudo_azul_go, "escudo_azul_go"},
@@ -161,15 +150,15 @@ protected:
         p.Barra_v = slider("Barra_v");
         p.Barra_v_2 = slider("Barra_v_2");
         p.Barra_especial_v = slider("Barra_especial_v");
-        p.btn_activar_habilidad = world.create("btn_activar_habilidad").add<Button>();
+        p.btn_activar_habilidad = crear<Button>("btn_activar_habilidad");
         p.anim_img_especial_power_up = anim("anim_img_especial_power_up");
         p.anim_barra_especial_power_up = anim("anim_barra_especial_power_up");
         for (int k = 1; k <= 8; ++k) {
             const std::string n = std::to_string(k);
-            *super_button(k) = world.create("btn_super_" + n).ref();
+            *super_button(k) = crear("btn_super_" + n).ref();
             *super_button_anim(k) = anim(("btn_super_" + n + "_a").c_str());
             *super_label(k) = text(("txt_btn_" + n).c_str());
-            *super_icon(k) = world.create("img_super_power_up_" + n).ref();
+            *super_icon(k) = crear("img_super_power_up_" + n).ref();
             *super_icon_anim(k) = anim(("img_super_power_up_a_" + n).c_str());
         }
         oso->txt_monedas = text("txt_monedas");
@@ -208,10 +197,6 @@ protected:
         return all[k - 1];
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            w.frame(frame_dt);
-    }
     void key(const char* name) {
         w.input().press_key(name);
         frames(1);
@@ -225,10 +210,8 @@ protected:
             frames(1), ++n;
         return n;
     }
-    Prefs& prefs() { return w.prefs(); }
     bool shown(const Ref<Object>& o) const { return o->active(); }
 
-    World w;
     Oso* oso = nullptr;
     Power_ups* pu = nullptr;
     Store* store = nullptr;
@@ -479,16 +462,12 @@ TEST_F(PowerUpsTest, FirstRunFlagWritesTheSkillDefaultsOnce) {
     EXPECT_EQ(prefs().get_int("n_habilidad"), 9);
 
     // A later play scene skips them, even with the skill keys reset.
-    World second;
-    second.make_current();
-    second.prefs().set_int("p", 1);
-    second.prefs().set_int("t_h_esc", 0);
-    register_scene("power_ups_again", [this](World& world) { build(world, true); });
-    second.load_scene_now("power_ups_again");
-    second.frame(frame_dt);
+    prefs().delete_all();
+    prefs().set_int("p", 1);
+    prefs().set_int("t_h_esc", 0);
+    cargar();
     EXPECT_EQ(pu->p, 1);
-    EXPECT_EQ(second.prefs().get_int("t_h_esc"), 0);
-    w.make_current();
+    EXPECT_EQ(prefs().get_int("t_h_esc"), 0);
 }
 
 TEST_F(PowerUpsTest, OfferOpensWithStockOrPricesAndClosesAtTwoSeconds) {
@@ -540,8 +519,7 @@ TEST_F(PowerUpsTest, OfferButtonsSpendStockFirstThenCoinsAtExactlyTheLabelPrice)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE("kind " + std::to_string(r.kind) + " balance " + std::to_string(r.balance));
-        World fresh;
-        fresh.make_current();
+        prefs().delete_all();
         const char* stock_keys[] = {"",
                                     "c_super_escudo",
                                     "c_super_tesoro",
@@ -551,11 +529,9 @@ TEST_F(PowerUpsTest, OfferButtonsSpendStockFirstThenCoinsAtExactlyTheLabelPrice)
                                     "c_super_doble_salto",
                                     "c_super_iman",
                                     "c_super_bomba"};
-        fresh.prefs().set_int(stock_keys[r.kind], r.stock);
-        fresh.prefs().set_float("Monedas_totales", r.balance);
-        register_scene("power_ups_buy", [this](World& world) { build(world, true); });
-        fresh.load_scene_now("power_ups_buy");
-        fresh.frame(frame_dt);
+        prefs().set_int(stock_keys[r.kind], r.stock);
+        prefs().set_float("Monedas_totales", r.balance);
+        load();
         using Btn = void (Power_ups::*)();
         const Btn buttons[] = {nullptr,
                                &Power_ups::Btn_super_escudo,
@@ -570,11 +546,10 @@ TEST_F(PowerUpsTest, OfferButtonsSpendStockFirstThenCoinsAtExactlyTheLabelPrice)
         EXPECT_EQ(pu->super_power_up, r.granted ? 1 : 0);
         EXPECT_EQ(shown(*super_button(r.kind)), !r.granted);
         EXPECT_EQ((*super_button_anim(r.kind))->get_int("no_money"), r.granted ? 0 : 1);
-        EXPECT_FLOAT_EQ(fresh.prefs().get_float("Monedas_totales"), r.balance_after);
+        EXPECT_FLOAT_EQ(prefs().get_float("Monedas_totales"), r.balance_after);
         EXPECT_FLOAT_EQ(est->Monedas_totales, r.balance_after);
-        EXPECT_EQ(fresh.prefs().get_int(stock_keys[r.kind]), r.stock > 0 ? r.stock - 1 : 0);
+        EXPECT_EQ(prefs().get_int(stock_keys[r.kind]), r.stock > 0 ? r.stock - 1 : 0);
     }
-    w.make_current();
 }
 
 TEST_F(PowerUpsTest, FatalHitCutsRunningKindsAndTheSkillTimerToTwoSeconds) {
@@ -609,25 +584,22 @@ TEST_F(PowerUpsTest, SuperShieldProtectsAgainWhenTheShieldOverItEnds) {
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.skill ? "skill" : "normal") +
                      (r.super_before ? " over" : " under"));
-        World fresh;
-        fresh.make_current();
-        fresh.prefs().set_int("p", 1);
-        fresh.prefs().set_int("n_habilidad", 1);
-        fresh.prefs().set_int("t_h_esc", 3);
-        register_scene("power_ups_shields", [this](World& world) { build(world, true); });
-        fresh.load_scene_now("power_ups_shields");
-        fresh.frame(frame_dt);
+        prefs().delete_all();
+        prefs().set_int("p", 1);
+        prefs().set_int("n_habilidad", 1);
+        prefs().set_int("t_h_esc", 3);
+        load();
         auto press = [&](const char* k) {
-            fresh.input().press_key(k);
-            fresh.frame(frame_dt);
-            fresh.input().release_key(k);
-            fresh.frame(frame_dt);
+            w.input().press_key(k);
+            frames(1);
+            w.input().release_key(k);
+            frames(1);
         };
         auto shield = [&] {
             if (r.skill) {
                 pu->puntos_power_up = pu->puntos_maximo;
                 pu->Accion_btn_habilidades();
-                fresh.frame(frame_dt);
+                frames(1);
             } else {
                 press("Z");
             }
@@ -637,14 +609,13 @@ TEST_F(PowerUpsTest, SuperShieldProtectsAgainWhenTheShieldOverItEnds) {
         if (!r.super_before) press("A");
         EXPECT_EQ(pu->super_escudo, r.super_during);
         for (int i = 0; i < 60 * 12; ++i)
-            fresh.frame(frame_dt);
+            frames(1);
         EXPECT_EQ(pu->b_escudo, 0);
         EXPECT_EQ(pu->habilidad, 0);
         EXPECT_EQ(pu->super_escudo, 1);
         EXPECT_EQ(oso->object().tag(), "Super_escudo");
         EXPECT_TRUE(pu->super_escudo_go->active());
     }
-    w.make_current();
 }
 
 // A super shield spent by a hit while a normal or skill shield runs leaves that shield's tag;
@@ -657,14 +628,11 @@ TEST_F(PowerUpsTest, SpentSuperShieldLeavesARunningShieldsTag) {
     const Row rows[] = {{"normal", "Escudo"}, {"skill", "Escudo"}, {"none", "Oso"}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.other);
-        World fresh;
-        fresh.make_current();
-        fresh.prefs().set_int("p", 1);
-        fresh.prefs().set_int("n_habilidad", 1);
-        fresh.prefs().set_int("t_h_esc", 5);
-        register_scene("power_ups_spent", [this](World& world) { build(world, true); });
-        fresh.load_scene_now("power_ups_spent");
-        fresh.frame(frame_dt);
+        prefs().delete_all();
+        prefs().set_int("p", 1);
+        prefs().set_int("n_habilidad", 1);
+        prefs().set_int("t_h_esc", 5);
+        load();
         const std::string other = r.other;
         if (other == "normal") {
             pu->Accion_escudo_miel();
@@ -673,15 +641,14 @@ TEST_F(PowerUpsTest, SpentSuperShieldLeavesARunningShieldsTag) {
             pu->Accion_btn_habilidades();
         }
         pu->Accion_super_escudo();
-        fresh.frame(frame_dt);
+        frames(1);
         EXPECT_EQ(oso->object().tag(), "Super_escudo");
         pu->super_escudo = 2; // a hazard broke on it
-        fresh.frame(frame_dt);
+        frames(1);
         EXPECT_EQ(pu->super_escudo, 0);
         EXPECT_EQ(oso->object().tag(), r.tag);
         EXPECT_FALSE(pu->super_escudo_go->active());
     }
-    w.make_current();
 }
 
 // An icon draws the look of the code its animator is given: the HUD slot, the super row and the
@@ -719,26 +686,22 @@ TEST_F(PowerUpsTest, MissingReferencesSkipTheRestOfTheFrame) {
     const Row rows[] = {{"T", 50, 0}, {"Z", 0, 1}, {"A", 0, 0}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);
-        World fresh;
-        fresh.make_current();
-        register_scene("power_ups_bare", [this](World& world) { build(world, false); });
-        fresh.load_scene_now("power_ups_bare");
+        prefs().delete_all();
+        cargar([this] { build(false); }, 0);
         log_sink().clear();
-        fresh.input().press_key(r.key);
-        fresh.frame(frame_dt);
-        fresh.input().release_key(r.key);
+        w.input().press_key(r.key);
+        frames(1);
+        w.input().release_key(r.key);
         for (int i = 0; i < 3; ++i)
-            fresh.frame(frame_dt);
+            frames(1);
         EXPECT_FLOAT_EQ(pu->puntos_power_up, r.points);
-        EXPECT_EQ(fresh.prefs().get_int("all_power_ups"), r.all_power_ups);
-        EXPECT_EQ(fresh.prefs().get_int("p"), 0)
-            << "no store to write the defaults: the flag waits";
+        EXPECT_EQ(prefs().get_int("all_power_ups"), r.all_power_ups);
+        EXPECT_EQ(prefs().get_int("p"), 0) << "no store to write the defaults: the flag waits";
         int skipped = 0;
         for (const std::string& line : log_sink().lines())
             if (line.find("on_frame of Power_ups on 'Oso' skipped") != std::string::npos) ++skipped;
         EXPECT_EQ(skipped, 4) << "every frame is skipped, none is lost silently";
     }
-    w.make_current();
 }
 
 } // namespace

@@ -86,56 +86,49 @@ TEST_F(CameraTest, MissingTargetLeavesTheCameraWhereItIs) {
     EXPECT_EQ(camara->position(), Vec2(1, 1));
 }
 
-TEST(ComienzoTest, StartsTheWorldAtOnceAndTheMusicOneSecondLater) {
-    World w;
-    w.make_current();
-    log_sink().set_echo(false);
-    Motor_zonas* motor = nullptr;
-    register_scene("start_test", [&](World& w) {
-        Object& holders = w.create("holders");
-        holders.set_active(false);
-        motor = &w.create("Motor_zonas", &holders).add<Motor_zonas>();
-        Object& musica = w.create("Musica");
-        musica.add<AudioSource>();
-        musica.add<Sonido_fondo>().Audio_fondo = "musica_juego";
-        Object& inicio = w.create("Comienzo");
-        auto& c = inicio.add<Comienzo>();
-        c.motor_zonas_script = *motor;
-        c.audio_script_fondo = musica.component<Sonido_fondo>();
-    });
-    w.load_scene_now("start_test");
-    auto& audio = dynamic_cast<NullAudio&>(w.audio());
-    auto music_started = [&] {
+// The run start and its music; the conveyor only holds the flag it is started by.
+class ComienzoTest : public escena_prueba::Escena {
+protected:
+    Sonido_fondo& musica() {
+        auto [fuente, fondo] = crear<AudioSource, Sonido_fondo>("Musica");
+        fondo.Audio_fondo = "musica_juego";
+        return fondo;
+    }
+    long music_started() {
+        auto& audio = dynamic_cast<NullAudio&>(w.audio());
         return std::ranges::count(audio.calls(), std::string("play musica_juego 1"));
-    };
-    w.frame(1.0 / 60);
+    }
+};
+
+TEST_F(ComienzoTest, StartsTheWorldAtOnceAndTheMusicOneSecondLater) {
+    Motor_zonas* motor = nullptr;
+    cargar(
+        [&] {
+            Object& holders = crear("holders");
+            holders.set_active(false);
+            motor = &crear<Motor_zonas>("Motor_zonas", &holders);
+            Sonido_fondo& fondo = musica();
+            auto& c = crear<Comienzo>("Comienzo");
+            c.motor_zonas_script = *motor;
+            c.audio_script_fondo = fondo;
+        },
+        0);
+    frames(1);
     EXPECT_TRUE(motor->incio_juego);
-    for (int f = 1; f < 59; ++f)
-        w.frame(1.0 / 60);
+    frames(58);
     EXPECT_EQ(music_started(), 0);
-    for (int f = 0; f < 3; ++f)
-        w.frame(1.0 / 60);
+    frames(3);
     EXPECT_EQ(music_started(), 1);
-    for (int f = 0; f < 120; ++f)
-        w.frame(1.0 / 60);
+    frames(120);
     EXPECT_EQ(music_started(), 1) << "once per scene load";
-    log_sink().set_echo(true);
 }
 
-TEST(ComienzoTest, MissingConveyorStillStartsTheMusic) {
-    World w;
-    w.make_current();
-    log_sink().set_echo(false);
-    register_scene("start_test_bare", [](World& w) {
-        Object& musica = w.create("Musica");
-        musica.add<AudioSource>();
-        musica.add<Sonido_fondo>().Audio_fondo = "musica_juego";
-        w.create("Comienzo").add<Comienzo>().audio_script_fondo = musica.component<Sonido_fondo>();
-    });
-    w.load_scene_now("start_test_bare");
-    for (int f = 0; f < 90; ++f)
-        w.frame(1.0 / 60);
-    auto& audio = dynamic_cast<NullAudio&>(w.audio());
-    EXPECT_EQ(std::ranges::count(audio.calls(), std::string("play musica_juego 1")), 1);
-    log_sink().set_echo(true);
+TEST_F(ComienzoTest, MissingConveyorStillStartsTheMusic) {
+    cargar(
+        [this] {
+            Sonido_fondo& fondo = musica();
+            crear<Comienzo>("Comienzo").audio_script_fondo = fondo;
+        },
+        90);
+    EXPECT_EQ(music_started(), 1);
 }

@@ -15,6 +15,7 @@
 #include "game/settings/Idioma.h"
 #include "game/store/Store.h"
 #include "game/world/Motor_zonas.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -26,37 +27,33 @@ namespace {
 using engine::Object;
 using engine::Ref;
 
-class OsoTest : public ::testing::Test {
+class OsoTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        engine::log_sink().set_echo(false);
+        Escena::SetUp();
         // Built as a scene, so the creation calls wait until every reference is set.
-        engine::register_scene("oso_test", [this](engine::World&) { construir(); });
-        w.load_scene_now("oso_test");
-        frames(1); // creation calls and the first frame
+        cargar([this] { construir(); }); // creation calls and the first frame
         misiones->nivel = 3;
         motor->incio_juego = true;
     }
-    void TearDown() override { engine::log_sink().set_echo(true); }
 
     void construir() {
         // The conveyor's own work is not under test here: only its speed and flags are used.
-        motor = &w.create("Motor").add<Motor_zonas>();
+        motor = &crear<Motor_zonas>("Motor");
         motor->enabled = false;
-        misiones = &w.create("Misiones").add<Misiones>();
-        store = &w.create("Store").add<Store>();
-        est = &w.create("Estadisticas").add<Estadisticas_finales>();
-        idioma = &w.create("Idioma").add<Idioma>();
-        sonido = &w.create("Control_sonido").add<Control_sonido>();
-        Object& efectos_go = w.create("Efectos_audio");
+        misiones = &crear<Misiones>("Misiones");
+        store = &crear<Store>("Store");
+        est = &crear<Estadisticas_finales>("Estadisticas");
+        idioma = &crear<Idioma>("Idioma");
+        sonido = &crear<Control_sonido>("Control_sonido");
+        Object& efectos_go = crear("Efectos_audio");
         efectos_go.add<engine::AudioSource>();
         efectos = &efectos_go.add<Efectos_audio>();
         efectos->control_sonido = *sonido;
         efectos->Clips = {"crash", "coin", "bomb", "hit"};
-        ads = &w.create("Ads").add<Ads_intersticial>();
+        ads = &crear<Ads_intersticial>("Ads");
 
-        oso_go = &w.create("Oso");
+        oso_go = &crear("Oso");
         oso_go->set_tag("Oso");
         // Heavy enough that a jump stays well inside the physics' speed limit.
         oso_go->add<engine::RigidBody>().mass = 20;
@@ -76,8 +73,8 @@ protected:
         oso->power_up_script = *pu;
         oso->oso_interno_script = *pu;
         oso->spr = oso_go->find_component<engine::Sprite>();
-        oso->efecto_click = w.create("click").add<engine::AudioSource>();
-        oso->btn_revivir_int = w.create("btn_revivir").add<engine::Button>();
+        oso->efecto_click = crear<engine::AudioSource>("click");
+        oso->btn_revivir_int = crear<engine::Button>("btn_revivir");
         oso->Swipe_min_y = 100;
 
         for (auto m : {&Oso::estrellas_f_1,
@@ -106,7 +103,7 @@ protected:
                        &Oso::barras_power_up,
                        &Oso::img_score,
                        &Oso::img_monedas})
-            oso->*m = w.create("panel");
+            oso->*m = crear("panel");
         for (auto m : {&Oso::txt_mision_btn_1,
                        &Oso::txt_mision_btn_2,
                        &Oso::txt_mision_random_btn_1,
@@ -134,22 +131,18 @@ protected:
                        &Oso::txt_multiplicador_puntos,
                        &Oso::txt_revivir,
                        &Oso::txt_revivir_gratis})
-            oso->*m = w.create("texto").add<engine::Text>();
+            oso->*m = crear<engine::Text>("texto");
         for (auto m :
              {&Oso::btn_pause_p_anim, &Oso::btn_home_p_anim, &Oso::btn_play_p_anim,
               &Oso::btn_restart_p_anim, &Oso::btn_home_2_p_anim, &Oso::btn_restart_2_p_anim,
               &Oso::btn_play_m_p_anim, &Oso::btn_play_m_r_p_anim})
-            oso->*m = w.create("anim").add<engine::Animator>();
-        pu->img_dineero_total = w.create("wallet_icon");
-        pu->bomba_go = w.create("bomb_button");
-        pu->fondo_super_power_up = w.create("super_row");
-        pu->txt_monedas_totales = w.create("wallet_text").add<engine::Text>();
+            oso->*m = crear<engine::Animator>("anim");
+        pu->img_dineero_total = crear("wallet_icon");
+        pu->bomba_go = crear("bomb_button");
+        pu->fondo_super_power_up = crear("super_row");
+        pu->txt_monedas_totales = crear<engine::Text>("wallet_text");
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            w.frame(1.0 / 60);
-    }
     void seconds(float s) { frames(static_cast<int>(s * 60 + 0.5f)); }
     void press_key(const char* k) {
         w.input().press_key(k);
@@ -170,14 +163,13 @@ protected:
         frames(1);
     }
     Object& hazard(const char* tag) {
-        Object& o = w.create(tag);
+        Object& o = crear(tag);
         o.set_tag(tag);
         return o;
     }
     // A fatal hit with a stone, as the physics would deliver it.
     void hit() { oso->on_collision_begin(hazard("piedra")); }
 
-    engine::World w;
     Motor_zonas* motor = nullptr;
     Misiones* misiones = nullptr;
     Store* store = nullptr;

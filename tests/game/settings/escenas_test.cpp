@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Widgets.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -19,55 +20,43 @@ using namespace engine;
 
 namespace {
 
-constexpr double frame_dt = 1.0 / 60;
-
 bool en_log(const std::string& trozo) {
     const auto& l = log_sink().lines();
     return std::any_of(l.begin(), l.end(),
                        [&](const std::string& s) { return s.find(trozo) != std::string::npos; });
 }
 
-class EscenasTest : public ::testing::Test {
+class EscenasTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
+        Escena::SetUp();
         log_sink().clear();
         auto& audio = static_cast<NullAudio&>(w.audio());
         audio.set_clip_length("click", 1);
         audio.set_clip_length("logo", 2);
         register_scene("destino_test", [](World& world) { world.create("destino"); });
     }
-    void TearDown() override { log_sink().set_echo(true); }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            w.frame(frame_dt);
-    }
     // Frames until `s` more seconds of game time have passed.
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
     void cargar_fundido() {
         w.prefs().set_float("volumen_efectos", 0.3f);
-        register_scene("fundido_test", [this](World& world) {
-            auto& cs = world.create("Control_sonido").add<Control_sonido>();
-            Object& o = world.create("Fundido");
-            imagen = &o.add<Image>();
+        cargar([this] {
+            auto& cs = crear<Control_sonido>("Control_sonido");
+            auto [im, fu] = crear<Image, Fundido>("Fundido");
+            imagen = &im;
+            fundido = &fu;
             imagen->color = {0, 0, 0, 1}; // opaque in the scene
-            fundido = &o.add<Fundido>();
             fundido->fundido = *imagen;
             fundido->escenas = {"destino_test", "no_existe"};
-            click = &world.create("click").add<AudioSource>();
+            click = &crear<AudioSource>("click");
             click->clip = "click";
             fundido->efecto_click = *click;
             fundido->control_sonido_script = cs;
         });
-        w.load_scene_now("fundido_test");
-        frames(1);
     }
     float alfa() const { return imagen->color.a; }
 
-    World w;
     Fundido* fundido = nullptr;
     Image* imagen = nullptr;
     AudioSource* click = nullptr;
@@ -90,7 +79,7 @@ TEST_F(EscenasTest, FadeOutClicksDarkensAndLoadsTheSceneOfItsIndex) {
     EXPECT_TRUE(click->is_playing());
     EXPECT_FLOAT_EQ(click->volume, 0.3f);
     seconds(0.08);
-    EXPECT_EQ(w.scene_name(), "fundido_test");
+    EXPECT_EQ(w.scene_name(), escena_prueba::nombre);
     EXPECT_GT(alfa(), 0.6f);
     seconds(0.04);
     EXPECT_EQ(w.scene_name(), "destino_test");
@@ -112,7 +101,7 @@ TEST_F(EscenasTest, WhilePausedTheFadeAndTheLoadWaitForTimeToRun) {
     w.set_time_scale(0);
     fundido->Fade_out(0);
     seconds(1);
-    EXPECT_EQ(w.scene_name(), "fundido_test");
+    EXPECT_EQ(w.scene_name(), escena_prueba::nombre);
     EXPECT_FLOAT_EQ(alfa(), 0);
     w.set_time_scale(1);
     seconds(0.15);
@@ -136,7 +125,7 @@ TEST_F(EscenasTest, AButtonWithoutASceneLoadsNothingAndGivesTheScreenBack) {
         seconds(0.1);
         EXPECT_GT(alfa(), 0.5f);
         seconds(0.2);
-        EXPECT_EQ(w.scene_name(), "fundido_test");
+        EXPECT_EQ(w.scene_name(), escena_prueba::nombre);
         EXPECT_FLOAT_EQ(alfa(), 0);
         EXPECT_TRUE(en_log(c.log));
     }
@@ -159,26 +148,25 @@ TEST_F(EscenasTest, DarkCoverHoldsThenClearsAfterEachCall) {
 
 TEST_F(EscenasTest, SplashPlaysTheLogoAtOneSecondAndLoadsTheStartScreenAtTwoAndAHalf) {
     AudioSource* logo = nullptr;
-    register_scene("splash_test", [&](World& world) {
-        logo = &world.create("logo").add<AudioSource>();
-        logo->clip = "logo";
-        world.create("Cambiar_escena").add<Cambiar_escena>().audio_logo = *logo;
-    });
-    w.load_scene_now("splash_test");
+    cargar(
+        [&] {
+            logo = &crear<AudioSource>("logo");
+            logo->clip = "logo";
+            crear<Cambiar_escena>("Cambiar_escena").audio_logo = *logo;
+        },
+        0);
     seconds(0.98);
     EXPECT_FALSE(logo->is_playing());
     seconds(0.05);
     EXPECT_TRUE(logo->is_playing());
     seconds(1.43);
-    EXPECT_EQ(w.scene_name(), "splash_test");
+    EXPECT_EQ(w.scene_name(), escena_prueba::nombre);
     seconds(0.05);
     EXPECT_EQ(w.scene_name(), "Inicio");
 }
 
 TEST_F(EscenasTest, SplashWithoutItsSoundStillMovesOn) {
-    register_scene("splash_mudo",
-                   [](World& world) { world.create("Cambiar_escena").add<Cambiar_escena>(); });
-    w.load_scene_now("splash_mudo");
+    cargar([this] { crear<Cambiar_escena>("Cambiar_escena"); }, 0);
     seconds(2.55);
     EXPECT_EQ(w.scene_name(), "Inicio");
 }

@@ -10,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Animator.h"
 #include "engine/ui/Widgets.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -21,66 +22,49 @@ using namespace engine;
 
 namespace {
 
-constexpr double frame_dt = 1.0 / 60;
-
-class IdiomaTest : public ::testing::Test {
+class IdiomaTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
+        Escena::SetUp();
         static_cast<NullAudio&>(w.audio()).set_clip_length("click", 1);
-    }
-    void TearDown() override { log_sink().set_echo(true); }
-
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            w.frame(frame_dt);
-    }
-    Animator& boton(World& world, const char* nombre) {
-        return world.create(nombre).add<Animator>();
     }
 
     // A menu scene: the settings component with the picker, the options labels, the click, the
     // four menu buttons it finds by name, and whatever `extra` adds.
-    void cargar(std::function<void(World&)> extra = {}, const char* settings_name = "Idioma") {
-        register_scene("idioma_test", [this, extra, settings_name](World& world) {
-            cs = &world.create("Control_sonido").add<Control_sonido>();
-            idioma = &world.create(settings_name).add<Idioma>();
+    void cargar(std::function<void()> extra = {}, const char* settings_name = "Idioma") {
+        Escena::cargar([this, extra, settings_name] {
+            cs = &crear<Control_sonido>("Control_sonido");
+            idioma = &crear<Idioma>(settings_name);
             idioma->control_sonido_script = *cs;
-            click = &world.create("click").add<AudioSource>();
+            click = &crear<AudioSource>("click");
             click->clip = "click";
             idioma->efecto_click = *click;
-            idioma->panel_idioma_inicio = world.create("panel_idioma_inicio").ref();
-            idioma->flecha = world.create("flecha").ref();
-            Object& fondo = world.create("fondo_idioma_inicio");
+            idioma->panel_idioma_inicio = crear("panel_idioma_inicio").ref();
+            idioma->flecha = crear("flecha").ref();
+            Object& fondo = crear("fondo_idioma_inicio");
             idioma->fondo_idioma_inicio = fondo.ref();
             idioma->fondo_idioma_inicio_anim = fondo.add<Animator>();
-            idioma->boton_guardar_idioma = world.create("boton_guardar_idioma").ref();
-            texto_menu = &world.create("texto_menu").add<Text>();
+            idioma->boton_guardar_idioma = crear("boton_guardar_idioma").ref();
+            texto_menu = &crear<Text>("texto_menu");
             texto_menu->text = "scene hint";
             idioma->texto_menu = *texto_menu;
-            texto_guardar = &world.create("texto_btn_guardar").add<Text>();
+            texto_guardar = &crear<Text>("texto_btn_guardar");
             idioma->texto_btn_guardar = *texto_guardar;
-            txt_idioma = &world.create("txt_idioma").add<Text>();
+            txt_idioma = &crear<Text>("txt_idioma");
             txt_idioma->text = "scene language";
             idioma->txt_idioma = *txt_idioma;
-            txt_color = &world.create("txt_color_boton").add<Text>();
+            txt_color = &crear<Text>("txt_color_boton");
             idioma->txt_color_boton = *txt_color;
-            home = &boton(world, "btn_home");
-            play = &boton(world, "btn_play");
-            options = &boton(world, "btn_options");
-            stats = &boton(world, "btn_stats");
-            credit = &boton(world, "btn_credit");
+            home = &crear<Animator>("btn_home");
+            play = &crear<Animator>("btn_play");
+            options = &crear<Animator>("btn_options");
+            stats = &crear<Animator>("btn_stats");
+            credit = &crear<Animator>("btn_credit");
             idioma->btn_credit_anim = *credit;
-            if (extra) extra(world);
+            if (extra) extra();
         });
-        w.load_scene_now("idioma_test");
-        frames(1);
     }
 
-    Prefs& prefs() { return w.prefs(); }
-
-    World w;
     Control_sonido* cs = nullptr;
     Idioma* idioma = nullptr;
     AudioSource* click = nullptr;
@@ -114,9 +98,9 @@ TEST_F(IdiomaTest, AMissingButtonSkipsOnlyItsOwnBlock) {
     prefs().set_int("primera_vez_idioma", 1);
     prefs().set_int("color_btn", 2);
     prefs().set_int("idioma_n", 2);
-    cargar([](World& world) {
-        world.find("btn_home")->set_active(false); // not found by name
-        world.find("btn_play")->set_name("otro");
+    cargar([this] {
+        w.find("btn_home")->set_active(false); // not found by name
+        w.find("btn_play")->set_name("otro");
     });
     EXPECT_FALSE(home->params().contains("btn_home"));
     EXPECT_FALSE(play->params().contains("btn_play"));
@@ -249,11 +233,11 @@ protected:
 TEST_F(StoreButtonsTest, InformationButtonsFollowTheColourEveryFrameUpToAMissingOne) {
     prefs().set_int("primera_vez_idioma", 1);
     prefs().set_int("color_btn", 3);
-    cargar([this](World& world) {
-        world.create("Store").add<Store>();
-        info_primero = &world.create("btn_info_esc").add<Animator>();
+    cargar([this] {
+        crear<Store>("Store");
+        info_primero = &crear<Animator>("btn_info_esc");
         idioma->btn_info_esc_anim = *info_primero;
-        info_ultimo = &world.create("btn_info_caja_1").add<Animator>();
+        info_ultimo = &crear<Animator>("btn_info_caja_1");
         idioma->btn_info_caja_1_anim = *info_ultimo;
     });
     EXPECT_TRUE(idioma->pantalla_store_1);
@@ -270,9 +254,9 @@ TEST_F(StoreButtonsTest, InformationButtonsFollowTheColourEveryFrameUpToAMissing
 TEST_F(StoreButtonsTest, AMissingInformationButtonIsSaidOnceNotEveryFrame) {
     prefs().set_int("primera_vez_idioma", 1);
     log_sink().clear();
-    cargar([this](World& world) {
-        world.create("Store").add<Store>();
-        info_primero = &world.create("btn_info_esc").add<Animator>();
+    cargar([this] {
+        crear<Store>("Store");
+        info_primero = &crear<Animator>("btn_info_esc");
         idioma->btn_info_esc_anim = *info_primero;
     });
     for (int color : {4, 5, 6}) {
@@ -292,11 +276,11 @@ class MenuOpcionesTest : public IdiomaTest {
 protected:
     void cargar_opciones() {
         cargar(
-            [this](World& world) {
-                menu = &world.create("Menu_opciones").add<Menu_opciones>();
-                color = &world.create("fondo_seleccion_color").add<Animator>();
-                bandera = &world.create("fondo_seleccion_bandera").add<Animator>();
-                menu->p_credits = world.create("p_credits").ref();
+            [this] {
+                menu = &crear<Menu_opciones>("Menu_opciones");
+                color = &crear<Animator>("fondo_seleccion_color");
+                bandera = &crear<Animator>("fondo_seleccion_bandera");
+                menu->p_credits = crear("p_credits").ref();
                 menu->efecto_click = *click;
                 menu->control_sonido_script = *cs;
             },

@@ -8,6 +8,7 @@
 #include "game/results/Estadisticas_finales.h"
 #include "game/settings/Control_sonido.h"
 #include "game/settings/Idioma.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -68,43 +69,43 @@ void poner_nivel(Prefs& p, int k, int nivel) {
     p.set_int(f.precio, precios[nivel]);
 }
 
-class SkillsTest : public ::testing::Test {
+class SkillsTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        s = &w.create("Store").add<Store>();
-        est = &w.create("Estadisticas").add<Estadisticas_finales>();
-        idioma = &w.create("Idioma").add<Idioma>();
+        Escena::SetUp();
+        s = &crear<Store>("Store");
+        est = &crear<Estadisticas_finales>("Estadisticas");
+        idioma = &crear<Idioma>("Idioma");
         s->Estadisticas_script = *est;
         s->Idioma_script = *idioma;
-        s->control_sonido_script = w.create("Control_sonido").add<Control_sonido>();
-        s->efecto_click = w.create("click").add<AudioSource>();
-        s->select_power_up = w.create("select").add<AudioSource>();
-        s->p_sin_dinero_go = w.create("p_sin_dinero").ref();
+        s->control_sonido_script = crear<Control_sonido>("Control_sonido");
+        s->efecto_click = crear<AudioSource>("click");
+        s->select_power_up = crear<AudioSource>("select");
+        s->p_sin_dinero_go = crear("p_sin_dinero").ref();
         s->p_sin_dinero_go->set_active(false);
         s->p_sin_dinero_anim = s->p_sin_dinero_go->add<Animator>();
-        s->txt_obtener_dinero = w.create("txt_obtener_dinero").add<Text>();
-        s->p_habilidades = w.create("p_habilidades").ref();
-        s->scroll_habilidades = w.create("scroll_habilidades").ref();
-        s->txt_habilidad_1 = w.create("t1").add<Text>();
-        s->txt_habilidad_2 = w.create("t2").add<Text>();
+        s->txt_obtener_dinero = crear<Text>("txt_obtener_dinero");
+        s->p_habilidades = crear("p_habilidades").ref();
+        s->scroll_habilidades = crear("scroll_habilidades").ref();
+        s->txt_habilidad_1 = crear<Text>("t1");
+        s->txt_habilidad_2 = crear<Text>("t2");
         int k = 1;
         for (const Fila& f : filas) {
             for (auto seg : f.segmentos)
-                s->*seg = w.create("seg").ref();
+                s->*seg = crear("seg").ref();
             for (auto label : {f.txt_valor, f.txt_precio, f.txt_nombre, f.txt_titulo_valor})
-                s->*label = w.create("label").add<Text>();
-            s->*f.boton = w.create("btn_h_" + std::to_string(k++)).add<Button>();
+                s->*label = crear<Text>("label");
+            s->*f.boton = crear<Button>("btn_h_" + std::to_string(k++));
         }
         // Captions the table above does not hold.
-        s->txt_equip_btn_1 = w.create("e1").add<Text>();
-        s->txt_l_1 = w.create("l1").add<Text>();
+        s->txt_equip_btn_1 = crear<Text>("e1");
+        s->txt_l_1 = crear<Text>("l1");
         for (auto* e :
              {&s->txt_equip_btn_2, &s->txt_equip_btn_3, &s->txt_equip_btn_4, &s->txt_equip_btn_5,
               &s->txt_equip_btn_6, &s->txt_equip_btn_7, &s->txt_equip_btn_8, &s->txt_equip_btn_9,
               &s->txt_l_2, &s->txt_l_3, &s->txt_l_4, &s->txt_l_5, &s->txt_l_6, &s->txt_l_7,
               &s->txt_l_8, &s->txt_l_9})
-            *e = w.create("caption").add<Text>();
+            *e = crear<Text>("caption");
         idioma->idioma_n = 1;
     }
 
@@ -128,7 +129,6 @@ protected:
     }
     const std::string& mensaje() const { return s->txt_obtener_dinero->text; }
 
-    World w;
     Store* s = nullptr;
     Estadisticas_finales* est = nullptr;
     Idioma* idioma = nullptr;

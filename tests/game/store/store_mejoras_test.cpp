@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "game/settings/Idioma.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -30,23 +31,22 @@ const std::array<std::array<Segmento, 9>, 7> segmentos{{SEGMENTOS(1), SEGMENTOS(
                                                         SEGMENTOS(7)}};
 #undef SEGMENTOS
 
-class LadderTest : public ::testing::Test {
+class LadderTest : public escena_prueba::Escena {
 protected:
     void SetUp() override {
-        w.make_current();
-        store = &w.create("Store").add<Store>();
-        idioma = &w.create("Idioma").add<Idioma>();
+        Escena::SetUp();
+        store = &crear<Store>("Store");
+        idioma = &crear<Idioma>("Idioma");
         store->Idioma_script = *idioma;
         for (size_t s = 0; s < 7; ++s)
             for (size_t l = 0; l < 9; ++l) {
-                Object& o =
-                    w.create("nivel_" + std::to_string(s + 1) + "_" + std::to_string(l + 1));
+                Object& o = crear("nivel_" + std::to_string(s + 1) + "_" + std::to_string(l + 1));
                 o.set_active(false); // as the screen's creation leaves them
                 store->*segmentos[s][l] = o.ref();
             }
         for (const mejoras::Linea& l : mejoras::lineas) {
-            store->*l.txt_valor = w.create("valor").add<Text>();
-            store->*l.txt_precio = w.create("precio").add<Text>();
+            store->*l.txt_valor = crear<Text>("valor");
+            store->*l.txt_precio = crear<Text>("precio");
         }
     }
     void niveles(int n) {
@@ -71,7 +71,6 @@ protected:
         return (store->*mejoras::lineas[static_cast<size_t>(linea - 1)].txt_precio)->text;
     }
 
-    World w;
     Store* store = nullptr;
     Idioma* idioma = nullptr;
 };

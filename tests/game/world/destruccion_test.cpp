@@ -14,6 +14,7 @@
 #include "game/world/Spiders.h"
 #include "game/world/Tronco.h"
 #include "game/world/pelota_playa.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +26,18 @@ using namespace engine;
 
 namespace {
 
-class Regla : public ::testing::Test {
+class Regla : public escena_prueba::Escena {
 public:
     void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
+        Escena::SetUp();
         // The power-up engine only holds the counters here: its own calls stay out of the way.
-        Object& holder = w.create("holder");
+        Object& holder = crear("holder");
         holder.set_active(false);
-        pu = &w.create("Oso", &holder).add<Power_ups>();
+        pu = &crear<Power_ups>("Oso", &holder);
         fx_bomba = &w.create_template("fx_bomba");
         fx_escudo = &w.create_template("fx_escudo");
         fx_capa = &w.create_template("fx_capa");
     }
-    void TearDown() override { log_sink().set_echo(true); }
-
     // A hazard of class H with its effects and the power-up engine it counts into.
     template <class H> Component& poner(Object& o) {
         H& h = o.add<H>();
@@ -58,7 +56,6 @@ public:
         return out;
     }
 
-    World w;
     Power_ups* pu = nullptr;
     Object* fx_bomba = nullptr;
     Object* fx_escudo = nullptr;
@@ -136,10 +133,10 @@ TEST_F(Regla, EachHazardBreaksByItsRuleUnderEachMeans) {
             pu->all_objetos_destruidos = 10; // lifetime counters go on from what was stored
             const bool bomba = std::string(m.tag) == "Bomba";
 
-            Object& o = w.create(p.nombre);
+            Object& o = crear(p.nombre);
             o.set_position({3, 4});
             Component& h = (this->*p.poner)(o);
-            Object& otro = w.create("otro");
+            Object& otro = crear("otro");
             otro.set_tag(m.tag);
             const Via via = bomba ? p.bomba : p.proteccion;
 
@@ -187,10 +184,10 @@ TEST_F(Regla, EachHazardBreaksByItsRuleUnderEachMeans) {
 
 TEST_F(Regla, TheBearUnprotectedOrImmuneAndOtherTagsChangeNothing) {
     for (const Peligro& p : peligros) {
-        Object& o = w.create(p.nombre);
+        Object& o = crear(p.nombre);
         Component& h = (this->*p.poner)(o);
         for (const char* tag : {"Oso", "Inmunidad", "dinero", "Bosque", "piedra", "Enemigo"}) {
-            Object& otro = w.create("otro");
+            Object& otro = crear("otro");
             otro.set_tag(tag);
             h.on_trigger_begin(otro);
             h.on_collision_begin(otro);
@@ -206,9 +203,9 @@ TEST_F(Regla, TheBearUnprotectedOrImmuneAndOtherTagsChangeNothing) {
 TEST_F(Regla, WhileASkillRunsTheBarStaysButEverythingIsCounted) {
     pu->poder_especial_activo = true;
     pu->puntos_power_up = 7;
-    Object& o = w.create("Tronco");
+    Object& o = crear("Tronco");
     Component& h = poner<Tronco>(o);
-    Object& oso = w.create("bear");
+    Object& oso = crear("bear");
     oso.set_tag("Capa");
     h.on_trigger_begin(oso);
     EXPECT_FALSE(o.alive());
@@ -219,9 +216,9 @@ TEST_F(Regla, WhileASkillRunsTheBarStaysButEverythingIsCounted) {
 
 TEST_F(Regla, ADestroyedHazardIsNeverCountedTwice) {
     // The bear's body and its foot can both report one hazard in the same physics step.
-    Object& o = w.create("Spider");
+    Object& o = crear("Spider");
     Component& h = poner<Spiders>(o);
-    Object& oso = w.create("bear");
+    Object& oso = crear("bear");
     oso.set_tag("Super_escudo");
     h.on_trigger_begin(oso);
     h.on_trigger_begin(oso);
@@ -231,11 +228,11 @@ TEST_F(Regla, ADestroyedHazardIsNeverCountedTwice) {
 }
 
 TEST_F(Regla, TwoHazardsOnOneSuperShieldTouchBothSpendIt) {
-    Object& oso = w.create("bear");
+    Object& oso = crear("bear");
     oso.set_tag("Super_escudo");
     pu->super_escudo = 1;
     for (int i = 0; i < 2; ++i) {
-        Object& o = w.create("Tronco");
+        Object& o = crear("Tronco");
         poner<Tronco>(o).on_trigger_begin(oso);
         EXPECT_EQ(pu->super_escudo, 2);
     }
@@ -243,10 +240,10 @@ TEST_F(Regla, TwoHazardsOnOneSuperShieldTouchBothSpendIt) {
 }
 
 TEST_F(Regla, AMissingEffectLosesOnlyTheEffect) {
-    Object& o = w.create("Tronco");
+    Object& o = crear("Tronco");
     Tronco& h = static_cast<Tronco&>(poner<Tronco>(o));
     h.escudo_piedra_movil = nullptr;
-    Object& oso = w.create("bear");
+    Object& oso = crear("bear");
     oso.set_tag("Escudo");
     h.on_trigger_begin(oso);
     EXPECT_FALSE(o.alive());
@@ -264,7 +261,7 @@ TEST_F(Regla, AStoneDropsTheDebrisOfItsVariantBeforeItsEffect) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.variante);
-        Object& o = w.create("piedra");
+        Object& o = crear("piedra");
         o.set_position({2, 1});
         Piedra& p = static_cast<Piedra&>(poner<Piedra>(o));
         for (int color = 1; color <= 13; ++color)
@@ -274,7 +271,7 @@ TEST_F(Regla, AStoneDropsTheDebrisOfItsVariantBeforeItsEffect) {
         p.piedra_gris->set_name("piedra_gris");
         p.piedra_azul_3->set_name("piedra_azul_3");
         p.anim_roca = c.variante;
-        Object& bomba = w.create("bomba");
+        Object& bomba = crear("bomba");
         bomba.set_tag("Bomba");
         p.on_collision_begin(bomba);
 

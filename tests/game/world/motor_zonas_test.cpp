@@ -9,6 +9,7 @@
 #include "game/store/Store.h"
 #include "game/world/Motor_zonas.h"
 #include "game/world/Pieza.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -71,28 +72,22 @@ struct Options {
     std::function<void(Object& zona0)> extra = {};
 };
 
-class ConveyorTest : public ::testing::Test {
+class ConveyorTest : public escena_prueba::Escena {
 protected:
-    void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
-    }
-    void TearDown() override { log_sink().set_echo(true); }
-
     void load(const Options& o = {}) {
-        register_scene("conveyor_test", [this, o](World& w) {
-            Object& cam = w.create("Main Camera");
-            cam.add<Camera>().size = 5;
-            Object& holders = w.create("holders");
+        cargar([this, o] {
+            Camera& cam = crear<Camera>("Main Camera");
+            cam.size = 5;
+            Object& holders = crear("holders");
             holders.set_active(false); // data holders only: their own calls stay out of the way
-            misiones = &w.create("Misiones", &holders).add<Misiones>();
-            store = &w.create("Store", &holders).add<Store>();
-            Object& parking = w.create("contenedor");
-            Object& bg = w.create("bg_final");
+            misiones = &crear<Misiones>("Misiones", &holders);
+            store = &crear<Store>("Store", &holders);
+            Object& parking = crear("contenedor");
+            Object& bg = crear("bg_final");
 
-            motor_go = &w.create("Motor_zonas");
-            mz = &motor_go->add<Motor_zonas>();
-            mz->micamara = cam.component<Camera>();
+            mz = &crear<Motor_zonas>("Motor_zonas");
+            motor_go = &mz->object();
+            mz->micamara = cam;
             mz->contenedor_zonas_go = parking;
             mz->bg_final_go = bg;
             mz->Misiones_script = *misiones;
@@ -122,10 +117,8 @@ protected:
                 t.set_active(false);
             }
         });
-        w.load_scene_now("conveyor_test");
-        frame();
     }
-    void frame() { w.frame(1.0 / 60); }
+    void frame() { frames(1); }
 
     bool in_pool(const Object* t) const {
         for (auto& r : mz->contenedor_zonas_array)
@@ -142,7 +135,6 @@ protected:
         return out;
     }
 
-    World w;
     Object* motor_go = nullptr;
     Motor_zonas* mz = nullptr;
     Misiones* misiones = nullptr;
@@ -360,15 +352,12 @@ TEST_F(ConveyorTest, MissingOpeningZoneLeavesZoneOneWhereItWasCloned) {
 }
 
 TEST_F(ConveyorTest, MissingSceneReferencesSkipOnlyTheirOwnStep) {
-    register_scene("bare_conveyor", [](World& w) {
-        Object& m = w.create("Motor_zonas");
-        m.add<Motor_zonas>();
+    w.prefs().set_int("nivel", 60);
+    cargar([this] {
+        Object& m = crear<Motor_zonas>("Motor_zonas").object();
         make_zone(w, "Zona0", "inicio", 1, 10, &m).set_position({-5, 0});
         make_zone(w, "bosque", "bosque", 1, 10).set_tag("Zona");
     });
-    w.prefs().set_int("nivel", 60);
-    w.load_scene_now("bare_conveyor");
-    frame();
     auto& m = w.find("Motor_zonas")->component<Motor_zonas>();
     EXPECT_FLOAT_EQ(m.velocidad, 8);
     ASSERT_EQ(m.contenedor_zonas_array.size(), 1u) << "parked in place without a parking object";
@@ -378,12 +367,11 @@ TEST_F(ConveyorTest, MissingSceneReferencesSkipOnlyTheirOwnStep) {
 
 TEST_F(ConveyorTest, EndOfRunShowsTheBackgroundAndStopsTheBearSound) {
     load();
-    Object& oso = w.create("Oso");
-    auto& sonido = oso.add<AudioSource>();
+    auto& sonido = crear<AudioSource>("Oso");
     sonido.clip = "paso";
     sonido.loop = true;
     sonido.play();
-    mz->Oso_go = oso;
+    mz->Oso_go = sonido.object();
     mz->Juego_terminado_estados();
     EXPECT_FALSE(sonido.is_playing());
     EXPECT_NE(w.find("bg_final"), nullptr);

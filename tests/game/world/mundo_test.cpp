@@ -19,6 +19,7 @@
 #include "game/world/Plataforma_temporal.h"
 #include "game/world/cielo.h"
 #include "game/world/pelota_playa.h"
+#include "tests/game/escena_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -29,29 +30,18 @@ using namespace engine;
 
 namespace {
 
-class Mundo : public ::testing::Test {
+class Mundo : public escena_prueba::Escena {
 protected:
-    void SetUp() override {
-        w.make_current();
-        log_sink().set_echo(false);
-    }
-    void TearDown() override { log_sink().set_echo(true); }
-
     // Builds a scene and runs its creation calls.
-    void escena(std::function<void(World&)> construir) {
-        register_scene("mundo_test", [this, construir](World& mundo) {
-            Object& holder = mundo.create("holder");
+    void escena(std::function<void()> construir) {
+        cargar([this, construir] {
+            Object& holder = crear("holder");
             holder.set_active(false); // the bear only holds the run time and the slot fields
-            oso = &mundo.create("Oso", &holder).add<Oso>();
-            construir(mundo);
+            oso = &crear<Oso>("Oso", &holder);
+            construir();
         });
-        w.load_scene_now("mundo_test");
-        frame();
     }
-    void frame(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            w.frame(1.0 / 60);
-    }
+    void frame(int n = 1) { frames(n); }
     size_t hijos(const Object& o) const {
         size_t n = 0;
         for (const Object* c : o.children())
@@ -59,7 +49,6 @@ protected:
         return n;
     }
 
-    World w;
     Oso* oso = nullptr;
 };
 
@@ -68,9 +57,9 @@ protected:
 TEST_F(Mundo, ASpawnPointPlacesItsDrawAsItsOwnChildOnceThroughItsTrigger) {
     Object* punto = nullptr;
     Object* plantilla = nullptr;
-    escena([&](World& m) {
-        plantilla = &m.create_template("grupo");
-        punto = &m.create("punto");
+    escena([&] {
+        plantilla = &w.create_template("grupo");
+        punto = &crear("punto");
         punto->set_position({7, 2});
         auto& motor = punto->add<Motor_enemigo>();
         motor.oso_script = *oso;
@@ -78,13 +67,13 @@ TEST_F(Mundo, ASpawnPointPlacesItsDrawAsItsOwnChildOnceThroughItsTrigger) {
             motor.plantilla(k) = *plantilla;
     });
     Motor_enemigo& motor = punto->component<Motor_enemigo>();
-    Object& protegido = w.create("bear");
+    Object& protegido = crear("bear");
     for (const char* tag : {"Capa", "Escudo", "Super_escudo", "Inmunidad"}) {
         protegido.set_tag(tag);
         motor.on_trigger_begin(protegido);
     }
     EXPECT_EQ(hijos(*punto), 0u);
-    Object& oso_go = w.create("bear");
+    Object& oso_go = crear("bear");
     oso_go.set_tag("Oso");
     motor.on_trigger_begin(oso_go);
     motor.on_trigger_begin(oso_go); // its second collider
@@ -99,8 +88,8 @@ TEST_F(Mundo, ASpawnPointPlacesItsDrawAsItsOwnChildOnceThroughItsTrigger) {
 
 TEST_F(Mundo, NothingToPlaceIsAFailureButTheEnemyGapIsNot) {
     Object* punto = nullptr;
-    escena([&](World& m) {
-        punto = &m.create("punto");
+    escena([&] {
+        punto = &crear("punto");
         punto->add<Motor_enemigo>().oso_script = *oso;
     });
     Motor_enemigo& motor = punto->component<Motor_enemigo>();
@@ -116,17 +105,17 @@ TEST_F(Mundo, NothingToPlaceIsAFailureButTheEnemyGapIsNot) {
 TEST_F(Mundo, ANamedSlotFiresOnceAndAFailureEndsTheCall) {
     Object* grupo = nullptr;
     Object* rocas = nullptr;
-    escena([&](World& m) {
-        grupo = &m.create_template("grupo");
+    escena([&] {
+        grupo = &w.create_template("grupo");
         // "Invocar_numero_random_2" handles rocas_n_3, objeto_r_3, enemigo_n3, monedas_3; the
         // second has no spawner here, so the call ends there.
-        rocas = &m.create("rocas_n_3");
+        rocas = &crear("rocas_n_3");
         auto& r = rocas->add<Motor_rocas_est>();
         r.oso_script = *oso;
         for (int k = 1; k <= Motor_rocas_est::plantillas; ++k)
             r.plantilla(k) = *grupo;
-        m.create("objeto_r_3");
-        Object& e = m.create("enemigo_n3");
+        crear("objeto_r_3");
+        Object& e = crear("enemigo_n3");
         auto& me = e.add<Motor_enemigo>();
         me.oso_script = *oso;
         for (int k = 1; k <= Motor_enemigo::plantillas; ++k)
@@ -152,14 +141,14 @@ TEST_F(Mundo, ANamedSlotFiresOnceAndAFailureEndsTheCall) {
 
 TEST_F(Mundo, TheCoinPickerParksEveryModelAndBringsOneBack) {
     Object* picker = nullptr;
-    escena([&](World& m) {
-        m.create("Contenedor_monedas");
+    escena([&] {
+        crear("Contenedor_monedas");
         for (int i = 0; i < 3; ++i) {
-            Object& modelo = m.create("modelo");
+            Object& modelo = crear("modelo");
             modelo.set_tag("Modelo_monedas");
             modelo.set_position({static_cast<float>(i), 1});
         }
-        picker = &m.create("Motor_monedas");
+        picker = &crear("Motor_monedas");
         picker->add<Motor_monedas>();
     });
     Object& contenedor = *w.find("Contenedor_monedas");
@@ -176,9 +165,9 @@ TEST_F(Mundo, TheCoinPickerParksEveryModelAndBringsOneBack) {
 }
 
 TEST_F(Mundo, WithoutItsParkingObjectTheCoinPickerLeavesTheModelsAlone) {
-    escena([&](World& m) {
-        m.create("modelo").set_tag("Modelo_monedas");
-        m.create("Motor_monedas").add<Motor_monedas>();
+    escena([&] {
+        crear("modelo").set_tag("Modelo_monedas");
+        crear<Motor_monedas>("Motor_monedas");
     });
     Object* modelo = w.find("modelo");
     ASSERT_NE(modelo, nullptr);
@@ -187,9 +176,9 @@ TEST_F(Mundo, WithoutItsParkingObjectTheCoinPickerLeavesTheModelsAlone) {
 }
 
 TEST_F(Mundo, WithNoModelsTheCoinPickerPlacesNothing) {
-    escena([&](World& m) {
-        m.create("Contenedor_monedas");
-        m.create("Motor_monedas").add<Motor_monedas>();
+    escena([&] {
+        crear("Contenedor_monedas");
+        crear<Motor_monedas>("Motor_monedas");
     });
     EXPECT_EQ(hijos(*w.find("Motor_monedas")), 0u);
 }
@@ -200,11 +189,11 @@ TEST_F(Mundo, AMovingPlatformShuttlesInsideItsScrollingZone) {
     Object* zona = nullptr;
     Object* plataforma = nullptr;
     Object* marca = nullptr;
-    escena([&](World& m) {
-        zona = &m.create("zona");
-        plataforma = &m.create("plataforma", zona);
+    escena([&] {
+        zona = &crear("zona");
+        plataforma = &crear("plataforma", zona);
         plataforma->set_local_position({1, 0});
-        marca = &m.create("destino", plataforma);
+        marca = &crear("destino", plataforma);
         marca->set_local_position({2, 0}); // at zone x 3
         auto& mov = plataforma->add<Movimiento_plataforma>();
         mov.target = *marca;
@@ -235,12 +224,12 @@ TEST_F(Mundo, AMovingPlatformShuttlesInsideItsScrollingZone) {
 TEST_F(Mundo, AMovingPlatformWithNoSpeedOrNoMarkerStays) {
     Object* quieta = nullptr;
     Object* sin_marca = nullptr;
-    escena([&](World& m) {
-        quieta = &m.create("quieta");
-        Object& marca = m.create("destino", quieta);
+    escena([&] {
+        quieta = &crear("quieta");
+        Object& marca = crear("destino", quieta);
         marca.set_local_position({4, 0});
         quieta->add<Movimiento_plataforma>().target = marca;
-        sin_marca = &m.create("sin_marca");
+        sin_marca = &crear("sin_marca");
         sin_marca->add<Movimiento_plataforma>().speed = 3;
     });
     frame(30);
@@ -251,9 +240,9 @@ TEST_F(Mundo, AMovingPlatformWithNoSpeedOrNoMarkerStays) {
 TEST_F(Mundo, ACrumblingPlatformFallsThenComesBackToItsPlaceInTheZone) {
     Object* zona = nullptr;
     Object* plataforma = nullptr;
-    escena([&](World& m) {
-        zona = &m.create("zona");
-        plataforma = &m.create("plataforma", zona);
+    escena([&] {
+        zona = &crear("zona");
+        plataforma = &crear("plataforma", zona);
         plataforma->set_local_position({2, 1});
         plataforma->add<RigidBody>(BodyType::Kinematic);
         plataforma->add<BoxCollider>(Vec2{2, 0.4f});
@@ -262,11 +251,11 @@ TEST_F(Mundo, ACrumblingPlatformFallsThenComesBackToItsPlaceInTheZone) {
     auto& p = plataforma->component<Plataforma_temporal>();
     auto& rb = plataforma->component<RigidBody>();
     auto& caja = plataforma->component<BoxCollider>();
-    Object& protegido = w.create("bear");
+    Object& protegido = crear("bear");
     protegido.set_tag("Escudo");
     p.on_collision_begin(protegido);
     EXPECT_FALSE(p.is_invoking("Caer"));
-    Object& oso_go = w.create("bear");
+    Object& oso_go = crear("bear");
     oso_go.set_tag("Oso");
     p.on_collision_begin(oso_go);
     EXPECT_TRUE(p.is_invoking("Caer"));
@@ -288,8 +277,8 @@ TEST_F(Mundo, ACrumblingPlatformFallsThenComesBackToItsPlaceInTheZone) {
 // ---- clean-up volumes
 
 TEST_F(Mundo, CleanUpVolumesSpareWhatParksItselfAndEndOfZoneOnlyTakesEnemies) {
-    escena([](World&) {});
-    Object& v = w.create("volumen");
+    escena([] {});
+    Object& v = crear("volumen");
     auto& limpieza = v.add<Destruccion_de_objetos>();
     auto& fin = v.add<Fin_de_zona>();
     struct Caso {
@@ -306,7 +295,7 @@ TEST_F(Mundo, CleanUpVolumesSpareWhatParksItselfAndEndOfZoneOnlyTakesEnemies) {
     };
     for (const Caso& c : casos) {
         auto probar = [&](auto&& tocar) {
-            Object& o = w.create(c.tag);
+            Object& o = crear(c.tag);
             o.set_tag(c.tag);
             tocar(o);
             const bool vivo = o.alive();
@@ -323,9 +312,9 @@ TEST_F(Mundo, CleanUpVolumesSpareWhatParksItselfAndEndOfZoneOnlyTakesEnemies) {
 // ---- sky, beach ball, names
 
 TEST_F(Mundo, StarPatternsSwitchTheTwoSets) {
-    escena([](World&) {});
-    Object& uno = w.create("uno");
-    Object& dos = w.create("dos");
+    escena([] {});
+    Object& uno = crear("uno");
+    Object& dos = crear("dos");
     struct Caso {
         bool uno_antes, dos_antes;
         int patron;
@@ -347,19 +336,19 @@ TEST_F(Mundo, StarPatternsSwitchTheTwoSets) {
 }
 
 TEST_F(Mundo, TheBeachBallWakesWhenTheBearUnderAnyTagLeavesItsTrigger) {
-    escena([](World&) {});
-    Object& o = w.create("pelota");
+    escena([] {});
+    Object& o = crear("pelota");
     auto& p = o.add<pelota_playa>();
     for (const char* tag : {"Oso", "Escudo", "Capa", "Super_escudo", "Inmunidad"}) {
         p.enemigo_estado = false;
-        Object& otro = w.create("bear");
+        Object& otro = crear("bear");
         otro.set_tag(tag);
         p.on_trigger_end(otro);
         EXPECT_TRUE(p.enemigo_estado) << tag;
     }
     for (const char* tag : {"Untagged", "Enemigo", "dinero", "Bomba"}) {
         p.enemigo_estado = false;
-        Object& otro = w.create("x");
+        Object& otro = crear("x");
         otro.set_tag(tag);
         p.on_trigger_end(otro);
         EXPECT_FALSE(p.enemigo_estado) << tag;
@@ -367,21 +356,21 @@ TEST_F(Mundo, TheBeachBallWakesWhenTheBearUnderAnyTagLeavesItsTrigger) {
 }
 
 TEST_F(Mundo, AMovingHazardsNameIsItsOwnAmongTheLive) {
-    escena([](World&) {});
+    escena([] {});
     engine::random().reseed(1);
-    const Object& yo = w.create("yo");
+    const Object& yo = crear("yo");
     const std::string primero = mundo::nombre_unico("Golem", yo);
     ASSERT_TRUE(primero.starts_with("Golem"));
     const int n = std::stoi(primero.substr(5));
     EXPECT_GE(n, 1);
     EXPECT_LE(n, 9999);
     // Taken by a live object: the same draw gives another name.
-    w.create(primero);
+    crear(primero);
     engine::random().reseed(1);
     EXPECT_NE(mundo::nombre_unico("Golem", yo), primero);
     // Its own name does not count as taken.
     engine::random().reseed(1);
-    Object& otro = w.create("x");
+    Object& otro = crear("x");
     otro.set_name(primero);
     EXPECT_NE(mundo::nombre_unico("Golem", otro), primero); // the first still holds it
 }
