@@ -210,7 +210,9 @@ std::optional<std::string> Texto_mision(int n_mision, int idioma_n, int ranura) 
     const core::Textos& t = singular ? singulares[static_cast<size_t>(f.tipo - primer_singular)]
                                      : plantillas[static_cast<size_t>(f.tipo - 1)];
     std::string texto(en_idioma(t, idioma_n));
-    texto.replace(texto.find('N'), 1, core::agrupar_miles(objetivo, idioma_n));
+    // A text without its number mark is shown as written rather than cut at a bad position.
+    if (const auto marca = texto.find('N'); marca != std::string::npos)
+        texto.replace(marca, 1, core::agrupar_miles(objetivo, idioma_n));
     return texto;
 }
 
