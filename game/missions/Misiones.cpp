@@ -13,6 +13,7 @@
 #include "game/missions/Listas_random.h"
 #include "game/missions/Ranuras_random.h"
 #include "game/powerups/Power_ups.h"
+#include "game/results/Estadisticas_finales.h"
 #include "game/run/Cronometro.h"
 #include "game/run/Oso.h"
 #include "game/settings/Control_sonido.h"
@@ -306,13 +307,13 @@ void Misiones::Actualizar_barra_nivel_random(float valor_max, float valor_act) {
         mision_1_completa_random = mision_2_completa_random = mision_3_completa_random = 0;
         mision_1_random = mision_2_random = mision_3_random = 0;
         // The reward goes to the stored balance only; the results component's copy stays.
-        Monedas_totales_2 = prefs.get_float(clave::Monedas_totales);
         premio_cantidad = prefs.get_int(clave::premio_cantidad);
         // A damaged stored reward below 0 would take coins away: it pays nothing.
         if (premio_cantidad >= 0) {
-            Monedas_totales_2 += static_cast<float>(premio_cantidad);
-            prefs.set_float(clave::Monedas_totales, Monedas_totales_2);
+            Monedas_totales_2 =
+                Estadisticas_finales::acreditar_al_balance(static_cast<float>(premio_cantidad));
         } else {
+            Monedas_totales_2 = Estadisticas_finales::balance_guardado();
             engine::log("random missions: stored reward " + std::to_string(premio_cantidad) +
                         " is below 0, nothing is paid");
         }

@@ -626,15 +626,10 @@ void Power_ups::buy_super(int kind) {
         return;
     }
     Estadisticas_finales& est = *est_script;
-    est.Monedas_totales = prefs.get_float(clave::Monedas_totales);
-    if (est.Monedas_totales < static_cast<float>(t.precio)) {
+    if (!est.gastar_monedas(static_cast<float>(t.precio))) {
         (this->*t.btn_super_a)->set_int("no_money", 1);
         return;
     }
-    est.Monedas_totales = prefs.get_float(clave::Monedas_totales);
-    est.Monedas_totales -= static_cast<float>(t.precio);
-    prefs.set_float(clave::Monedas_totales, est.Monedas_totales);
-    est.Monedas_totales = prefs.get_float(clave::Monedas_totales);
     txt_monedas_totales->text = monedas_text(est.Monedas_totales);
     grant_super(kind);
 }

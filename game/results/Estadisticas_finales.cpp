@@ -39,7 +39,7 @@ std::string entero(float v) {
 
 // The stored balance as every label shows it: truncated toward zero, plain digits.
 std::string texto_balance() {
-    return entero(engine::prefs().get_float(clave::Monedas_totales));
+    return entero(Estadisticas_finales::balance_guardado());
 }
 
 std::string dos_cifras(int n) {
@@ -176,8 +176,7 @@ void Estadisticas_finales::Calcula_valores_finales() {
     p.set_float(clave::all_monedas, oso.all_monedas);
     oso.all_distancia = suma(oso.all_distancia, metros);
     p.set_float(clave::all_distancia, oso.all_distancia);
-    Monedas_totales = suma(Monedas_totales, oso.Monedas);
-    p.set_float(clave::Monedas_totales, Monedas_totales);
+    acreditar_monedas(oso.Monedas);
 
     // Records are written only when beaten; the fields keep what was loaded.
     for (const Maximo& m : maximos) {
@@ -256,17 +255,31 @@ std::string Estadisticas_finales::texto_tiempo(float segundos) {
 
 // ---------------------------------------------------------------- balance protocol and videos
 
+float Estadisticas_finales::balance_guardado() {
+    return engine::prefs().get_float(clave::Monedas_totales);
+}
+
+std::optional<float> Estadisticas_finales::gastar_del_balance(float precio) {
+    const float balance = balance_guardado();
+    if (balance < precio) return std::nullopt;
+    engine::prefs().set_float(clave::Monedas_totales, balance - precio);
+    return balance - precio;
+}
+
+float Estadisticas_finales::acreditar_al_balance(float cantidad) {
+    const float balance = suma(balance_guardado(), cantidad);
+    engine::prefs().set_float(clave::Monedas_totales, balance);
+    return balance;
+}
+
 bool Estadisticas_finales::gastar_monedas(float precio) {
-    Monedas_totales = engine::prefs().get_float(clave::Monedas_totales);
-    if (Monedas_totales < precio) return false;
-    Monedas_totales -= precio;
-    engine::prefs().set_float(clave::Monedas_totales, Monedas_totales);
-    return true;
+    const std::optional<float> despues = gastar_del_balance(precio);
+    Monedas_totales = despues ? *despues : balance_guardado();
+    return despues.has_value();
 }
 
 void Estadisticas_finales::acreditar_monedas(float cantidad) {
-    Monedas_totales = engine::prefs().get_float(clave::Monedas_totales) + cantidad;
-    engine::prefs().set_float(clave::Monedas_totales, Monedas_totales);
+    Monedas_totales = acreditar_al_balance(cantidad);
 }
 
 void Estadisticas_finales::Dinero_duplicado() {

@@ -482,12 +482,7 @@ void Oso::Revivir_btn() {
         engine::prefs().set_int(clave::revive, store_script->revive);
         escribir(txt_revivir, std::to_string(store_script->revive));
     } else {
-        estadisticas_script->Monedas_totales = engine::prefs().get_float(clave::Monedas_totales);
-        if (estadisticas_script->Monedas_totales < precio_revivir) return;
-        // The wallet is always read again from its key before it is changed.
-        estadisticas_script->Monedas_totales =
-            engine::prefs().get_float(clave::Monedas_totales) - precio_revivir;
-        engine::prefs().set_float(clave::Monedas_totales, estadisticas_script->Monedas_totales);
+        if (!estadisticas_script->gastar_monedas(precio_revivir)) return;
         Accion_revivir();
     }
     n_revivir += 1;
