@@ -1,7 +1,7 @@
 # fenu: `make play` sets up, builds and starts the game; `make test` sets up, builds and runs every
 # test (the format check first); `make bench` prints the benchmark figures; `make format` applies
 # the house style (.clang-format); `make sanitize` runs every test on a build with
-# AddressSanitizer and UBSan; `make fuzz` fuzzes the script and settings parsers. Set-up installs
+# AddressSanitizer and UBSan; `make fuzz` fuzzes the three targets in fuzz/. Set-up installs
 # missing Debian packages.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize

@@ -183,10 +183,13 @@ const std::vector<Runner::Command>& Runner::commands() {
         {"scene", "NAME", "load a scene (its creation calls run on the next frame)", 2,
          &Runner::cmd_scene},
         {"frames", "N", "advance N frames", 2, &Runner::cmd_frames},
-        {"seconds", "S", "advance round(S x fps) frames", 2, &Runner::cmd_seconds},
+        {"seconds", "S", "advance round(S x fps) frames (S at most 86400)", 2,
+         &Runner::cmd_seconds},
         {"key", "NAME [down|up]", "press for one frame, or hold / release", 0, &Runner::cmd_key},
-        {"tap", "[X Y]", "mouse button 0 and first touch, down one frame, up the next", 0,
-         &Runner::cmd_tap},
+        {"tap", "[X Y]",
+         "mouse button 0 and first touch, down one frame, up the next\n"
+         "(the button under it hears the press and the release)",
+         0, &Runner::cmd_tap},
         {"mouse", "down [X Y] | up", "mouse button 0 down or up", 0, &Runner::cmd_mouse},
         {"swipe", "up|down [X Y]", "one touch: begins, moves 200 pixels, ends, over three frames",
          0, &Runner::cmd_swipe},
@@ -194,12 +197,19 @@ const std::vector<Runner::Command>& Runner::commands() {
          &Runner::cmd_press},
         {"slide", "OBJECT FRACTION", "drag the slider on the active object OBJECT to 0..1", 0,
          &Runner::cmd_slide},
-        {"scroll", "OBJECT FRACTION", "scroll the scroll view on OBJECT to 0 (top) .. 1 (bottom)",
+        {"scroll", "OBJECT FRACTION",
+         "scroll the scroll view on the active object OBJECT to 0 (its top)\n"
+         ".. 1 (its bottom), as its scroll bar would",
          0, &Runner::cmd_scroll},
-        {"wheel", "X Y NOTCHES", "turn the mouse wheel over X Y (positive shows what is above)", 0,
-         &Runner::cmd_wheel},
-        {"drag", "X1 Y1 X2 Y2", "mouse button 0 dragged from X1 Y1 to X2 Y2 over five frames", 0,
-         &Runner::cmd_drag},
+        {"wheel", "X Y NOTCHES",
+         "turn the mouse wheel over X Y: positive notches (away from the\n"
+         "player) show what is above, negative what is below",
+         0, &Runner::cmd_wheel},
+        {"drag", "X1 Y1 X2 Y2",
+         "mouse button 0 down at X1 Y1, moved to X2 Y2 over four frames, up\n"
+         "there on the fifth, through the widgets as a window does: a drag on\n"
+         "a scroll view scrolls it and presses no button",
+         0, &Runner::cmd_drag},
         {"action", "CLASS.METHOD", "run that button action on the first component of CLASS", 0,
          &Runner::cmd_action},
         {"set", "OBJECT.CLASS.FIELD VALUE", "set an inspected field (OBJECT may be *)", 0,
@@ -211,7 +221,10 @@ const std::vector<Runner::Command>& Runner::commands() {
         {"print",
          "prefs | pref KEY... | OBJECT.CLASS.FIELD... | object NAME | tagged TAG | ads | log | "
          "objects",
-         "print as a JSON line", 0, &Runner::cmd_print},
+         "print as a JSON line; object: the object's name, tag, activity,\n"
+         "position, parent and children (with several objects of that name, a\n"
+         "list of them in creation order); objects: how many live scene objects",
+         0, &Runner::cmd_print},
         {"expect", "EXPR OP VALUE", "EXPR: pref KEY or OBJECT.CLASS.FIELD; OP: == != < <= > >=", 0,
          &Runner::cmd_expect},
         {"screenshot", "FILE.png", "draw the current frame to a PNG", 2, &Runner::cmd_screenshot},
@@ -228,9 +241,16 @@ std::string Runner::command_help() {
             usage.resize(32, ' ');
         else
             usage += "\n" + std::string(32, ' ');
-        text += usage + "  " + c.help + "\n";
+        // A help of several lines keeps its column.
+        std::string help = c.help;
+        for (size_t at = help.find('\n'); at != std::string::npos; at = help.find('\n', at + 1))
+            help.insert(at + 1, std::string(34, ' '));
+        text += usage + "  " + help + "\n";
     }
-    return text;
+    return text + "Screen points are pixels of the 1280 x 720 design resolution, origin at the "
+                  "bottom-left\ncorner, y up. Every number must be finite (nan and inf are script "
+                  "errors). A line over\n1 MB, a script over 64 MB or a failed read is a script "
+                  "error too (exit 2).\n";
 }
 
 void Runner::execute(const Words& w) {

@@ -1,46 +1,9 @@
 #pragma once
 // The headless scenario runner: one command a line drives the game and prints what it sees as
 // JSON lines. The command set is a stable interface (stored scenarios depend on it): add
-// commands, never change what one means. Each command is a row of the table in Runner.cpp (name,
-// arguments, help line, handler); `fenu --help` prints that table.
-//
-//   seed N
-//   pref int KEY VALUE | pref float KEY VALUE | pref delete KEY | pref clear
-//   scene NAME                     load a scene (its creation calls run on the next frame)
-//   frames N                       advance N frames
-//   seconds S                      advance round(S x fps) frames
-//   key NAME [down|up]             press for one frame, or hold / release
-//   tap [X Y]                      mouse button 0 and first touch, down one frame, up the next
-//                                  (the button under it hears the press and the release)
-//   mouse down [X Y] | mouse up
-//   swipe up|down [X Y]            one touch: begins, moves 200 pixels, ends, over three frames
-//   press OBJECT                   click the button on the active object named OBJECT
-//   slide OBJECT FRACTION          drag the slider on the active object named OBJECT to 0..1
-//   scroll OBJECT FRACTION         scroll the scroll view on the active object OBJECT to 0 (its
-//                                  top) .. 1 (its bottom), as its scroll bar would
-//   wheel X Y NOTCHES              turn the mouse wheel over X Y: positive notches (away from the
-//                                  player) show what is above, negative what is below
-//   drag X1 Y1 X2 Y2               mouse button 0 down at X1 Y1, moved to X2 Y2 over four frames,
-//                                  up there on the fifth, through the widgets as a window does: a
-//                                  drag on a scroll view scrolls it and presses no button
-//   action CLASS.METHOD            run that button action on the first component of CLASS
-//   set OBJECT.CLASS.FIELD VALUE   set an inspected field (OBJECT may be *)
-//   spawn TEMPLATE X Y             clone a template the scene registered, at world X Y
-//   focus lost | focus gained
-//   ad watch | ad close | ad fail | ad fill
-//   print prefs | print pref KEY... | print OBJECT.CLASS.FIELD... | print object NAME
-//                                  (print object: the object's name, tag, activity, position,
-//                                  parent and children; with several objects of that name, a
-//                                  list of them in creation order)
-//   print tagged TAG | print ads | print log | print objects (how many live scene objects)
-//   expect EXPR OP VALUE           EXPR: pref KEY or OBJECT.CLASS.FIELD; OP: == != < <= > >=
-//   screenshot FILE.png
-//   quit
-//
-// Screen pixels: 1280 x 720, origin at the bottom-left corner, y up.
-//
-// Every number must be finite ("nan" and "inf" are script errors, as is `seconds` above 86400).
-// A line over 1 MB, a script over 64 MB or a failed read is a script error too (exit 2).
+// commands, never change what one means. The one list of the commands is the table in
+// Runner.cpp (name, arguments, help, handler), with the rules every command shares after it in
+// `command_help`; `fenu --help` prints both.
 #include "engine/core/Json.h"
 #include "engine/core/Vec2.h"
 #include "engine/ui/Pointer.h"

@@ -11,6 +11,7 @@
 #include "game/ads/Ads_intersticial.h"
 #include "game/ads/Ads_red.h"
 #include "game/ads/Ads_rev_red.h"
+#include "game/core/Claves.h"
 #include "game/core/Idiomas.h"
 #include "game/core/Tipos.h"
 #include "game/missions/Misiones.h"
@@ -599,7 +600,7 @@ void panel_final(const Lienzo& l, Componentes& c, Object& fundido) {
     const Lienzo p = l.en(fondo.object());
     const Vec2 o = d.final_panel;
     // The one caption no component localises: the scene writes it in the stored language.
-    const int idioma = engine::prefs().get_int("idioma_n");
+    const int idioma = engine::prefs().get_int(clave::idioma_n);
     p.texto("Score", o + Vec2{-460, 45}, core::elegir(idioma, txt_puntuacion, en(txt_puntuacion)),
             24, {180, 36}, Align::Left);
     oso.txt_score_final =

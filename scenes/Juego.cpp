@@ -3,6 +3,7 @@
 // the run reads (missions, store, results, adverts), the bear with its foot sensor, visuals and
 // follow point, the run start and the clock, the hazard templates and the HUD.
 #include "scenes/Juego.h"
+#include "game/core/Claves.h"
 #include "scenes/Mundo.h"
 #include "scenes/Tablas.h"
 
@@ -146,7 +147,7 @@ Object& camara(engine::World& w) {
     s.order = -100;
     // The sky's own animation comes with the sky component; until then it shows the stored
     // phase as the scene starts (day on a fresh install).
-    const int fase = w.prefs().get_int("animacion_cielo");
+    const int fase = w.prefs().get_int(clave::animacion_cielo);
     cielo.add<engine::Animator>().set_int("cielo", fase >= 1 && fase <= 3 ? fase : 1);
     return cam;
 }
@@ -182,8 +183,9 @@ Servicios servicios(engine::World& w) {
     Object& musica_go = w.create("Sonido_fondo");
     auto& pista = musica_go.add<engine::AudioSource>();
     pista.loop = true;
-    pista.volume = w.prefs().has_key("volumen_musica") ? w.prefs().get_float("volumen_musica")
-                                                       : tuning.volumen_musica_inicial;
+    pista.volume = w.prefs().has_key(clave::volumen_musica)
+                       ? w.prefs().get_float(clave::volumen_musica)
+                       : tuning.volumen_musica_inicial;
     auto& musica = musica_go.add<Sonido_fondo>();
     musica.Audio_fondo = "music_run";
 

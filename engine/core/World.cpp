@@ -54,6 +54,12 @@ void register_call_priority(std::string type_name, int priority) {
     call_priorities()[std::move(type_name)] = priority;
     priority_by_type().clear();
 }
+std::vector<std::string> call_priority_names() {
+    std::vector<std::string> out;
+    for (const auto& [name, priority] : call_priorities())
+        out.push_back(name);
+    return out;
+}
 
 void register_scene(std::string name, SceneBuilder builder) {
     scene_table()[std::move(name)] = std::move(builder);

@@ -51,6 +51,8 @@ using SceneBuilder = std::function<void(World&)>;
 // The game's call-order table: lower numbers are called first within each kind of call; classes
 // not listed are 0; ties keep creation order. Registered once at start-up (static initialisers).
 void register_call_priority(std::string type_name, int priority);
+// The class names the table lists, each once.
+std::vector<std::string> call_priority_names();
 
 // Scene builders by name; a builder makes the scene's objects and templates.
 void register_scene(std::string name, SceneBuilder builder);

@@ -4,6 +4,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/missions/Listas_random.h"
 #include "game/missions/Misiones.h"
 #include "game/missions/Ranuras_random.h"
@@ -155,28 +156,30 @@ constexpr Tipo_por_partida tipo(int M::*campo, const char* clave, int factor,
 }
 
 const std::array<Tipo_por_partida, misiones_random::tipos> lista = {{
-    tipo(&M::cantidad_monedas_random, "cantidad_monedas_random", 50, banda::monedas, true, true),
-    tipo(&M::distancia_random, "distancia_random", 100, banda::distancia, false, true),
-    tipo(&M::tiempo_random, "tiempo_random", 10, banda::tiempo, true, true),
-    tipo(&M::score_random, "score_random", 100, banda::score, true, true),
-    tipo(&M::power_up_random, "power_up_random", 1, banda::power_ups),
-    tipo(&M::escudos_random, "escudos_random", 1, banda::poderes),
-    tipo(&M::tesoros_random, "tesoros_random", 1, banda::poderes),
-    tipo(&M::duplicadores_random, "duplicadores_random", 1, banda::poderes),
-    tipo(&M::capas_random, "capas_random", 1, banda::poderes),
-    tipo(&M::estrellas_random, "estrellas_random", 1, banda::poderes),
-    tipo(&M::doble_salto_random, "doble_salto_random", 1, banda::poderes),
-    tipo(&M::iman_random, "iman_random", 1, banda::poderes),
-    tipo(&M::bomba_random, "bomba_random", 1, banda::poderes),
-    tipo(&M::monedas_tesoro_random, "monedas_tesoro_random", 50, banda::monedas_tesoro),
-    tipo(&M::monedas_iman_random, "monedas_iman_random", 50, banda::monedas_iman),
-    tipo(&M::objetos_destruidos_random, "objetos_destruidos_random", 1, banda::destruidos),
-    tipo(&M::objetos_destruidos_escudo_random, "objetos_destruidos_escudo_random", 1,
+    tipo(&M::cantidad_monedas_random, clave::cantidad_monedas_random, 50, banda::monedas, true,
+         true),
+    tipo(&M::distancia_random, clave::distancia_random, 100, banda::distancia, false, true),
+    tipo(&M::tiempo_random, clave::tiempo_random, 10, banda::tiempo, true, true),
+    tipo(&M::score_random, clave::score_random, 100, banda::score, true, true),
+    tipo(&M::power_up_random, clave::power_up_random, 1, banda::power_ups),
+    tipo(&M::escudos_random, clave::escudos_random, 1, banda::poderes),
+    tipo(&M::tesoros_random, clave::tesoros_random, 1, banda::poderes),
+    tipo(&M::duplicadores_random, clave::duplicadores_random, 1, banda::poderes),
+    tipo(&M::capas_random, clave::capas_random, 1, banda::poderes),
+    tipo(&M::estrellas_random, clave::estrellas_random, 1, banda::poderes),
+    tipo(&M::doble_salto_random, clave::doble_salto_random, 1, banda::poderes),
+    tipo(&M::iman_random, clave::iman_random, 1, banda::poderes),
+    tipo(&M::bomba_random, clave::bomba_random, 1, banda::poderes),
+    tipo(&M::monedas_tesoro_random, clave::monedas_tesoro_random, 50, banda::monedas_tesoro),
+    tipo(&M::monedas_iman_random, clave::monedas_iman_random, 50, banda::monedas_iman),
+    tipo(&M::objetos_destruidos_random, clave::objetos_destruidos_random, 1, banda::destruidos),
+    tipo(&M::objetos_destruidos_escudo_random, clave::objetos_destruidos_escudo_random, 1,
          banda::por_escudo),
-    tipo(&M::objetos_destruidos_capa_random, "objetos_destruidos_capa_random", 1, banda::por_capa),
-    tipo(&M::objetos_destruidos_bomba_random, "objetos_destruidos_bomba_random", 1,
+    tipo(&M::objetos_destruidos_capa_random, clave::objetos_destruidos_capa_random, 1,
+         banda::por_capa),
+    tipo(&M::objetos_destruidos_bomba_random, clave::objetos_destruidos_bomba_random, 1,
          banda::por_bomba),
-    tipo(&M::piedras_destruidas_random, "piedras_destruidas_random", 1, banda::piedras),
+    tipo(&M::piedras_destruidas_random, clave::piedras_destruidas_random, 1, banda::piedras),
 }};
 
 // English, Spanish, French, Italian, Portuguese; '#' is the target. Their wording and spacing

@@ -1,6 +1,7 @@
 // The random combination missions (slot 2): twenty kinds of their own numbering, seven with a
 // stored target drawn by level band, thirteen fixed sets of power-ups or super power-ups, each
 // with its description in the five languages. Their measuring is in Progreso_combinacion.cpp.
+#include "game/core/Claves.h"
 #include "game/missions/Listas_random.h"
 #include "game/missions/Misiones.h"
 #include "game/missions/Ranuras_random.h"
@@ -63,18 +64,19 @@ constexpr Objetivo fijo(float objetivo) {
 }
 
 const std::array<Objetivo, misiones_random::tipos> lista = {{
-    sorteado(&M::power_up_random_dif, "power_up_random_dif", banda::diferentes),
+    sorteado(&M::power_up_random_dif, clave::power_up_random_dif, banda::diferentes),
     // N by each of the shield, the cloak and the bomb.
-    sorteado(&M::objetos_a_destruir_random, "objetos_a_destruir_random", banda::tres_medios, 1, 3),
+    sorteado(&M::objetos_a_destruir_random, clave::objetos_a_destruir_random, banda::tres_medios, 1,
+             3),
     // Stored as coins, already times 50.
-    sorteado(&M::monedas_iman_tesoro, "monedas_iman_tesoro", banda::tesoro_iman, 50),
+    sorteado(&M::monedas_iman_tesoro, clave::monedas_iman_tesoro, banda::tesoro_iman, 50),
     fijo(3),
-    sorteado(&M::muerte_piedra_random, "muerte_piedra_random", banda::muertes),
-    sorteado(&M::muerte_piedra_random, "muerte_piedra_random", banda::muertes_total),
+    sorteado(&M::muerte_piedra_random, clave::muerte_piedra_random, banda::muertes),
+    sorteado(&M::muerte_piedra_random, clave::muerte_piedra_random, banda::muertes_total),
     fijo(3),
     fijo(3),
-    sorteado(&M::super_power_up_dif, "super_power_up_dif", banda::super_diferentes),
-    sorteado(&M::super_power_up_dif, "super_power_up_dif", banda::super_total),
+    sorteado(&M::super_power_up_dif, clave::super_power_up_dif, banda::super_diferentes),
+    sorteado(&M::super_power_up_dif, clave::super_power_up_dif, banda::super_total),
     fijo(3),
     fijo(3),
     fijo(3),

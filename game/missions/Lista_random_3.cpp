@@ -4,6 +4,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/missions/Listas_random.h"
 #include "game/missions/Misiones.h"
 #include "game/missions/Ranuras_random.h"
@@ -143,38 +144,42 @@ constexpr Tipo_acumulado tipo(int M::*campo, const char* clave, int M::*acumulad
 }
 
 const std::array<Tipo_acumulado, misiones_random::tipos> lista = {{
-    tipo(&M::monedas_rdm, "monedas_rdm", &M::monedas_cont, "monedas_cont", 100, banda::monedas),
-    tipo(&M::distancia_rdm, "distancia_rdm", &M::distancia_cont, "distancia_cont", 100,
+    tipo(&M::monedas_rdm, clave::monedas_rdm, &M::monedas_cont, clave::monedas_cont, 100,
+         banda::monedas),
+    tipo(&M::distancia_rdm, clave::distancia_rdm, &M::distancia_cont, clave::distancia_cont, 100,
          banda::distancia),
-    tipo(&M::tiempo_rdm, "tiempo_rdm", &M::tiempo_cont, "tiempo_cont", 10, banda::tiempo),
-    tipo(&M::score_rdm, "score_rdm", &M::score_cont, "score_cont", 100, banda::score),
-    tipo(&M::power_up_rdm, "power_up_rdm", &M::power_up_cont, "power_up_cont", 1, banda::power_ups),
-    tipo(&M::escudos_rdm, "escudos_rdm", &M::escudos_cont, "escudos_cont", 1, banda::poderes),
-    tipo(&M::tesoro_rdm, "tesoro_rdm", &M::tesoro_cont, "tesoro_cont", 1, banda::poderes),
-    tipo(&M::duplicadores_rdm, "duplicadores_rdm", &M::duplicadores_cont, "duplicadores_cont", 1,
+    tipo(&M::tiempo_rdm, clave::tiempo_rdm, &M::tiempo_cont, clave::tiempo_cont, 10, banda::tiempo),
+    tipo(&M::score_rdm, clave::score_rdm, &M::score_cont, clave::score_cont, 100, banda::score),
+    tipo(&M::power_up_rdm, clave::power_up_rdm, &M::power_up_cont, clave::power_up_cont, 1,
+         banda::power_ups),
+    tipo(&M::escudos_rdm, clave::escudos_rdm, &M::escudos_cont, clave::escudos_cont, 1,
          banda::poderes),
-    tipo(&M::capas_rdm, "capas_rdm", &M::capas_cont, "capas_cont", 1, banda::poderes),
-    tipo(&M::estrellas_rdm, "estrellas_rdm", &M::estrellas_cont, "estrellas_cont", 1,
+    tipo(&M::tesoro_rdm, clave::tesoro_rdm, &M::tesoro_cont, clave::tesoro_cont, 1, banda::poderes),
+    tipo(&M::duplicadores_rdm, clave::duplicadores_rdm, &M::duplicadores_cont,
+         clave::duplicadores_cont, 1, banda::poderes),
+    tipo(&M::capas_rdm, clave::capas_rdm, &M::capas_cont, clave::capas_cont, 1, banda::poderes),
+    tipo(&M::estrellas_rdm, clave::estrellas_rdm, &M::estrellas_cont, clave::estrellas_cont, 1,
          banda::poderes),
-    tipo(&M::doble_salto_rdm, "doble_salto_rdm", &M::doble_salto_cont, "doble_salto_cont", 1,
-         banda::poderes),
-    tipo(&M::iman_rdm, "iman_rdm", &M::iman_cont, "iman_cont", 1, banda::poderes),
-    tipo(&M::bomba_rdm, "bomba_rdm", &M::bomba_cont, "bomba_cont", 1, banda::poderes),
-    tipo(&M::monedas_tesoro_rdm, "monedas_tesoro_rdm", &M::monedas_tesoro_cont,
-         "monedas_tesoro_cont", 50, banda::monedas_poder),
-    tipo(&M::monedas_imam_rdm, "monedas_imam_rdm", &M::monedas_imam_cont, "monedas_imam_cont", 50,
-         banda::monedas_poder),
-    tipo(&M::objetos_destruidos_rdm, "objetos_destruidos_rdm", &M::objetos_destruidos_cont,
-         "objetos_destruidos_cont", 1, banda::destruidos),
-    tipo(&M::objetos_destruidos_escudo_rdm, "objetos_destruidos_escudo_rdm",
-         &M::objetos_destruidos_escudo_cont, "objetos_destruidos_escudo_cont", 1,
+    tipo(&M::doble_salto_rdm, clave::doble_salto_rdm, &M::doble_salto_cont, clave::doble_salto_cont,
+         1, banda::poderes),
+    tipo(&M::iman_rdm, clave::iman_rdm, &M::iman_cont, clave::iman_cont, 1, banda::poderes),
+    tipo(&M::bomba_rdm, clave::bomba_rdm, &M::bomba_cont, clave::bomba_cont, 1, banda::poderes),
+    tipo(&M::monedas_tesoro_rdm, clave::monedas_tesoro_rdm, &M::monedas_tesoro_cont,
+         clave::monedas_tesoro_cont, 50, banda::monedas_poder),
+    tipo(&M::monedas_imam_rdm, clave::monedas_imam_rdm, &M::monedas_imam_cont,
+         clave::monedas_imam_cont, 50, banda::monedas_poder),
+    tipo(&M::objetos_destruidos_rdm, clave::objetos_destruidos_rdm, &M::objetos_destruidos_cont,
+         clave::objetos_destruidos_cont, 1, banda::destruidos),
+    tipo(&M::objetos_destruidos_escudo_rdm, clave::objetos_destruidos_escudo_rdm,
+         &M::objetos_destruidos_escudo_cont, clave::objetos_destruidos_escudo_cont, 1,
          banda::por_escudo_o_bomba),
-    tipo(&M::objetos_destruidos_capa_rdm, "objetos_destruidos_capa_rdm",
-         &M::objetos_destruidos_capa_cont, "objetos_destruidos_capa_cont", 1, banda::por_capa),
-    tipo(&M::objetos_destruidos_bombas_rdm, "objetos_destruidos_bombas_rdm",
-         &M::objetos_destruidos_bombas_cont, "objetos_destruidos_bombas_cont", 1,
+    tipo(&M::objetos_destruidos_capa_rdm, clave::objetos_destruidos_capa_rdm,
+         &M::objetos_destruidos_capa_cont, clave::objetos_destruidos_capa_cont, 1, banda::por_capa),
+    tipo(&M::objetos_destruidos_bombas_rdm, clave::objetos_destruidos_bombas_rdm,
+         &M::objetos_destruidos_bombas_cont, clave::objetos_destruidos_bombas_cont, 1,
          banda::por_escudo_o_bomba),
-    tipo(&M::piedras_rdm, "piedras_rdm", &M::piedras_cont, "piedras_cont", 1, banda::piedras),
+    tipo(&M::piedras_rdm, clave::piedras_rdm, &M::piedras_cont, clave::piedras_cont, 1,
+         banda::piedras),
 }};
 
 // English, Spanish, French, Italian, Portuguese; '#' is the target. Their wording and spacing

@@ -8,10 +8,12 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/core/Idiomas.h"
 #include "game/missions/Listas_random.h"
 #include "game/missions/Ranuras_random.h"
 #include "game/powerups/Power_ups.h"
+#include "game/results/Estadisticas_finales.h"
 #include "game/run/Cronometro.h"
 #include "game/run/Oso.h"
 #include "game/settings/Control_sonido.h"
@@ -30,79 +32,80 @@ struct Clave_random {
 };
 
 const std::array<Clave_random, 67> claves_random = {
-    {{"cantidad_monedas_random", &Misiones::cantidad_monedas_random},
-     {"distancia_random", &Misiones::distancia_random},
-     {"tiempo_random", &Misiones::tiempo_random},
-     {"score_random", &Misiones::score_random},
-     {"power_up_random", &Misiones::power_up_random},
-     {"escudos_random", &Misiones::escudos_random},
-     {"tesoros_random", &Misiones::tesoros_random},
-     {"duplicadores_random", &Misiones::duplicadores_random},
-     {"capas_random", &Misiones::capas_random},
-     {"estrellas_random", &Misiones::estrellas_random},
-     {"doble_salto_random", &Misiones::doble_salto_random},
-     {"iman_random", &Misiones::iman_random},
-     {"bomba_random", &Misiones::bomba_random},
-     {"monedas_tesoro_random", &Misiones::monedas_tesoro_random},
-     {"monedas_iman_random", &Misiones::monedas_iman_random},
-     {"objetos_destruidos_random", &Misiones::objetos_destruidos_random},
-     {"objetos_destruidos_escudo_random", &Misiones::objetos_destruidos_escudo_random},
-     {"objetos_destruidos_capa_random", &Misiones::objetos_destruidos_capa_random},
-     {"objetos_destruidos_bomba_random", &Misiones::objetos_destruidos_bomba_random},
-     {"piedras_destruidas_random", &Misiones::piedras_destruidas_random},
-     {"monedas_rdm", &Misiones::monedas_rdm},
-     {"distancia_rdm", &Misiones::distancia_rdm},
-     {"tiempo_rdm", &Misiones::tiempo_rdm},
-     {"score_rdm", &Misiones::score_rdm},
-     {"power_up_rdm", &Misiones::power_up_rdm},
-     {"escudos_rdm", &Misiones::escudos_rdm},
-     {"tesoro_rdm", &Misiones::tesoro_rdm},
-     {"duplicadores_rdm", &Misiones::duplicadores_rdm},
-     {"capas_rdm", &Misiones::capas_rdm},
-     {"estrellas_rdm", &Misiones::estrellas_rdm},
-     {"doble_salto_rdm", &Misiones::doble_salto_rdm},
-     {"iman_rdm", &Misiones::iman_rdm},
-     {"bomba_rdm", &Misiones::bomba_rdm},
-     {"monedas_tesoro_rdm", &Misiones::monedas_tesoro_rdm},
-     {"monedas_imam_rdm", &Misiones::monedas_imam_rdm},
-     {"objetos_destruidos_rdm", &Misiones::objetos_destruidos_rdm},
-     {"objetos_destruidos_escudo_rdm", &Misiones::objetos_destruidos_escudo_rdm},
-     {"objetos_destruidos_capa_rdm", &Misiones::objetos_destruidos_capa_rdm},
-     {"objetos_destruidos_bombas_rdm", &Misiones::objetos_destruidos_bombas_rdm},
-     {"piedras_rdm", &Misiones::piedras_rdm},
-     {"monedas_cont", &Misiones::monedas_cont},
-     {"distancia_cont", &Misiones::distancia_cont},
-     {"tiempo_cont", &Misiones::tiempo_cont},
-     {"score_cont", &Misiones::score_cont},
-     {"power_up_cont", &Misiones::power_up_cont},
-     {"escudos_cont", &Misiones::escudos_cont},
-     {"tesoro_cont", &Misiones::tesoro_cont},
-     {"duplicadores_cont", &Misiones::duplicadores_cont},
-     {"capas_cont", &Misiones::capas_cont},
-     {"estrellas_cont", &Misiones::estrellas_cont},
-     {"doble_salto_cont", &Misiones::doble_salto_cont},
-     {"iman_cont", &Misiones::iman_cont},
-     {"bomba_cont", &Misiones::bomba_cont},
-     {"monedas_tesoro_cont", &Misiones::monedas_tesoro_cont},
-     {"monedas_imam_cont", &Misiones::monedas_imam_cont},
-     {"objetos_destruidos_cont", &Misiones::objetos_destruidos_cont},
-     {"objetos_destruidos_escudo_cont", &Misiones::objetos_destruidos_escudo_cont},
-     {"objetos_destruidos_capa_cont", &Misiones::objetos_destruidos_capa_cont},
-     {"objetos_destruidos_bombas_cont", &Misiones::objetos_destruidos_bombas_cont},
-     {"piedras_cont", &Misiones::piedras_cont},
-     {"power_up_random_dif", &Misiones::power_up_random_dif},
-     {"objetos_a_destruir_random", &Misiones::objetos_a_destruir_random},
-     {"monedas_iman_tesoro", &Misiones::monedas_iman_tesoro},
-     {"muerte_piedra_random", &Misiones::muerte_piedra_random},
-     {"muerte_piedra_cont", &Misiones::muerte_piedra_cont},
-     {"super_power_up_dif", &Misiones::super_power_up_dif},
-     {"super_power_up_cont", &Misiones::super_power_up_cont}}};
+    {{clave::cantidad_monedas_random, &Misiones::cantidad_monedas_random},
+     {clave::distancia_random, &Misiones::distancia_random},
+     {clave::tiempo_random, &Misiones::tiempo_random},
+     {clave::score_random, &Misiones::score_random},
+     {clave::power_up_random, &Misiones::power_up_random},
+     {clave::escudos_random, &Misiones::escudos_random},
+     {clave::tesoros_random, &Misiones::tesoros_random},
+     {clave::duplicadores_random, &Misiones::duplicadores_random},
+     {clave::capas_random, &Misiones::capas_random},
+     {clave::estrellas_random, &Misiones::estrellas_random},
+     {clave::doble_salto_random, &Misiones::doble_salto_random},
+     {clave::iman_random, &Misiones::iman_random},
+     {clave::bomba_random, &Misiones::bomba_random},
+     {clave::monedas_tesoro_random, &Misiones::monedas_tesoro_random},
+     {clave::monedas_iman_random, &Misiones::monedas_iman_random},
+     {clave::objetos_destruidos_random, &Misiones::objetos_destruidos_random},
+     {clave::objetos_destruidos_escudo_random, &Misiones::objetos_destruidos_escudo_random},
+     {clave::objetos_destruidos_capa_random, &Misiones::objetos_destruidos_capa_random},
+     {clave::objetos_destruidos_bomba_random, &Misiones::objetos_destruidos_bomba_random},
+     {clave::piedras_destruidas_random, &Misiones::piedras_destruidas_random},
+     {clave::monedas_rdm, &Misiones::monedas_rdm},
+     {clave::distancia_rdm, &Misiones::distancia_rdm},
+     {clave::tiempo_rdm, &Misiones::tiempo_rdm},
+     {clave::score_rdm, &Misiones::score_rdm},
+     {clave::power_up_rdm, &Misiones::power_up_rdm},
+     {clave::escudos_rdm, &Misiones::escudos_rdm},
+     {clave::tesoro_rdm, &Misiones::tesoro_rdm},
+     {clave::duplicadores_rdm, &Misiones::duplicadores_rdm},
+     {clave::capas_rdm, &Misiones::capas_rdm},
+     {clave::estrellas_rdm, &Misiones::estrellas_rdm},
+     {clave::doble_salto_rdm, &Misiones::doble_salto_rdm},
+     {clave::iman_rdm, &Misiones::iman_rdm},
+     {clave::bomba_rdm, &Misiones::bomba_rdm},
+     {clave::monedas_tesoro_rdm, &Misiones::monedas_tesoro_rdm},
+     {clave::monedas_imam_rdm, &Misiones::monedas_imam_rdm},
+     {clave::objetos_destruidos_rdm, &Misiones::objetos_destruidos_rdm},
+     {clave::objetos_destruidos_escudo_rdm, &Misiones::objetos_destruidos_escudo_rdm},
+     {clave::objetos_destruidos_capa_rdm, &Misiones::objetos_destruidos_capa_rdm},
+     {clave::objetos_destruidos_bombas_rdm, &Misiones::objetos_destruidos_bombas_rdm},
+     {clave::piedras_rdm, &Misiones::piedras_rdm},
+     {clave::monedas_cont, &Misiones::monedas_cont},
+     {clave::distancia_cont, &Misiones::distancia_cont},
+     {clave::tiempo_cont, &Misiones::tiempo_cont},
+     {clave::score_cont, &Misiones::score_cont},
+     {clave::power_up_cont, &Misiones::power_up_cont},
+     {clave::escudos_cont, &Misiones::escudos_cont},
+     {clave::tesoro_cont, &Misiones::tesoro_cont},
+     {clave::duplicadores_cont, &Misiones::duplicadores_cont},
+     {clave::capas_cont, &Misiones::capas_cont},
+     {clave::estrellas_cont, &Misiones::estrellas_cont},
+     {clave::doble_salto_cont, &Misiones::doble_salto_cont},
+     {clave::iman_cont, &Misiones::iman_cont},
+     {clave::bomba_cont, &Misiones::bomba_cont},
+     {clave::monedas_tesoro_cont, &Misiones::monedas_tesoro_cont},
+     {clave::monedas_imam_cont, &Misiones::monedas_imam_cont},
+     {clave::objetos_destruidos_cont, &Misiones::objetos_destruidos_cont},
+     {clave::objetos_destruidos_escudo_cont, &Misiones::objetos_destruidos_escudo_cont},
+     {clave::objetos_destruidos_capa_cont, &Misiones::objetos_destruidos_capa_cont},
+     {clave::objetos_destruidos_bombas_cont, &Misiones::objetos_destruidos_bombas_cont},
+     {clave::piedras_cont, &Misiones::piedras_cont},
+     {clave::power_up_random_dif, &Misiones::power_up_random_dif},
+     {clave::objetos_a_destruir_random, &Misiones::objetos_a_destruir_random},
+     {clave::monedas_iman_tesoro, &Misiones::monedas_iman_tesoro},
+     {clave::muerte_piedra_random, &Misiones::muerte_piedra_random},
+     {clave::muerte_piedra_cont, &Misiones::muerte_piedra_cont},
+     {clave::super_power_up_dif, &Misiones::super_power_up_dif},
+     {clave::super_power_up_cont, &Misiones::super_power_up_cont}}};
 
 // Kinds and completion flags of the three random slots, in the order they are written.
 constexpr std::array<const char*, 3> claves_tipo = {"mision_1_random", "mision_2_random",
-                                                    "mision_3_random"};
-constexpr std::array<const char*, 3> claves_completa = {
-    "mision_1_completa_random", "mision_2_completa_random", "mision_3_completa_random"};
+                                                    clave::mision_3_random};
+constexpr std::array<const char*, 3> claves_completa = {clave::mision_1_completa_random,
+                                                        clave::mision_2_completa_random,
+                                                        clave::mision_3_completa_random};
 
 constexpr int premio_monedas = 4; // the only reward kind
 
@@ -113,11 +116,11 @@ void Misiones::on_create() {
     img_premio->set_active(false);
     premio_anim->set_active(false);
     auto& prefs = engine::prefs();
-    nivel = prefs.get_int("nivel");
+    nivel = prefs.get_int(clave::nivel);
     barra_max = 100;
-    mision_pendiente = prefs.get_int("mision_pendiente");
-    barra_actual = static_cast<float>(prefs.get_int("barra_n_v"));
-    barra_n_v = prefs.get_int("barra_n_v");
+    mision_pendiente = prefs.get_int(clave::mision_pendiente);
+    barra_actual = static_cast<float>(prefs.get_int(clave::barra_n_v));
+    barra_n_v = prefs.get_int(clave::barra_n_v);
     txt_nivel_barra->text = engine::float_text(barra_actual) + "/" + engine::float_text(barra_max);
     txt_mision_1->text = "";
     txt_mision_2->text = "";
@@ -170,8 +173,8 @@ void Misiones::Cargar_valores_variables_random() {
     mision_1_completa_random = prefs.get_int(claves_completa[0]);
     mision_2_completa_random = prefs.get_int(claves_completa[1]);
     mision_3_completa_random = prefs.get_int(claves_completa[2]);
-    premio = prefs.get_int("premio");
-    premio_cantidad = prefs.get_int("premio_cantidad");
+    premio = prefs.get_int(clave::premio);
+    premio_cantidad = prefs.get_int(clave::premio_cantidad);
     // No stored set: the set drawn in the first frame starts open in every slot, so flags left
     // over from a reset set neither pay for it nor take away its skip buttons.
     if (mision_1_random == 0)
@@ -200,9 +203,9 @@ void Misiones::Cargar_misiones_random() {
         for (Llenado llenar : llenados)
             engine::guarded([&] { (this->*llenar)(); });
         premio = premio_monedas;
-        prefs.set_int("premio", premio);
+        prefs.set_int(clave::premio, premio);
         premio_cantidad = misiones_random::sortear_premio(nivel);
-        prefs.set_int("premio_cantidad", premio_cantidad);
+        prefs.set_int(clave::premio_cantidad, premio_cantidad);
         mostrar_premio();
     } else {
         mostrar_premio();
@@ -304,13 +307,13 @@ void Misiones::Actualizar_barra_nivel_random(float valor_max, float valor_act) {
         mision_1_completa_random = mision_2_completa_random = mision_3_completa_random = 0;
         mision_1_random = mision_2_random = mision_3_random = 0;
         // The reward goes to the stored balance only; the results component's copy stays.
-        Monedas_totales_2 = prefs.get_float("Monedas_totales");
-        premio_cantidad = prefs.get_int("premio_cantidad");
+        premio_cantidad = prefs.get_int(clave::premio_cantidad);
         // A damaged stored reward below 0 would take coins away: it pays nothing.
         if (premio_cantidad >= 0) {
-            Monedas_totales_2 += static_cast<float>(premio_cantidad);
-            prefs.set_float("Monedas_totales", Monedas_totales_2);
+            Monedas_totales_2 =
+                Estadisticas_finales::acreditar_al_balance(static_cast<float>(premio_cantidad));
         } else {
+            Monedas_totales_2 = Estadisticas_finales::balance_guardado();
             engine::log("random missions: stored reward " + std::to_string(premio_cantidad) +
                         " is below 0, nothing is paid");
         }

@@ -1,6 +1,7 @@
 // The fixed missions of the missions component: the counters the 38 kinds measure, the slot
 // filling from the catalogue, the slot steps, the store of completed missions, the level bar
 // with its fill and level-up sequences, and the developer reset.
+#include "game/core/Claves.h"
 #include "game/missions/Misiones.h"
 
 #include "engine/core/Inspect.h"
@@ -168,10 +169,10 @@ void Misiones::Boton_reset_misiones() {
     auto& prefs = engine::prefs();
     for (int n = 1; n <= total_misiones; ++n)
         prefs.set_int(clave_mision(n), 0);
-    prefs.set_int("nivel", 1);
-    prefs.set_float("barra_actual", 0);
-    prefs.set_int("mision_pendiente", 0);
-    prefs.set_int("barra_n_v", 0);
+    prefs.set_int(clave::nivel, 1);
+    prefs.set_float(clave::barra_actual, 0);
+    prefs.set_int(clave::mision_pendiente, 0);
+    prefs.set_int(clave::barra_n_v, 0);
 }
 
 // ---------------------------------------------------------------- slot filling
@@ -187,7 +188,7 @@ void Misiones::Misiones_lista() {
                 bool bloque_completo = true;
                 for (int b = misiones::inicio_bloque(n); b <= n && bloque_completo; ++b)
                     bloque_completo = completada(b);
-                if (bloque_completo) engine::prefs().set_int("mision_pendiente", n - 1);
+                if (bloque_completo) engine::prefs().set_int(clave::mision_pendiente, n - 1);
             }
             ++mision;
             continue;
@@ -257,12 +258,12 @@ void Misiones::contar_completada(bool primera_ranura) {
     barra_n_v += paso_barra;
     if (barra_n_v == barra_llena) {
         // The first slot builds on the stored level, the others on the level just raised.
-        nivel = (primera_ranura ? prefs.get_int("nivel") : nivel) + 1;
+        nivel = (primera_ranura ? prefs.get_int(clave::nivel) : nivel) + 1;
         barra_n_v = 0;
-        prefs.set_int("nivel", nivel);
+        prefs.set_int(clave::nivel, nivel);
         anuncio_pendiente = true;
     }
-    prefs.set_int("barra_n_v", barra_n_v);
+    prefs.set_int(clave::barra_n_v, barra_n_v);
 }
 
 void Misiones::escribir_barra_nivel() {
@@ -276,7 +277,7 @@ void Misiones::asentar_barra() {
     for (const Ranura& r : ranuras)
         if (this->*r.completa_llenado) return;
     barra_actual = static_cast<float>(barra_n_v);
-    engine::prefs().set_float("barra_actual", barra_actual);
+    engine::prefs().set_float(clave::barra_actual, barra_actual);
     escribir_barra_nivel();
 }
 
@@ -345,7 +346,7 @@ engine::Sequence Misiones::Llenar_barra_nivel_1_a_1() {
         engine::guarded([&] { escribir_barra_nivel(); });
     }
     if (barra_actual > 100) barra_actual -= 100;
-    engine::prefs().set_float("barra_actual", barra_actual);
+    engine::prefs().set_float(clave::barra_actual, barra_actual);
     --llenados_en_curso;
     if (nivel_anunciado) engine::guarded([&] { asentar_barra(); });
 }
@@ -366,7 +367,7 @@ engine::Sequence Misiones::Llenar_barra_nivel_v() {
     });
     engine::guarded([&] { txt_nivel->text = "Nv " + std::to_string(nivel); });
     barra_actual = 0;
-    engine::prefs().set_float("barra_actual", 0);
+    engine::prefs().set_float(clave::barra_actual, 0);
     engine::guarded([&] { escribir_barra_nivel(); });
     anuncio_en_curso = false;
     nivel_anunciado = true;

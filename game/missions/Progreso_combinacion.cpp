@@ -4,6 +4,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/core/Idiomas.h"
 #include "game/missions/Listas_random.h"
 #include "game/missions/Misiones.h"
@@ -173,13 +174,13 @@ const std::array<Combinacion, misiones_random::tipos> lista = {{
               {&M::a_7, &P::iman_obtenidos},
               {&M::a_8, &P::bombas_obtenidas}},
              nullptr, "power_up_random_dif"), // 1
-    {Medida::tres_medios, {}, 0, &tres_medios, "objetos_a_destruir_random"},
-    {Medida::tesoro_iman, {}, 0, &tesoro_iman, "monedas_iman_tesoro"},
+    {Medida::tres_medios, {}, 0, &tres_medios, clave::objetos_a_destruir_random},
+    {Medida::tesoro_iman, {}, 0, &tesoro_iman, clave::monedas_iman_tesoro},
     fija(0, {{&M::a_2, &P::tesoros_obtenidos},
              {&M::a_3, &P::duplicadoes_obtenidos},
              {&M::a_7, &P::iman_obtenidos}}), // 4
-    {Medida::muertes, {}, 0, nullptr, "muerte_piedra_random"},
-    {Medida::total, {}, 0, nullptr, "muerte_piedra_random", "muerte_piedra_cont"},
+    {Medida::muertes, {}, 0, nullptr, clave::muerte_piedra_random},
+    {Medida::total, {}, 0, nullptr, clave::muerte_piedra_random, clave::muerte_piedra_cont},
     fija(1, {{&M::a_2, &P::super_tesoro_usado},
              {&M::a_3, &P::super_duplicador_usado},
              {&M::a_7, &P::super_iman_usado}}), // 7
@@ -195,7 +196,7 @@ const std::array<Combinacion, misiones_random::tipos> lista = {{
               {&M::a_7, &P::super_iman_usado},
               {&M::a_8, &P::super_bomba_usado}},
              nullptr, "super_power_up_dif"), // 9
-    {Medida::total, {}, 0, nullptr, "super_power_up_dif", "super_power_up_cont"},
+    {Medida::total, {}, 0, nullptr, clave::super_power_up_dif, clave::super_power_up_cont},
     fija(3, {{&M::a_1, &P::escudos_obtenidos},
              {&M::a_4, &P::capa_obtenidas},
              {&M::a_8, &P::bombas_obtenidas}}), // 11

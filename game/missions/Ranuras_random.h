@@ -1,5 +1,6 @@
 #pragma once
 // The fields of each random slot, so that the steps the three slots share are written once.
+#include "game/core/Claves.h"
 #include "game/missions/Misiones.h"
 
 #include <array>
@@ -26,16 +27,16 @@ using M = Misiones;
 inline const std::array<M::Ranura_random, 3> ranuras = {{
     {1, &M::mision_1_random, &M::mision_random, &M::tipo_1_random, &M::mision_1_completa_random,
      &M::barra_1_llena, &M::barra_actual_1_random, &M::barra_max_1_random, &M::txt_mision_1_random,
-     &M::txt_mision_1_barra_random, &M::Barra_mision_1_v_random, "mision_1_random",
-     "mision_1_completa_random"},
+     &M::txt_mision_1_barra_random, &M::Barra_mision_1_v_random, clave::mision_1_random,
+     clave::mision_1_completa_random},
     {2, &M::mision_2_random, &M::mision_random_2, &M::tipo_2_random, &M::mision_2_completa_random,
      &M::barra_2_llena, &M::barra_actual_2_random, &M::barra_max_2_random, &M::txt_mision_2_random,
-     &M::txt_mision_2_barra_random, &M::Barra_mision_2_v_random, "mision_2_random",
-     "mision_2_completa_random"},
+     &M::txt_mision_2_barra_random, &M::Barra_mision_2_v_random, clave::mision_2_random,
+     clave::mision_2_completa_random},
     {3, &M::mision_3_random, &M::mision_random_3, &M::tipo_3_random, &M::mision_3_completa_random,
      &M::barra_3_llena, &M::barra_actual_3_random, &M::barra_max_3_random, &M::txt_mision_3_random,
-     &M::txt_mision_3_barra_random, &M::Barra_mision_3_v_random, "mision_3_random",
-     "mision_3_completa_random"},
+     &M::txt_mision_3_barra_random, &M::Barra_mision_3_v_random, clave::mision_3_random,
+     clave::mision_3_completa_random},
 }};
 
 } // namespace misiones_random

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/run/Oso.h"
 
 namespace flotante {
@@ -14,13 +15,13 @@ float sorteo(Rango r) {
 }
 
 float primer_retardo(const Reglas& r) {
-    if (r.retardo_de_t_miel) return static_cast<float>(engine::prefs().get_int("t_miel"));
+    if (r.retardo_de_t_miel) return static_cast<float>(engine::prefs().get_int(clave::t_miel));
     return sorteo(r.primer_retardo);
 }
 
 float siguiente_retardo(const Reglas& r) {
     // Honey reads the key again at every appearance: the store may have raised it meanwhile.
-    if (r.retardo_de_t_miel) return static_cast<float>(engine::prefs().get_int("t_miel"));
+    if (r.retardo_de_t_miel) return static_cast<float>(engine::prefs().get_int(clave::t_miel));
     return sorteo(r.retardo);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/core/Etiquetas.h"
 #include "game/powerups/Moneda.h"
 #include "game/powerups/Power_ups.h"
@@ -28,7 +29,7 @@ void Iman::on_trigger_begin(engine::Object& other) {
         if (!pu.poder_especial_activo) pu.puntos_power_up += 1;
         audiofx_script->sonidos_moneda();
     }
-    engine::prefs().set_int("all_monedas_iman", power_up_script->all_monedas_iman);
+    engine::prefs().set_int(clave::all_monedas_iman, power_up_script->all_monedas_iman);
 }
 
 ENGINE_INSPECT(Iman, power_up_script, Oso_script, audiofx_script, power_up_go);

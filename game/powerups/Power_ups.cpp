@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/core/Etiquetas.h"
 #include "game/core/Tipos.h"
 #include "game/powerups/Miel.h"
@@ -33,14 +34,14 @@ struct Contador {
     const char* key;
 };
 const std::array<Contador, 8> contadores_totales = {{
-    {&P::all_power_ups, "all_power_ups"},
-    {&P::all_monedas_tesoros, "all_monedas_tesoros"},
-    {&P::all_monedas_iman, "all_monedas_iman"},
-    {&P::all_objetos_destruidos, "all_objetos_destruidos"},
-    {&P::all_objetos_destruidos_escudos, "all_objetos_destruidos_escudos"},
-    {&P::all_objetos_destruisdos_capa, "all_objetos_destruisdos_capa"},
-    {&P::all_objetos_destruisdos_bomba, "all_objetos_destruisdos_bomba"},
-    {&P::all_piedras_destruidas, "all_piedras_destruidas"},
+    {&P::all_power_ups, clave::all_power_ups},
+    {&P::all_monedas_tesoros, clave::all_monedas_tesoros},
+    {&P::all_monedas_iman, clave::all_monedas_iman},
+    {&P::all_objetos_destruidos, clave::all_objetos_destruidos},
+    {&P::all_objetos_destruidos_escudos, clave::all_objetos_destruidos_escudos},
+    {&P::all_objetos_destruisdos_capa, clave::all_objetos_destruisdos_capa},
+    {&P::all_objetos_destruisdos_bomba, clave::all_objetos_destruisdos_bomba},
+    {&P::all_piedras_destruidas, clave::all_piedras_destruidas},
 }};
 
 // The per-run counters that belong to no single kind, zeroed when the run starts.
@@ -104,7 +105,7 @@ float Power_ups::super_magnet_bar_size(int level, float current) {
 // ---------------------------------------------------------------- creation
 
 void Power_ups::on_create() {
-    p = engine::prefs().get_int("p");
+    p = engine::prefs().get_int(clave::p);
     for (int k = 1; k <= kinds; ++k) {
         this->*tipo_power_up(k).t = -2;
         this->*tipo_power_up(k).b = 0;
@@ -120,7 +121,7 @@ void Power_ups::on_create() {
     if (p == 0) {
         // First play scene after install: the store writes the skill defaults; never again.
         Store_script->Checar_valor_primera_vez();
-        engine::prefs().set_int("p", 1);
+        engine::prefs().set_int(clave::p, 1);
     }
 }
 
@@ -485,7 +486,7 @@ void Power_ups::grant_normal(int kind) {
         all_monedas_tesoros += monedas;
         txt_monedas_tesoro->text = std::to_string(monedas);
         oso.Monedas += static_cast<float>(monedas);
-        engine::prefs().set_int("all_monedas_tesoros", all_monedas_tesoros);
+        engine::prefs().set_int(clave::all_monedas_tesoros, all_monedas_tesoros);
         take_slot(kind, false, 0);
         t_tesoro = 3; // how long the coins are shown
         oso.txt_monedas->text = entero(oso.Monedas);
@@ -592,7 +593,7 @@ void Power_ups::open_offer() {
     for (int k = 1; k <= kinds; ++k)
         store.*tipo_power_up(k).efecto = prefs.get_int(tipo_power_up(k).efecto_key);
 
-    est_script->Monedas_totales = prefs.get_float("Monedas_totales");
+    est_script->Monedas_totales = prefs.get_float(clave::Monedas_totales);
     txt_monedas_totales->text = monedas_text(est_script->Monedas_totales);
     mostrar(img_dineero_total, true);
 
@@ -625,15 +626,10 @@ void Power_ups::buy_super(int kind) {
         return;
     }
     Estadisticas_finales& est = *est_script;
-    est.Monedas_totales = prefs.get_float("Monedas_totales");
-    if (est.Monedas_totales < static_cast<float>(t.precio)) {
+    if (!est.gastar_monedas(static_cast<float>(t.precio))) {
         (this->*t.btn_super_a)->set_int("no_money", 1);
         return;
     }
-    est.Monedas_totales = prefs.get_float("Monedas_totales");
-    est.Monedas_totales -= static_cast<float>(t.precio);
-    prefs.set_float("Monedas_totales", est.Monedas_totales);
-    est.Monedas_totales = prefs.get_float("Monedas_totales");
     txt_monedas_totales->text = monedas_text(est.Monedas_totales);
     grant_super(kind);
 }
@@ -754,7 +750,7 @@ void Power_ups::grant_super(int kind) {
 
 void Power_ups::set_up_skill() {
     Store& store = *Store_script;
-    store.n_habilidad = engine::prefs().get_int("n_habilidad");
+    store.n_habilidad = engine::prefs().get_int(clave::n_habilidad);
     if (store.n_habilidad == 0) store.n_habilidad = core::miel;
     anim_barra_especial_power_up->set_int("poder", 0);
     const int n = store.n_habilidad;
@@ -793,7 +789,7 @@ void Power_ups::skill_timer_step() {
 }
 
 void Power_ups::Accion_btn_habilidades() {
-    Store_script->n_habilidad = engine::prefs().get_int("n_habilidad");
+    Store_script->n_habilidad = engine::prefs().get_int(clave::n_habilidad);
     switch (Store_script->n_habilidad) {
     case 1:
         Accion_escudo_especial();
@@ -1001,7 +997,7 @@ void Power_ups::Accion_capa_especial() {
         store.t_h_miel = prefs.get_int(duracion_miel_key);
         duracion = store.t_h_miel;
     } else {
-        store.t_h_cap = prefs.get_int("t_h_cap");
+        store.t_h_cap = prefs.get_int(clave::t_h_cap);
         duracion = store.t_h_cap;
     }
     t_especial = barra_max_especial = static_cast<float>(duracion);

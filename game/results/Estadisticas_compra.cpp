@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/core/Idiomas.h"
 #include "game/results/Estadisticas_finales.h"
 #include "game/settings/Control_sonido.h"
@@ -242,7 +243,7 @@ void Estadisticas_finales::Confimar_compra() {
     const int n = prefs.get_int(escalera.clave_nivel);
     const auto precio = mejoras::precio_siguiente(n);
     if (!precio) return;
-    nivel_v = prefs.get_int("nivel");
+    nivel_v = prefs.get_int(clave::nivel);
     if (n >= primer_nivel_con_tope && nivel_v < nivel_jugador_tope) return;
     if (!gastar_monedas(static_cast<float>(*precio))) return;
 

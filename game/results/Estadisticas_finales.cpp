@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/powerups/Power_ups.h"
 #include "game/results/Monedas_inicio.h"
 #include "game/run/Cronometro.h"
@@ -20,7 +21,6 @@
 #include <string>
 
 namespace {
-constexpr const char* clave_balance = "Monedas_totales";
 
 // Lifetime counters and sums stop at their type's limit instead of wrapping into saved progress.
 int suma(int a, int b) {
@@ -39,7 +39,7 @@ std::string entero(float v) {
 
 // The stored balance as every label shows it: truncated toward zero, plain digits.
 std::string texto_balance() {
-    return entero(engine::prefs().get_float(clave_balance));
+    return entero(Estadisticas_finales::balance_guardado());
 }
 
 std::string dos_cifras(int n) {
@@ -62,14 +62,14 @@ struct Maximo {
     int Power_ups::*contador;
 };
 constexpr std::array<Maximo, 10> maximos{{
-    {"mx_escudos", &Final::mx_escudos, &Power_ups::escudos_obtenidos},
-    {"mx_tesoros", &Final::mx_tesoros, &Power_ups::tesoros_obtenidos},
-    {"mx_duplicador", &Final::mx_duplicador, &Power_ups::duplicadoes_obtenidos},
-    {"mx_capa", &Final::mx_capa, &Power_ups::capa_obtenidas},
-    {"mx_estrella", &Final::mx_estrella, &Power_ups::estrella_obtenidas},
-    {"mx_doble_salto", &Final::mx_doble_salto, &Power_ups::doble_salto_obtenidos},
-    {"mx_iman", &Final::mx_iman, &Power_ups::iman_obtenidos},
-    {"mx_bomba", &Final::mx_bomba, &Power_ups::bombas_obtenidas},
+    {clave::mx_escudos, &Final::mx_escudos, &Power_ups::escudos_obtenidos},
+    {clave::mx_tesoros, &Final::mx_tesoros, &Power_ups::tesoros_obtenidos},
+    {clave::mx_duplicador, &Final::mx_duplicador, &Power_ups::duplicadoes_obtenidos},
+    {clave::mx_capa, &Final::mx_capa, &Power_ups::capa_obtenidas},
+    {clave::mx_estrella, &Final::mx_estrella, &Power_ups::estrella_obtenidas},
+    {clave::mx_doble_salto, &Final::mx_doble_salto, &Power_ups::doble_salto_obtenidos},
+    {clave::mx_iman, &Final::mx_iman, &Power_ups::iman_obtenidos},
+    {clave::mx_bomba, &Final::mx_bomba, &Power_ups::bombas_obtenidas},
     {"mx_monedas_iman", &Final::mx_monedas_iman, &Power_ups::monedas_iman},
     {"mx_monedas_tesoro", &Final::mx_monedas_tesoro, &Power_ups::monedas_tesoro},
 }};
@@ -81,14 +81,15 @@ struct Super {
     int Power_ups::*usado;
 };
 constexpr std::array<Super, 8> supers{{
-    {"all_super_escudo", &Final::all_super_escudo, &Power_ups::super_escudo_usado},
-    {"all_super_tesoro", &Final::all_super_tesoro, &Power_ups::super_tesoro_usado},
-    {"all_super_duplicador", &Final::all_super_duplicador, &Power_ups::super_duplicador_usado},
-    {"all_super_capa", &Final::all_super_capa, &Power_ups::super_capa_usado},
-    {"all_super_estrella", &Final::all_super_estrella, &Power_ups::super_estrella_usado},
-    {"all_super_doble_salto", &Final::all_super_doble_salto, &Power_ups::super_doble_salto_usado},
-    {"all_super_iman", &Final::all_super_iman, &Power_ups::super_iman_usado},
-    {"all_super_bomba", &Final::all_super_bomba, &Power_ups::super_bomba_usado},
+    {clave::all_super_escudo, &Final::all_super_escudo, &Power_ups::super_escudo_usado},
+    {clave::all_super_tesoro, &Final::all_super_tesoro, &Power_ups::super_tesoro_usado},
+    {clave::all_super_duplicador, &Final::all_super_duplicador, &Power_ups::super_duplicador_usado},
+    {clave::all_super_capa, &Final::all_super_capa, &Power_ups::super_capa_usado},
+    {clave::all_super_estrella, &Final::all_super_estrella, &Power_ups::super_estrella_usado},
+    {clave::all_super_doble_salto, &Final::all_super_doble_salto,
+     &Power_ups::super_doble_salto_usado},
+    {clave::all_super_iman, &Final::all_super_iman, &Power_ups::super_iman_usado},
+    {clave::all_super_bomba, &Final::all_super_bomba, &Power_ups::super_bomba_usado},
 }};
 } // namespace
 
@@ -102,7 +103,7 @@ void Estadisticas_finales::on_start() {
         Monedas_inicio_script = o.component<Monedas_inicio>();
     });
     engine::guarded([&] {
-        nivel_v = engine::prefs().get_int("nivel");
+        nivel_v = engine::prefs().get_int(clave::nivel);
         engine::Object& store = engine::find_required("Store");
         Store_go = store;
         Store_script = store.component<Store>();
@@ -127,11 +128,11 @@ void Estadisticas_finales::on_frame() {
     auto& in = engine::input();
     if (in.key_down("I")) {
         nivel_v += 1;
-        engine::prefs().set_int("nivel", nivel_v);
+        engine::prefs().set_int(clave::nivel, nivel_v);
     }
     if (in.key_down("L")) {
         nivel_v -= 1;
-        engine::prefs().set_int("nivel", nivel_v);
+        engine::prefs().set_int(clave::nivel, nivel_v);
     }
     engine::guarded([&] {
         if (!Oso_script->final_de_la_partida) return;
@@ -143,12 +144,12 @@ void Estadisticas_finales::on_frame() {
     });
     engine::guarded([&] {
         if (!Monedas_inicio_script->pantalla_inicio) return;
-        Monedas_totales = engine::prefs().get_float(clave_balance);
+        Monedas_totales = engine::prefs().get_float(clave::Monedas_totales);
         txt_Monedas_totales_inicio->text = texto_balance();
     });
     engine::guarded([&] {
         if (!Store_script->pantalla_store) return;
-        Monedas_totales = engine::prefs().get_float(clave_balance);
+        Monedas_totales = engine::prefs().get_float(clave::Monedas_totales);
         txt_Monedas_totales_store->text = texto_balance();
     });
 }
@@ -163,20 +164,19 @@ void Estadisticas_finales::Calcula_valores_finales() {
     const float metros = de_la_partida(cronometro_script, &Cronometro::distancia);
     const float segundos = de_la_partida(cronometro_script, &Cronometro::tiempo);
 
-    Monedas_totales = p.get_float(clave_balance);
-    Best_score = p.get_float("Best_score");
-    Best_time = p.get_float("Best_time");
-    Best_ditancia = p.get_float("Best_ditancia");
-    Best_money = p.get_float("Best_money");
+    Monedas_totales = p.get_float(clave::Monedas_totales);
+    Best_score = p.get_float(clave::Best_score);
+    Best_time = p.get_float(clave::Best_time);
+    Best_ditancia = p.get_float(clave::Best_ditancia);
+    Best_money = p.get_float(clave::Best_money);
     for (const Maximo& m : maximos)
         this->*m.campo = p.get_int(m.clave);
 
     oso.all_monedas = suma(oso.all_monedas, oso.Monedas);
-    p.set_float("all_monedas", oso.all_monedas);
+    p.set_float(clave::all_monedas, oso.all_monedas);
     oso.all_distancia = suma(oso.all_distancia, metros);
-    p.set_float("all_distancia", oso.all_distancia);
-    Monedas_totales = suma(Monedas_totales, oso.Monedas);
-    p.set_float(clave_balance, Monedas_totales);
+    p.set_float(clave::all_distancia, oso.all_distancia);
+    acreditar_monedas(oso.Monedas);
 
     // Records are written only when beaten; the fields keep what was loaded.
     for (const Maximo& m : maximos) {
@@ -187,10 +187,10 @@ void Estadisticas_finales::Calcula_valores_finales() {
         const char* clave;
         float Final::*campo;
         float corrida;
-    } bests[] = {{"Best_score", &Final::Best_score, oso.Score},
-                 {"Best_time", &Final::Best_time, segundos},
-                 {"Best_ditancia", &Final::Best_ditancia, metros},
-                 {"Best_money", &Final::Best_money, oso.Monedas}};
+    } bests[] = {{clave::Best_score, &Final::Best_score, oso.Score},
+                 {clave::Best_time, &Final::Best_time, segundos},
+                 {clave::Best_ditancia, &Final::Best_ditancia, metros},
+                 {clave::Best_money, &Final::Best_money, oso.Monedas}};
     for (const auto& b : bests)
         if (b.corrida > this->*b.campo) p.set_float(b.clave, b.corrida);
 
@@ -201,10 +201,10 @@ void Estadisticas_finales::Colocar_datos_finales() {
     auto& p = engine::prefs();
     // Each label on its own: one missing from the scene leaves the others, and the save, alone.
     engine::guarded([&] { txt_Monedas_totales->text = texto_balance(); });
-    engine::guarded([&] { txt_Best_score->text = entero(p.get_float("Best_score")); });
-    engine::guarded([&] { txt_Best_ditancia->text = entero(p.get_float("Best_ditancia")); });
-    engine::guarded([&] { txt_Best_money->text = entero(p.get_float("Best_money")); });
-    engine::guarded([&] { txt_Best_time->text = texto_tiempo(p.get_float("Best_time")); });
+    engine::guarded([&] { txt_Best_score->text = entero(p.get_float(clave::Best_score)); });
+    engine::guarded([&] { txt_Best_ditancia->text = entero(p.get_float(clave::Best_ditancia)); });
+    engine::guarded([&] { txt_Best_money->text = entero(p.get_float(clave::Best_money)); });
+    engine::guarded([&] { txt_Best_time->text = texto_tiempo(p.get_float(clave::Best_time)); });
 }
 
 void Estadisticas_finales::Guardar_valores() {
@@ -212,10 +212,10 @@ void Estadisticas_finales::Guardar_valores() {
     const Oso& oso = *Oso_script;
     for (const Super& s : supers)
         this->*s.campo = p.get_int(s.clave);
-    all_super_power_up = p.get_int("all_super_power_up");
-    partidas_completadas = p.get_int("partidas_completadas");
-    all_monedas_stat = p.get_float("all_monedas_stat");
-    all_distancia_stat = p.get_float("all_distancia_stat");
+    all_super_power_up = p.get_int(clave::all_super_power_up);
+    partidas_completadas = p.get_int(clave::partidas_completadas);
+    all_monedas_stat = p.get_float(clave::all_monedas_stat);
+    all_distancia_stat = p.get_float(clave::all_distancia_stat);
 
     for (const Super& s : supers)
         this->*s.campo = suma(this->*s.campo, de_la_partida(power_up_script, s.usado));
@@ -227,10 +227,10 @@ void Estadisticas_finales::Guardar_valores() {
 
     for (const Super& s : supers)
         p.set_int(s.clave, this->*s.campo);
-    p.set_int("all_super_power_up", all_super_power_up);
-    p.set_int("partidas_completadas", partidas_completadas);
-    p.set_float("all_monedas_stat", all_monedas_stat);
-    p.set_float("all_distancia_stat", all_distancia_stat);
+    p.set_int(clave::all_super_power_up, all_super_power_up);
+    p.set_int(clave::partidas_completadas, partidas_completadas);
+    p.set_float(clave::all_monedas_stat, all_monedas_stat);
+    p.set_float(clave::all_distancia_stat, all_distancia_stat);
 }
 
 void Estadisticas_finales::Actualizar_monedas_totales() {
@@ -255,17 +255,31 @@ std::string Estadisticas_finales::texto_tiempo(float segundos) {
 
 // ---------------------------------------------------------------- balance protocol and videos
 
+float Estadisticas_finales::balance_guardado() {
+    return engine::prefs().get_float(clave::Monedas_totales);
+}
+
+std::optional<float> Estadisticas_finales::gastar_del_balance(float precio) {
+    const float balance = balance_guardado();
+    if (balance < precio) return std::nullopt;
+    engine::prefs().set_float(clave::Monedas_totales, balance - precio);
+    return balance - precio;
+}
+
+float Estadisticas_finales::acreditar_al_balance(float cantidad) {
+    const float balance = suma(balance_guardado(), cantidad);
+    engine::prefs().set_float(clave::Monedas_totales, balance);
+    return balance;
+}
+
 bool Estadisticas_finales::gastar_monedas(float precio) {
-    Monedas_totales = engine::prefs().get_float(clave_balance);
-    if (Monedas_totales < precio) return false;
-    Monedas_totales -= precio;
-    engine::prefs().set_float(clave_balance, Monedas_totales);
-    return true;
+    const std::optional<float> despues = gastar_del_balance(precio);
+    Monedas_totales = despues ? *despues : balance_guardado();
+    return despues.has_value();
 }
 
 void Estadisticas_finales::acreditar_monedas(float cantidad) {
-    Monedas_totales = engine::prefs().get_float(clave_balance) + cantidad;
-    engine::prefs().set_float(clave_balance, Monedas_totales);
+    Monedas_totales = acreditar_al_balance(cantidad);
 }
 
 void Estadisticas_finales::Dinero_duplicado() {
@@ -287,7 +301,7 @@ int Estadisticas_finales::monedas_video(int nivel) {
 }
 
 void Estadisticas_finales::Cantidad_video() {
-    nivel_v = engine::prefs().get_int("nivel");
+    nivel_v = engine::prefs().get_int(clave::nivel);
     cantidad_monedas_video = monedas_video(nivel_v);
 }
 

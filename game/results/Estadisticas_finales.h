@@ -8,6 +8,7 @@
 #include "engine/time/Sequence.h"
 #include "engine/ui/Widgets.h"
 
+#include <optional>
 #include <string>
 
 class Control_sonido;
@@ -96,8 +97,14 @@ public:
     // The balance protocol, for every spender and earner. A spend re-reads the key and is
     // refused (false, nothing changed) when the stored balance is below the price; a balance
     // equal to the price pays. A credit adds to the stored balance. Both write field and key.
+    // A credit stops at the largest balance a float holds.
     bool gastar_monedas(float precio);
     void acreditar_monedas(float cantidad);
+    // The same protocol on the stored key alone, for a payer with no results component at hand;
+    // each gives the stored balance afterwards (a refused spend gives nothing and changes nothing).
+    static std::optional<float> gastar_del_balance(float precio);
+    static float acreditar_al_balance(float cantidad);
+    static float balance_guardado();
 
     // Coin video after a run: the run's coins are credited a second time.
     void Dinero_duplicado();

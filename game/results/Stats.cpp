@@ -4,6 +4,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/core/Idiomas.h"
 #include "game/results/Estadisticas.h"
 #include "game/settings/Idioma.h"
@@ -23,38 +24,38 @@ struct Valor {
 
 // In the order the screen writes them; the best time comes last, in its own format.
 constexpr std::array<Valor, 32> valores{{
-    {"mx_escudos", false, &Stats::txt_best_escudo},
-    {"mx_tesoros", false, &Stats::txt_best_tesoro},
-    {"mx_duplicador", false, &Stats::txt_best_duplicador},
-    {"mx_capa", false, &Stats::txt_best_capa},
-    {"mx_estrella", false, &Stats::txt_best_estrella},
-    {"mx_doble_salto", false, &Stats::txt_best_doble_salto},
-    {"mx_iman", false, &Stats::txt_best_iman},
-    {"mx_bomba", false, &Stats::txt_best_bomba},
-    {"all_escudos", false, &Stats::txt_all_escudo},
-    {"all_tesoros", false, &Stats::txt_all_tesoro},
-    {"all_duplicadores", false, &Stats::txt_all_duplicador},
-    {"all_capas", false, &Stats::txt_all_capa},
-    {"all_estrellas", false, &Stats::txt_all_estrella},
-    {"all_doble_saltos", false, &Stats::txt_all_doble_salto},
-    {"all_imanes", false, &Stats::txt_all_iman},
-    {"all_bombas", false, &Stats::txt_all_bomba},
-    {"all_super_escudo", false, &Stats::txt_super_escudo},
-    {"all_super_tesoro", false, &Stats::txt_super_tesoro},
-    {"all_super_duplicador", false, &Stats::txt_super_duplicador},
-    {"all_super_capa", false, &Stats::txt_super_capa},
-    {"all_super_estrella", false, &Stats::txt_super_estrella},
-    {"all_super_doble_salto", false, &Stats::txt_super_doble_salto},
-    {"all_super_iman", false, &Stats::txt_super_iman},
-    {"all_super_bomba", false, &Stats::txt_super_bomba},
-    {"all_monedas_stat", true, &Stats::txt_all_monedas},
-    {"all_distancia_stat", true, &Stats::txt_all_distancia},
-    {"all_monedas_iman", false, &Stats::txt_all_monedas_iman},
-    {"partidas_completadas", false, &Stats::txt_all_partidas},
-    {"all_monedas_tesoros", false, &Stats::txt_all_monedas_tesoro},
-    {"Best_score", true, &Stats::txt_Best_score_stat},
-    {"Best_ditancia", true, &Stats::txt_Best_ditancia_stat},
-    {"Best_money", true, &Stats::txt_Best_money_stat},
+    {clave::mx_escudos, false, &Stats::txt_best_escudo},
+    {clave::mx_tesoros, false, &Stats::txt_best_tesoro},
+    {clave::mx_duplicador, false, &Stats::txt_best_duplicador},
+    {clave::mx_capa, false, &Stats::txt_best_capa},
+    {clave::mx_estrella, false, &Stats::txt_best_estrella},
+    {clave::mx_doble_salto, false, &Stats::txt_best_doble_salto},
+    {clave::mx_iman, false, &Stats::txt_best_iman},
+    {clave::mx_bomba, false, &Stats::txt_best_bomba},
+    {clave::all_escudos, false, &Stats::txt_all_escudo},
+    {clave::all_tesoros, false, &Stats::txt_all_tesoro},
+    {clave::all_duplicadores, false, &Stats::txt_all_duplicador},
+    {clave::all_capas, false, &Stats::txt_all_capa},
+    {clave::all_estrellas, false, &Stats::txt_all_estrella},
+    {clave::all_doble_saltos, false, &Stats::txt_all_doble_salto},
+    {clave::all_imanes, false, &Stats::txt_all_iman},
+    {clave::all_bombas, false, &Stats::txt_all_bomba},
+    {clave::all_super_escudo, false, &Stats::txt_super_escudo},
+    {clave::all_super_tesoro, false, &Stats::txt_super_tesoro},
+    {clave::all_super_duplicador, false, &Stats::txt_super_duplicador},
+    {clave::all_super_capa, false, &Stats::txt_super_capa},
+    {clave::all_super_estrella, false, &Stats::txt_super_estrella},
+    {clave::all_super_doble_salto, false, &Stats::txt_super_doble_salto},
+    {clave::all_super_iman, false, &Stats::txt_super_iman},
+    {clave::all_super_bomba, false, &Stats::txt_super_bomba},
+    {clave::all_monedas_stat, true, &Stats::txt_all_monedas},
+    {clave::all_distancia_stat, true, &Stats::txt_all_distancia},
+    {clave::all_monedas_iman, false, &Stats::txt_all_monedas_iman},
+    {clave::partidas_completadas, false, &Stats::txt_all_partidas},
+    {clave::all_monedas_tesoros, false, &Stats::txt_all_monedas_tesoro},
+    {clave::Best_score, true, &Stats::txt_Best_score_stat},
+    {clave::Best_ditancia, true, &Stats::txt_Best_ditancia_stat},
+    {clave::Best_money, true, &Stats::txt_Best_money_stat},
 }};
 
 struct Titulo {
@@ -103,7 +104,7 @@ void Stats::Traducir_estadisticas() {
 
 void Stats::Colocar_datos_pantalla_estadisticas() {
     const auto& p = engine::prefs();
-    Best_time_stat = p.get_float("Best_time");
+    Best_time_stat = p.get_float(clave::Best_time);
     for (const Valor& v : valores) {
         const int n = v.es_float ? engine::to_int(p.get_float(v.clave)) : p.get_int(v.clave);
         (this->*v.etiqueta)->text = std::to_string(n);

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "game/ads/Ads_intersticial.h"
+#include "game/core/Claves.h"
 #include "game/core/Core.h"
 #include "game/missions/Misiones.h"
 #include "game/powerups/Carne.h"
@@ -103,8 +104,8 @@ void Oso::on_create() {
     n_revivir = 0;
     moverse = true;
     // A fresh install reads 0 here, so the first run that ends shows an interstitial.
-    animacion_cielo = engine::prefs().get_int("animacion_cielo");
-    tiempo_ads = engine::prefs().get_float("tiempo_ads");
+    animacion_cielo = engine::prefs().get_int(clave::animacion_cielo);
+    tiempo_ads = engine::prefs().get_float(clave::tiempo_ads);
     partida_completada = false;
     mision_visible = 0;
     muerte_piedra = 0;
@@ -116,7 +117,7 @@ void Oso::on_create() {
     Cargar_cosas_regalos();
     Traducirbtn_text();
     engine::guarded([&] {
-        Idioma_script->color_btn = engine::prefs().get_int("color_btn");
+        Idioma_script->color_btn = engine::prefs().get_int(clave::color_btn);
         Color_btn_pause();
     });
 }
@@ -126,8 +127,8 @@ void Oso::on_start() {
     escribir(n_regalos, "");
     rd2d = object().find_component<engine::RigidBody>();
     anim = object().find_component<engine::Animator>();
-    all_monedas = engine::prefs().get_float("all_monedas");
-    all_distancia = engine::prefs().get_float("all_distancia");
+    all_monedas = engine::prefs().get_float(clave::all_monedas);
+    all_distancia = engine::prefs().get_float(clave::all_distancia);
     escribir(txt_monedas, "0");
     escribir(txt_score, "0");
     Game_over = false;
@@ -336,14 +337,14 @@ void Oso::on_trigger_begin(Object& other) {
     } else if (tag == tag_regalo_super) {
         if (!toque_repetido(other)) coger_regalo(true);
     }
-    engine::prefs().set_int("all_monedas_iman", power_up_script->all_monedas_iman);
+    engine::prefs().set_int(clave::all_monedas_iman, power_up_script->all_monedas_iman);
 }
 
 void Oso::pasar_marcador(Object& marcador, int zona) {
     // The bear's body and its foot each report the marker: one marker is passed once.
     if (ultimo_marcador.get() == &marcador) return;
     ultimo_marcador = marcador;
-    engine::prefs().set_int("animacion_enemigo", zona);
+    engine::prefs().set_int(clave::animacion_enemigo, zona);
     animacion_enemigo = zona;
     // The dark forest always steps the sky and leaves the arming alone.
     if (zona == core::zona_bosque_oscuro) {
@@ -445,10 +446,10 @@ void Oso::golpe_fatal(Object& peligro, bool es_piedra) {
 }
 
 void Oso::Cargar_datos_relive() {
-    store_script->revive = engine::prefs().get_int("revive");
+    store_script->revive = engine::prefs().get_int(clave::revive);
     if (store_script->revive <= 0) {
         mostrar(power_up_script->img_dineero_total);
-        estadisticas_script->Monedas_totales = engine::prefs().get_float("Monedas_totales");
+        estadisticas_script->Monedas_totales = engine::prefs().get_float(clave::Monedas_totales);
         escribir(power_up_script->txt_monedas_totales,
                  "$" + engine::float_text_plain(estadisticas_script->Monedas_totales));
         escribir(txt_revivir, "$ 3000");
@@ -478,15 +479,10 @@ void Oso::Revivir_btn() {
     if (store_script->revive >= 1) {
         Accion_revivir();
         store_script->revive -= 1;
-        engine::prefs().set_int("revive", store_script->revive);
+        engine::prefs().set_int(clave::revive, store_script->revive);
         escribir(txt_revivir, std::to_string(store_script->revive));
     } else {
-        estadisticas_script->Monedas_totales = engine::prefs().get_float("Monedas_totales");
-        if (estadisticas_script->Monedas_totales < precio_revivir) return;
-        // The wallet is always read again from its key before it is changed.
-        estadisticas_script->Monedas_totales =
-            engine::prefs().get_float("Monedas_totales") - precio_revivir;
-        engine::prefs().set_float("Monedas_totales", estadisticas_script->Monedas_totales);
+        if (!estadisticas_script->gastar_monedas(precio_revivir)) return;
         Accion_revivir();
     }
     n_revivir += 1;
@@ -558,7 +554,7 @@ void Oso::Animar_cielo() {
     // 0 (a fresh install) stays until the first run has ended.
     if (animacion_cielo < 1 || animacion_cielo > 3) return;
     animacion_cielo = animacion_cielo % 3 + 1;
-    engine::prefs().set_int("animacion_cielo", animacion_cielo);
+    engine::prefs().set_int(clave::animacion_cielo, animacion_cielo);
 }
 
 engine::Sequence Oso::Cielo() {
@@ -761,12 +757,12 @@ void Oso::panel_regalos() {
 void Oso::final_partida() {
     if (tiempo_ads <= 0) {
         ads_intersticial_script->Mostrar_intersticial();
-        engine::prefs().set_float("tiempo_ads", 480);
+        engine::prefs().set_float(clave::tiempo_ads, 480);
     } else {
-        engine::prefs().set_float("tiempo_ads", tiempo_ads);
+        engine::prefs().set_float(clave::tiempo_ads, tiempo_ads);
     }
     animacion_cielo = engine::random().range(1, 4);
-    engine::prefs().set_int("animacion_cielo", animacion_cielo);
+    engine::prefs().set_int(clave::animacion_cielo, animacion_cielo);
     Power_ups& pu = *power_up_script;
     cerrar_oferta(pu, moverse);
     ocultar(pu.bomba_go);
@@ -908,7 +904,7 @@ void Oso::boton_prueba() {
 }
 
 void Oso::Color_btn_pause() {
-    Idioma_script->color_btn = engine::prefs().get_int("color_btn");
+    Idioma_script->color_btn = engine::prefs().get_int(clave::color_btn);
     btn_pause_p_anim->set_int("btn_pause", Idioma_script->color_btn);
 }
 
@@ -932,7 +928,7 @@ void Oso::Color_btn_play_misiones() {
 }
 
 void Oso::Cambiar_idioma_btn_misiones() {
-    Idioma_script->idioma_n = engine::prefs().get_int("idioma_n");
+    Idioma_script->idioma_n = engine::prefs().get_int(clave::idioma_n);
     const int n = Idioma_script->idioma_n;
     core::traducir(*txt_mision_btn_1, n, txt_misiones);
     core::traducir(*txt_mision_btn_2, n, txt_misiones);
@@ -941,7 +937,7 @@ void Oso::Cambiar_idioma_btn_misiones() {
 }
 
 void Oso::Traducirbtn_text() {
-    Idioma_script->idioma_n = engine::prefs().get_int("idioma_n");
+    Idioma_script->idioma_n = engine::prefs().get_int(clave::idioma_n);
     const int n = Idioma_script->idioma_n;
     for (const auto* t : {&txt_btn_1_ads, &txt_btn_2_ads, &txt_btn_3_ads, &txt_btn_4_ads,
                           &txt_btn_5_ads, &txt_btn_6_ads, &txt_btn_7_ads, &txt_btn_8_ads})
@@ -949,7 +945,7 @@ void Oso::Traducirbtn_text() {
 }
 
 void Oso::Traducir_btn_regalos() {
-    Idioma_script->idioma_n = engine::prefs().get_int("idioma_n");
+    Idioma_script->idioma_n = engine::prefs().get_int(clave::idioma_n);
     const int n = Idioma_script->idioma_n;
     core::traducir(*txt_btn_regalo_1, n, txt_siguiente);
     core::traducir(*txt_btn_regalo_2, n, txt_siguiente);
@@ -959,7 +955,7 @@ void Oso::Traducir_btn_regalos() {
 }
 
 void Oso::Traducir_btn_misiones() {
-    Idioma_script->idioma_n = engine::prefs().get_int("idioma_n");
+    Idioma_script->idioma_n = engine::prefs().get_int(clave::idioma_n);
     const int n = Idioma_script->idioma_n;
     core::traducir(*txt_mision_1, n, txt_saltar);
     core::traducir(*txt_mision_2, n, txt_saltar);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Inspect.h"
 #include "engine/core/World.h"
+#include "game/core/Claves.h"
 #include "game/core/Idiomas.h"
 
 #include <array>
@@ -61,7 +62,7 @@ void Aviso_preferencias::on_create() {
         if (panel_aviso) panel_aviso->set_active(false);
         return;
     }
-    const Textos t = textos(engine::prefs().get_int("idioma_n"), *recuperacion);
+    const Textos t = textos(engine::prefs().get_int(clave::idioma_n), *recuperacion);
     texto = t.titulo + "\n" + t.cuerpo;
     if (txt_titulo_aviso) txt_titulo_aviso->text = t.titulo;
     if (txt_aviso) txt_aviso->text = t.cuerpo;

@@ -3,6 +3,7 @@
 #include "engine/core/Inspect.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/settings/Pantalla_opciones.h"
 
 namespace {
@@ -47,13 +48,9 @@ void pulsar_mute(const Canal& c) {
 }
 
 Canal musica(Control_sonido& s) {
-    return {s.Barra_volumen_musica_slider,
-            s.btn_musica_anim,
-            s.mute_musica,
-            s.musica_temporal,
-            "volumen_musica",
-            "musica_temporal",
-            "mute_musica"};
+    return {
+        s.Barra_volumen_musica_slider, s.btn_musica_anim,      s.mute_musica,     s.musica_temporal,
+        clave::volumen_musica,         clave::musica_temporal, clave::mute_musica};
 }
 
 Canal efectos(Control_sonido& s) {
@@ -61,9 +58,9 @@ Canal efectos(Control_sonido& s) {
             s.btn_efectos_anim,
             s.mute_efectos,
             s.efectos_temporal,
-            "volumen_efectos",
-            "efectos_temporal",
-            "mute_efectos"};
+            clave::volumen_efectos,
+            clave::efectos_temporal,
+            clave::mute_efectos};
 }
 
 } // namespace
@@ -71,12 +68,12 @@ Canal efectos(Control_sonido& s) {
 void Control_sonido::on_start() {
     pantalla_op = pantalla_opciones_script.valid();
     auto& prefs = engine::prefs();
-    mute_musica = prefs.get_int("mute_musica");
-    mute_efectos = prefs.get_int("mute_efectos");
-    volumen_musica = prefs.get_float("volumen_musica");
-    volumen_efectos = prefs.get_float("volumen_efectos");
-    musica_temporal = prefs.get_float("musica_temporal");
-    efectos_temporal = prefs.get_float("efectos_temporal");
+    mute_musica = prefs.get_int(clave::mute_musica);
+    mute_efectos = prefs.get_int(clave::mute_efectos);
+    volumen_musica = prefs.get_float(clave::volumen_musica);
+    volumen_efectos = prefs.get_float(clave::volumen_efectos);
+    musica_temporal = prefs.get_float(clave::musica_temporal);
+    efectos_temporal = prefs.get_float(clave::efectos_temporal);
     // Outside the options screen there are no sliders: the block stops at the first one.
     engine::guarded_any([&] {
         Barra_volumen_musica_slider->value = volumen_musica;
@@ -101,13 +98,13 @@ void Control_sonido::Actualizar_barra_volumen_musica() {
     const float v = Barra_volumen_musica_slider->value;
     Musica_fondo->set_volume(v);
     volumen_musica = v;
-    engine::prefs().set_float("volumen_musica", v);
+    engine::prefs().set_float(clave::volumen_musica, v);
 }
 
 void Control_sonido::Actualizar_barra_volumen_efectos() {
     const float v = Barra_volumen_efectos_slider->value;
     volumen_efectos = v;
-    engine::prefs().set_float("volumen_efectos", v);
+    engine::prefs().set_float(clave::volumen_efectos, v);
 }
 
 void Control_sonido::Actualizar_img_btn() {

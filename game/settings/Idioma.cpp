@@ -5,6 +5,7 @@
 #include "engine/core/Missing.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/core/Idiomas.h"
 #include "game/settings/Control_sonido.h"
 #include "game/store/Store.h"
@@ -14,22 +15,22 @@
 void Idioma::on_create() {
     // Ready before any component localises in its own creation (the missions write their slot
     // texts there); the later load in on_start reads the same key again.
-    idioma_n = engine::prefs().get_int("idioma_n");
+    idioma_n = engine::prefs().get_int(clave::idioma_n);
     // First launch: until the picker has been saved, every creation writes the default
     // volumes and shows the picker again. A missing widget abandons the rest quietly.
     engine::guarded_any([&] {
         auto& prefs = engine::prefs();
-        primera_vez_idioma = prefs.get_int("primera_vez_idioma");
+        primera_vez_idioma = prefs.get_int(clave::primera_vez_idioma);
         if (primera_vez_idioma == 1) {
             flecha->set_active(false);
             panel_idioma_inicio->set_active(false);
             return;
         }
-        prefs.set_float("volumen_musica", 0.5f);
-        prefs.set_float("volumen_efectos", 0.75f);
+        prefs.set_float(clave::volumen_musica, 0.5f);
+        prefs.set_float(clave::volumen_efectos, 0.75f);
         control_sonido_script->volumen_efectos = 0.75f;
         control_sonido_script->volumen_musica = 0.5f;
-        idioma_n = prefs.get_int("idioma_n");
+        idioma_n = prefs.get_int(clave::idioma_n);
         flecha->set_active(false);
         panel_idioma_inicio->set_active(true);
         fondo_idioma_inicio->set_active(false);
@@ -131,8 +132,8 @@ void Idioma::on_start() {
     });
 
     auto& prefs = engine::prefs();
-    idioma_n = prefs.get_int("idioma_n");
-    color_btn = prefs.get_int("color_btn");
+    idioma_n = prefs.get_int(clave::idioma_n);
+    color_btn = prefs.get_int(clave::color_btn);
 
     engine::guarded([&] {
         tomar_boton("btn_home", btn_home_go, btn_home_anim);
@@ -219,7 +220,7 @@ void Idioma::Seleccionar_idioma(int n) {
     fondo_idioma_inicio_anim->set_int("fondo", n);
     // Written at once: a choice made without saving is kept for the next visit.
     idioma_n = n;
-    engine::prefs().set_int("idioma_n", n);
+    engine::prefs().set_int(clave::idioma_n, n);
     boton_guardar_idioma->set_active(true);
     Cambiar_idioma_texto_inicio();
 }
@@ -249,11 +250,11 @@ void Idioma::btn_guardar() {
     click();
     panel_idioma_inicio->set_active(false);
     flecha->set_active(false);
-    engine::prefs().set_int("primera_vez_idioma", 1);
+    engine::prefs().set_int(clave::primera_vez_idioma, 1);
 }
 
 void Idioma::btn_guardar_false() {
-    engine::prefs().set_int("primera_vez_idioma", 0);
+    engine::prefs().set_int(clave::primera_vez_idioma, 0);
 }
 
 // ---- the options screen
@@ -261,7 +262,7 @@ void Idioma::btn_guardar_false() {
 void Idioma::Elegir_color(int n) {
     click();
     color_btn = n;
-    engine::prefs().set_int("color_btn", n);
+    engine::prefs().set_int(clave::color_btn, n);
     // Only these two recolour at once; the others take the colour when a screen next starts.
     Color_btn_menu();
     Color_btn_credit();
@@ -301,7 +302,7 @@ void Idioma::Btn_plata() {
 void Idioma::Elegir_idioma(int n) {
     click();
     idioma_n = n;
-    engine::prefs().set_int("idioma_n", n);
+    engine::prefs().set_int(clave::idioma_n, n);
     Cambio_de_idioma();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Inspect.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/settings/Control_sonido.h"
 #include "game/settings/Idioma.h"
 
@@ -18,7 +19,7 @@ void Menu_opciones::on_start() {
     fondo_bandera_go = bandera;
     fondo_bandera_anim = bandera.component<engine::Animator>();
     // Loaded here too, so the highlight is right from the first frame whichever starts first.
-    Idioma_script->color_btn = engine::prefs().get_int("color_btn");
+    Idioma_script->color_btn = engine::prefs().get_int(clave::color_btn);
     p_credits->set_active(false);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Missing.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/settings/Idioma.h"
 #include "game/store/Regalo_comun.h"
 #include "game/store/Store.h"
@@ -59,7 +60,7 @@ void Abrir_regalo_store::on_frame() {
 }
 
 void Abrir_regalo_store::Traducir_btn_regalos() {
-    Idioma_script->idioma_n = engine::prefs().get_int("idioma_n");
+    Idioma_script->idioma_n = engine::prefs().get_int(clave::idioma_n);
     const int n = Idioma_script->idioma_n;
     if (n < 1 || n > static_cast<int>(etiquetas.size())) return; // keeps the scene's texts
     const Etiquetas& e = etiquetas[static_cast<size_t>(n - 1)];

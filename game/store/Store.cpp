@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/core/Tipos.h"
 #include "game/results/Estadisticas_finales.h"
 #include "game/settings/Control_sonido.h"
@@ -25,15 +26,15 @@ struct Stock {
 };
 
 constexpr std::array<Stock, 9> stocks = {{
-    {core::escudo, &Store::c_super_escudo, "c_super_escudo"},
-    {core::tesoro, &Store::c_super_tesoro, "c_super_tesoro"},
-    {core::duplicador, &Store::c_super_duplicador, "c_super_duplicador"},
-    {core::capa, &Store::c_super_capa, "c_super_capa"},
-    {core::estrella, &Store::c_super_estrella, "c_super_estrella"},
-    {core::doble_salto, &Store::c_super_doble_salto, "c_super_doble_salto"},
-    {core::iman, &Store::c_super_iman, "c_super_iman"},
-    {core::bomba, &Store::c_super_bomba, "c_super_bomba"},
-    {core::premio_corazon, &Store::revive, "revive"},
+    {core::escudo, &Store::c_super_escudo, clave::c_super_escudo},
+    {core::tesoro, &Store::c_super_tesoro, clave::c_super_tesoro},
+    {core::duplicador, &Store::c_super_duplicador, clave::c_super_duplicador},
+    {core::capa, &Store::c_super_capa, clave::c_super_capa},
+    {core::estrella, &Store::c_super_estrella, clave::c_super_estrella},
+    {core::doble_salto, &Store::c_super_doble_salto, clave::c_super_doble_salto},
+    {core::iman, &Store::c_super_iman, clave::c_super_iman},
+    {core::bomba, &Store::c_super_bomba, clave::c_super_bomba},
+    {core::premio_corazon, &Store::revive, clave::revive},
 }};
 
 // Every upgrade level segment, hidden before the ladder's first step lights them.
@@ -99,10 +100,10 @@ engine::Ref<engine::Object> buscar(std::string_view nombre) {
 
 void Store::on_create() {
     auto& prefs = engine::prefs();
-    bosque_azul_2_compra = prefs.get_int("bosque_azul_2_compra");
-    bosque_morado_2_compra = prefs.get_int("bosque_morado_2_compra");
-    bosque_seco_2_compra = prefs.get_int("bosque_seco_2_compra");
-    volcan_compra = prefs.get_int("volcan_compra");
+    bosque_azul_2_compra = prefs.get_int(clave::bosque_azul_2_compra);
+    bosque_morado_2_compra = prefs.get_int(clave::bosque_morado_2_compra);
+    bosque_seco_2_compra = prefs.get_int(clave::bosque_seco_2_compra);
+    volcan_compra = prefs.get_int(clave::volcan_compra);
     Btn_compra_bosque_azul_2 = buscar("btn_bosque_azul_2");
     Btn_compra_bosque_morado_2 = buscar("btn_bosque_morado_2");
     Btn_compra_bosque_seco_2 = buscar("btn_bosque_seco_2");

@@ -1,5 +1,6 @@
 // The super power-up stock: the eighteen purchases (singles and packs of five of the eight super
 // power-ups and of hearts), their price labels and the stock labels.
+#include "game/core/Claves.h"
 #include "game/store/Store.h"
 
 #include "engine/core/Inspect.h"
@@ -28,40 +29,42 @@ struct Compra {
 
 // Index order: the eight singles and the heart, then the eight packs and the heart pack.
 const std::array<Compra, 18> compras_store = {{
-    {&Store::c_super_escudo, "c_super_escudo", 1, 500, 98, &Store::p_escudo_c, false,
+    {&Store::c_super_escudo, clave::c_super_escudo, 1, 500, 98, &Store::p_escudo_c, false,
      &Store::txt_boton_super_escudo},
-    {&Store::c_super_tesoro, "c_super_tesoro", 1, 2000, 98, &Store::p_tesoro_c, false,
+    {&Store::c_super_tesoro, clave::c_super_tesoro, 1, 2000, 98, &Store::p_tesoro_c, false,
      &Store::txt_boton_super_tesoro},
-    {&Store::c_super_duplicador, "c_super_duplicador", 1, 2000, 98, &Store::p_duplicador_c, true,
-     &Store::txt_boton_super_duplicador},
-    {&Store::c_super_capa, "c_super_capa", 1, 1000, 98, &Store::p_capa_c, false,
+    {&Store::c_super_duplicador, clave::c_super_duplicador, 1, 2000, 98, &Store::p_duplicador_c,
+     true, &Store::txt_boton_super_duplicador},
+    {&Store::c_super_capa, clave::c_super_capa, 1, 1000, 98, &Store::p_capa_c, false,
      &Store::txt_boton_super_capa},
-    {&Store::c_super_estrella, "c_super_estrella", 1, 1000, 98, &Store::p_estrella_c, false,
+    {&Store::c_super_estrella, clave::c_super_estrella, 1, 1000, 98, &Store::p_estrella_c, false,
      &Store::txt_boton_super_estrella},
-    {&Store::c_super_doble_salto, "c_super_doble_salto", 1, 500, 98, &Store::p_doble_salto_c, false,
-     &Store::txt_boton_super_doble_salto},
-    {&Store::c_super_iman, "c_super_iman", 1, 2000, 98, &Store::p_iman_c, false,
+    {&Store::c_super_doble_salto, clave::c_super_doble_salto, 1, 500, 98, &Store::p_doble_salto_c,
+     false, &Store::txt_boton_super_doble_salto},
+    {&Store::c_super_iman, clave::c_super_iman, 1, 2000, 98, &Store::p_iman_c, false,
      &Store::txt_boton_super_iman},
-    {&Store::c_super_bomba, "c_super_bomba", 1, 1000, 98, &Store::p_bomba_c, false,
+    {&Store::c_super_bomba, clave::c_super_bomba, 1, 1000, 98, &Store::p_bomba_c, false,
      &Store::txt_boton_super_bomba},
-    {&Store::revive, "revive", 1, 3000, 98, &Store::p_revive_c, false, &Store::txt_btn_revivir},
-    {&Store::c_super_escudo, "c_super_escudo", 5, 2250, 94, &Store::p_escudo_c, false,
+    {&Store::revive, clave::revive, 1, 3000, 98, &Store::p_revive_c, false,
+     &Store::txt_btn_revivir},
+    {&Store::c_super_escudo, clave::c_super_escudo, 5, 2250, 94, &Store::p_escudo_c, false,
      &Store::txt_btn_escudo_2},
-    {&Store::c_super_tesoro, "c_super_tesoro", 5, 9000, 94, &Store::p_tesoro_c, false,
+    {&Store::c_super_tesoro, clave::c_super_tesoro, 5, 9000, 94, &Store::p_tesoro_c, false,
      &Store::txt_btn_tesoro_2},
-    {&Store::c_super_duplicador, "c_super_duplicador", 5, 9000, 94, &Store::p_duplicador_c, true,
-     &Store::txt_btn_duplicador_2},
-    {&Store::c_super_capa, "c_super_capa", 5, 4000, 94, &Store::p_capa_c, false,
+    {&Store::c_super_duplicador, clave::c_super_duplicador, 5, 9000, 94, &Store::p_duplicador_c,
+     true, &Store::txt_btn_duplicador_2},
+    {&Store::c_super_capa, clave::c_super_capa, 5, 4000, 94, &Store::p_capa_c, false,
      &Store::txt_btn_capa_2},
-    {&Store::c_super_estrella, "c_super_estrella", 5, 4000, 94, &Store::p_estrella_c, false,
+    {&Store::c_super_estrella, clave::c_super_estrella, 5, 4000, 94, &Store::p_estrella_c, false,
      &Store::txt_btn_estrella_2},
-    {&Store::c_super_doble_salto, "c_super_doble_salto", 5, 2250, 94, &Store::p_doble_salto_c,
+    {&Store::c_super_doble_salto, clave::c_super_doble_salto, 5, 2250, 94, &Store::p_doble_salto_c,
      false, &Store::txt_btn_doble_salto_2},
-    {&Store::c_super_iman, "c_super_iman", 5, 9000, 94, &Store::p_iman_c, false,
+    {&Store::c_super_iman, clave::c_super_iman, 5, 9000, 94, &Store::p_iman_c, false,
      &Store::txt_btn_iman_2},
-    {&Store::c_super_bomba, "c_super_bomba", 5, 4000, 94, &Store::p_bomba_c, false,
+    {&Store::c_super_bomba, clave::c_super_bomba, 5, 4000, 94, &Store::p_bomba_c, false,
      &Store::txt_btn_bomba_2},
-    {&Store::revive, "revive", 5, 13500, 94, &Store::p_revive_c, false, &Store::txt_btn_revivir_2},
+    {&Store::revive, clave::revive, 5, 13500, 94, &Store::p_revive_c, false,
+     &Store::txt_btn_revivir_2},
 }};
 
 struct Etiqueta_stock {

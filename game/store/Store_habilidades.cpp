@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/core/Idiomas.h"
 #include "game/results/Estadisticas_finales.h"
 #include "game/settings/Control_sonido.h"
@@ -192,7 +193,7 @@ int idioma(const Store& s) {
 // The levels, values and next prices from their keys; the equipped skill only when asked.
 void cargar_campos(Store& s, bool con_equipada) {
     auto& prefs = engine::prefs();
-    if (con_equipada) s.n_habilidad = prefs.get_int("n_habilidad");
+    if (con_equipada) s.n_habilidad = prefs.get_int(clave::n_habilidad);
     for (const Habilidad& h : habilidades) {
         s.*h.nivel.campo = prefs.get_int(h.nivel.clave);
         s.*h.valor.campo = prefs.get_int(h.valor.clave);
@@ -214,7 +215,7 @@ void equipar(Store& s, int k) {
     s.select_power_up->set_volume(s.control_sonido_script->volumen_efectos);
     s.Activar_habilidad();
     s.n_habilidad = k;
-    engine::prefs().set_int("n_habilidad", k);
+    engine::prefs().set_int(clave::n_habilidad, k);
     (s.*habilidad(k).boton)->interactable = false;
 }
 
@@ -223,7 +224,7 @@ void comprar(Store& s, int k) {
     auto& prefs = engine::prefs();
     s.Sonido_click();
     Estadisticas_finales& est = *s.Estadisticas_script;
-    est.Monedas_totales = prefs.get_float("Monedas_totales");
+    est.Monedas_totales = prefs.get_float(clave::Monedas_totales);
 
     const int nivel = prefs.get_int(h.nivel.clave);
     s.*h.nivel.campo = nivel;
@@ -242,7 +243,7 @@ void comprar(Store& s, int k) {
         else
             s.Sin_dinero();
     } else {
-        est.nivel_v = prefs.get_int("nivel");
+        est.nivel_v = prefs.get_int(clave::nivel);
         const int requerido = niveles_requeridos[static_cast<size_t>(nivel)];
         if (est.nivel_v < requerido) {
             s.nivel_requerido = requerido;
@@ -275,9 +276,9 @@ void comprar(Store& s, int k) {
 
 void Store::Checar_valor_primera_vez() {
     auto& prefs = engine::prefs();
-    t_h_esc = prefs.get_int("t_h_esc");
+    t_h_esc = prefs.get_int(clave::t_h_esc);
     if (t_h_esc != 0) return;
-    prefs.set_int("n_habilidad", habilidad_miel);
+    prefs.set_int(clave::n_habilidad, habilidad_miel);
     for (const Habilidad& h : habilidades) {
         prefs.set_int(h.valor.clave, (*h.valores)[0]);
         prefs.set_int(h.precio.clave, precios[0]);
@@ -298,7 +299,7 @@ void Store::Cargar_valores_habilidades() {
 
 void Store::Valores_en_cero() {
     auto& prefs = engine::prefs();
-    prefs.set_int("n_habilidad", habilidad_miel);
+    prefs.set_int(clave::n_habilidad, habilidad_miel);
     for (const Habilidad& h : habilidades) {
         prefs.set_int(h.valor.clave, 0);
         prefs.set_int(h.precio.clave, 0);

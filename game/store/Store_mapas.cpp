@@ -1,4 +1,5 @@
 // The maps panel: the four maps for sale and the thirteen map previews.
+#include "game/core/Claves.h"
 #include "game/store/Store.h"
 
 #include "engine/core/Inspect.h"
@@ -22,13 +23,13 @@ struct Mapa {
 };
 
 constexpr std::array<Mapa, 4> mapas = {{
-    {&Store::bosque_azul_2_compra, "bosque_azul_2_compra", &Store::Btn_compra_bosque_azul_2, 25000,
-     &Store::p_c_bosque_azul_2},
-    {&Store::bosque_morado_2_compra, "bosque_morado_2_compra", &Store::Btn_compra_bosque_morado_2,
-     25000, &Store::p_c_bosque_morado_2},
-    {&Store::bosque_seco_2_compra, "bosque_seco_2_compra", &Store::Btn_compra_bosque_seco_2, 25000,
-     &Store::p_c_bosque_seco_2},
-    {&Store::volcan_compra, "volcan_compra", &Store::Btn_compra_volcan_1, 50000,
+    {&Store::bosque_azul_2_compra, clave::bosque_azul_2_compra, &Store::Btn_compra_bosque_azul_2,
+     25000, &Store::p_c_bosque_azul_2},
+    {&Store::bosque_morado_2_compra, clave::bosque_morado_2_compra,
+     &Store::Btn_compra_bosque_morado_2, 25000, &Store::p_c_bosque_morado_2},
+    {&Store::bosque_seco_2_compra, clave::bosque_seco_2_compra, &Store::Btn_compra_bosque_seco_2,
+     25000, &Store::p_c_bosque_seco_2},
+    {&Store::volcan_compra, clave::volcan_compra, &Store::Btn_compra_volcan_1, 50000,
      &Store::p_c_volcan_1},
 }};
 

@@ -7,6 +7,7 @@
 #include "engine/core/Missing.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/settings/Idioma.h"
 #include "game/store/Store_textos.h"
 
@@ -17,23 +18,23 @@ namespace mejoras {
 using S = Store;
 
 const std::array<Linea, 9> lineas{{
-    {"n_escudo", &S::n_escudo, &S::v_escudo, "t_escudo", &S::t_escudo, &S::txt_t_escudo,
+    {"n_escudo", &S::n_escudo, &S::v_escudo, clave::t_escudo, &S::t_escudo, &S::txt_t_escudo,
      &S::txt_boton_escudo, Escalera::duracion},
-    {"n_tesoro", &S::n_tesoro, &S::v_tesoro, "t_tesoro", &S::t_tesoro, &S::txt_t_tesoro,
+    {"n_tesoro", &S::n_tesoro, &S::v_tesoro, clave::t_tesoro, &S::t_tesoro, &S::txt_t_tesoro,
      &S::txt_boton_tesoro, Escalera::tesoro},
-    {"n_moneda_doble", &S::n_moneda_doble, &S::v_moneda_doble, "t_moneda_doble", &S::t_moneda_doble,
-     &S::txt_t_moneda_dobles, &S::txt_boton_moneda_dobles, Escalera::duracion},
-    {"n_capa", &S::n_capa, &S::v_capa, "t_capa", &S::t_capa, &S::txt_t_capa, &S::txt_boton_capa,
-     Escalera::capa},
-    {"n_estrella", &S::n_estrella, &S::v_estrella, "t_estrella", &S::t_estrella, &S::txt_t_estrella,
-     &S::txt_boton_estrella, Escalera::duracion},
-    {"n_doble_salto", &S::n_doble_salto, &S::v_doble_salto, "t_doble_salto", &S::t_doble_salto,
+    {"n_moneda_doble", &S::n_moneda_doble, &S::v_moneda_doble, clave::t_moneda_doble,
+     &S::t_moneda_doble, &S::txt_t_moneda_dobles, &S::txt_boton_moneda_dobles, Escalera::duracion},
+    {"n_capa", &S::n_capa, &S::v_capa, clave::t_capa, &S::t_capa, &S::txt_t_capa,
+     &S::txt_boton_capa, Escalera::capa},
+    {"n_estrella", &S::n_estrella, &S::v_estrella, clave::t_estrella, &S::t_estrella,
+     &S::txt_t_estrella, &S::txt_boton_estrella, Escalera::duracion},
+    {"n_doble_salto", &S::n_doble_salto, &S::v_doble_salto, clave::t_doble_salto, &S::t_doble_salto,
      &S::txt_t_doble_salto, &S::txt_boton_doble_salto, Escalera::duracion},
-    {"n_iman", &S::n_iman, &S::v_iman, "t_iman", &S::t_iman, &S::txt_t_iman, &S::txt_boton_iman,
-     Escalera::duracion},
-    {"n_bomba", &S::n_bomba, &S::v_bomba, "t_bomba", &S::t_bomba, &S::txt_t_bomba,
+    {"n_iman", &S::n_iman, &S::v_iman, clave::t_iman, &S::t_iman, &S::txt_t_iman,
+     &S::txt_boton_iman, Escalera::duracion},
+    {"n_bomba", &S::n_bomba, &S::v_bomba, clave::t_bomba, &S::t_bomba, &S::txt_t_bomba,
      &S::txt_boton_bomba, Escalera::duracion},
-    {"n_miel", &S::n_miel, &S::v_miel, "t_miel", &S::t_miel, &S::txt_miel, &S::txt_btn_miel,
+    {"n_miel", &S::n_miel, &S::v_miel, clave::t_miel, &S::t_miel, &S::txt_miel, &S::txt_btn_miel,
      Escalera::miel},
 }};
 
@@ -144,7 +145,7 @@ void Store::Valor_botones() {
     using namespace mejoras;
     auto& prefs = engine::prefs();
     // Outside the guard: without the language component the frame's step ends here.
-    Idioma_script->idioma_n = prefs.get_int("idioma_n");
+    Idioma_script->idioma_n = prefs.get_int(clave::idioma_n);
     for (const Linea& l : lineas) {
         this->*l.nivel = prefs.get_int(l.clave_nivel);
         this->*l.efecto = prefs.get_int(l.clave_efecto);

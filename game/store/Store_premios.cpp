@@ -1,6 +1,7 @@
 // The prize draws of the gift boxes: the normal draw (run gifts and mystery boxes), the super
 // draw (super run gifts), their coin prizes and quantities, and the prize-on-screen mark that
 // lets a doubling video grant the prize shown, once.
+#include "game/core/Claves.h"
 #include "game/store/Premios.h"
 #include "game/store/Store.h"
 
@@ -148,15 +149,15 @@ struct Stock_premio {
 };
 
 constexpr std::array<Stock_premio, 9> stock_premios = {{
-    {&Store::c_super_escudo, "c_super_escudo"},
-    {&Store::c_super_tesoro, "c_super_tesoro"},
-    {&Store::c_super_duplicador, "c_super_duplicador"},
-    {&Store::c_super_capa, "c_super_capa"},
-    {&Store::c_super_estrella, "c_super_estrella"},
-    {&Store::c_super_doble_salto, "c_super_doble_salto"},
-    {&Store::c_super_iman, "c_super_iman"},
-    {&Store::c_super_bomba, "c_super_bomba"},
-    {&Store::revive, "revive"},
+    {&Store::c_super_escudo, clave::c_super_escudo},
+    {&Store::c_super_tesoro, clave::c_super_tesoro},
+    {&Store::c_super_duplicador, clave::c_super_duplicador},
+    {&Store::c_super_capa, clave::c_super_capa},
+    {&Store::c_super_estrella, clave::c_super_estrella},
+    {&Store::c_super_doble_salto, clave::c_super_doble_salto},
+    {&Store::c_super_iman, clave::c_super_iman},
+    {&Store::c_super_bomba, clave::c_super_bomba},
+    {&Store::revive, clave::revive},
 }};
 
 // The super draw's prize operation of each code 1..10.

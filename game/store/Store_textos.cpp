@@ -1,4 +1,5 @@
 // The fixed labels of the store's panels and the free-box button, in the player's language.
+#include "game/core/Claves.h"
 #include "game/store/Store.h"
 
 #include "engine/core/Inspect.h"
@@ -170,7 +171,7 @@ void Store::Traducir_btn_mapas() {
 }
 
 void Store::Traducir_btn_caja_text() {
-    Idioma_script->idioma_n = engine::prefs().get_int("idioma_n");
+    Idioma_script->idioma_n = engine::prefs().get_int(clave::idioma_n);
     store_textos::poner(txt_caja_gratis, video_gratis, Idioma_script->idioma_n);
 }
 

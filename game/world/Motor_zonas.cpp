@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Sprite.h"
+#include "game/core/Claves.h"
 #include "game/core/Etiquetas.h"
 #include "game/missions/Misiones.h"
 #include "game/settings/Sonido_fondo.h"
@@ -27,10 +28,11 @@ struct Mapa_comprado {
     Plantilla plantilla;
 };
 constexpr Mapa_comprado mapas_comprados[] = {
-    {"bosque_azul_2_compra", &Store::bosque_azul_2_compra, &Motor_zonas::bosque_azul_2_go},
-    {"bosque_morado_2_compra", &Store::bosque_morado_2_compra, &Motor_zonas::bosque_morado_2_go},
-    {"bosque_seco_2_compra", &Store::bosque_seco_2_compra, &Motor_zonas::bosque_seco_2_go},
-    {"volcan_compra", &Store::volcan_compra, &Motor_zonas::volcan_1_go},
+    {clave::bosque_azul_2_compra, &Store::bosque_azul_2_compra, &Motor_zonas::bosque_azul_2_go},
+    {clave::bosque_morado_2_compra, &Store::bosque_morado_2_compra,
+     &Motor_zonas::bosque_morado_2_go},
+    {clave::bosque_seco_2_compra, &Store::bosque_seco_2_compra, &Motor_zonas::bosque_seco_2_go},
+    {clave::volcan_compra, &Store::volcan_compra, &Motor_zonas::volcan_1_go},
 };
 constexpr int mapa_comprado = 2;
 
@@ -68,7 +70,7 @@ void Motor_zonas::on_start() {
 
 void Motor_zonas::Deshabilitar_mapas() {
     // The gating uses the stored level even when the missions component is missing.
-    const int nivel = engine::prefs().get_int("nivel");
+    const int nivel = engine::prefs().get_int(clave::nivel);
     engine::guarded([&] { Misiones_script->nivel = nivel; });
 
     for (const auto& mapa : mapas_comprados) {

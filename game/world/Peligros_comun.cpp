@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/core/Etiquetas.h"
 #include "game/powerups/Power_ups.h"
 #include "game/settings/Efectos_audio.h"
@@ -22,18 +23,18 @@ struct Contador {
     const char* clave;
 };
 constexpr Contador todos{&Power_ups::objetos_destruidos, &Power_ups::all_objetos_destruidos,
-                         "all_objetos_destruidos"};
+                         clave::all_objetos_destruidos};
 constexpr Contador por_bomba{&Power_ups::objetos_destruisdos_bomba,
                              &Power_ups::all_objetos_destruisdos_bomba,
-                             "all_objetos_destruisdos_bomba"};
+                             clave::all_objetos_destruisdos_bomba};
 constexpr Contador por_escudo{&Power_ups::objetos_destruisdos_escudo,
                               &Power_ups::all_objetos_destruidos_escudos,
-                              "all_objetos_destruidos_escudos"};
+                              clave::all_objetos_destruidos_escudos};
 constexpr Contador por_capa{&Power_ups::objetos_destruisdos_capa,
                             &Power_ups::all_objetos_destruisdos_capa,
-                            "all_objetos_destruisdos_capa"};
+                            clave::all_objetos_destruisdos_capa};
 constexpr Contador piedras{&Power_ups::piedras_destruidas, &Power_ups::all_piedras_destruidas,
-                           "all_piedras_destruidas"};
+                           clave::all_piedras_destruidas};
 
 const Contador& contador_de(Medio m) {
     switch (m) {

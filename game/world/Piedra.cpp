@@ -3,6 +3,7 @@
 #include "engine/core/Inspect.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 #include "game/powerups/Power_ups.h"
 #include "game/run/Oso.h"
 #include "game/settings/Efectos_audio.h"
@@ -41,7 +42,7 @@ void Piedra::on_start() {
 
 void Piedra::on_frame() {
     if (roc_anim) return;
-    n_animacion = engine::prefs().get_int("animacion_enemigo");
+    n_animacion = engine::prefs().get_int(clave::animacion_enemigo);
     const int variante = mundo::sortear_variante(mundo::variantes_piedra(n_animacion));
     if (variante == mundo::sin_variante) return;
     anim_roca = variante;

@@ -5,6 +5,7 @@
 #include "engine/physics/Body.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Animator.h"
+#include "game/core/Claves.h"
 #include "game/world/Aspectos.h"
 #include "game/world/Peligros_comun.h"
 
@@ -41,7 +42,7 @@ template <class H> void avanzar(H& h) {
 // again every frame.
 template <class H> void vestir(H& h, const Rodante& r) {
     if (h.enemigo_anim) return;
-    h.n_animacion = engine::prefs().get_int("animacion_enemigo");
+    h.n_animacion = engine::prefs().get_int(clave::animacion_enemigo);
     const int variante = sortear_variante(r.variantes(h.n_animacion));
     if (variante == sin_variante) return;
     h.anim_enemigo = variante;

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/Claves.h"
 
 namespace {
 constexpr float ventana = 2.5f; // seconds the sky keeps re-applying the phase
@@ -43,7 +44,7 @@ void cielo::on_create() {
 }
 
 void cielo::on_start() {
-    anim_cielo = engine::prefs().get_int("animacion_cielo");
+    anim_cielo = engine::prefs().get_int(clave::animacion_cielo);
     Cmbiar_animacion_cielo();
     act = 1;
     agua_playa = true;
@@ -59,14 +60,14 @@ void cielo::on_trigger_end(engine::Object& other) {
 }
 
 void cielo::fase(bool estrellas_nuevas) {
-    anim_cielo = engine::prefs().get_int("animacion_cielo");
+    anim_cielo = engine::prefs().get_int(clave::animacion_cielo);
     if (anim_cielo == noche) {
         anim->set_int("cielo", noche);
         if (estrellas_nuevas) {
             estrellas = engine::random().range(1, patrones + 1);
-            engine::prefs().set_int("estrellas", estrellas);
+            engine::prefs().set_int(clave::estrellas, estrellas);
         } else {
-            estrellas = engine::prefs().get_int("estrellas");
+            estrellas = engine::prefs().get_int(clave::estrellas);
         }
         aplicar_estrellas(estrellas, estrellas_1.get(), estrellas_2.get());
     } else if (anim_cielo == 1 || anim_cielo == 2) {

@@ -43,10 +43,11 @@ TEST(CatalogoMisiones, TargetsAreWholeAndRiseStrictlyPerKind) {
     }
 }
 
-// Every row of the catalogue against the published one, so no target can change unnoticed.
-TEST(CatalogoMisiones, EveryRowAsPublished) {
+// Every row of the catalogue: each kind's target in the seven passes, then the closing missions
+// with their kinds, so no target can change unnoticed.
+TEST(CatalogoMisiones, EveryRowsKindAndTarget) {
     // Kind k's targets in passes 1 to 7: mission 38 (p - 1) + k.
-    const float pasadas_publicadas[total_tipos][pasadas] = {
+    const float objetivos_por_pasada[total_tipos][pasadas] = {
         {100, 750, 1200, 1750, 2500, 3000, 5000},                    // 1
         {500, 1500, 2500, 4000, 5000, 7500, 10000},                  // 2
         {70, 150, 180, 300, 480, 600, 900},                          // 3
@@ -87,7 +88,7 @@ TEST(CatalogoMisiones, EveryRowAsPublished) {
         {100000, 250000, 500000, 800000, 1200000, 2500000, 4000000}, // 38
     };
     // Missions 267 to 300: kind and target.
-    const std::pair<int, float> cierre_publicado[] = {
+    const std::pair<int, float> cierre[] = {
         {1, 10000},    {2, 15000},   {14, 3000},    {4, 100000},    {15, 3500},   {17, 60},
         {18, 100},     {19, 60},     {35, 50000},   {33, 50000},    {34, 100000}, {36, 100000},
         {4, 150000},   {14, 4000},   {15, 5000},    {16, 150},      {17, 75},     {18, 150},
@@ -100,11 +101,11 @@ TEST(CatalogoMisiones, EveryRowAsPublished) {
         for (int k = 1; k <= total_tipos; ++k) {
             const int n = total_tipos * (p - 1) + k;
             EXPECT_EQ(fila(n).tipo, k) << n;
-            EXPECT_EQ(fila(n).objetivo, pasadas_publicadas[k - 1][p - 1]) << n;
+            EXPECT_EQ(fila(n).objetivo, objetivos_por_pasada[k - 1][p - 1]) << n;
         }
-    ASSERT_EQ(std::size(cierre_publicado), static_cast<size_t>(total_misiones - 266));
+    ASSERT_EQ(std::size(cierre), static_cast<size_t>(total_misiones - 266));
     for (int n = 267; n <= total_misiones; ++n) {
-        const auto [tipo, objetivo] = cierre_publicado[n - 267];
+        const auto [tipo, objetivo] = cierre[n - 267];
         EXPECT_EQ(fila(n).tipo, tipo) << n;
         EXPECT_EQ(fila(n).objetivo, objetivo) << n;
     }

@@ -263,6 +263,49 @@ TEST_F(MisionesFijasTest, LevelBarAfterOneTwoAndThreeCompletions) {
     }
 }
 
+TEST_F(MisionesFijasTest, LaterSlotsFillWaitsWhileTheBarStandsHigh) {
+    // Slot 1 completes with the run; slot 2 completes `tras` frames later. A later slot's fill
+    // starts at once while the bar stands below 70, else only once the level-up announcement
+    // has emptied the bar. Each row: the bar on the frame slot 2's fill starts, the frame its
+    // message shows, and the bar at the end.
+    const struct {
+        int barra_n_v, tras;
+        float barra_al_empezar;
+        int frame_mensaje;
+        const char* barra_final;
+    } filas[] = {
+        {66, 20, 66, 112, "33/100"}, // slot 1's fill has not moved the bar yet
+        {66, 93, 69, 185, "33/100"}, // the last frame below 70
+        {66, 94, 0, 426, "33/100"},  // at 70 it waits for the announcement
+        {66, 100, 0, 426, "33/100"}, //
+        {33, 100, 43, 192, "0/100"}, // a bar below 70 never holds a fill back
+        {0, 2, 0, 94, "66/100"},     //
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(testing::Message() << f.barra_n_v << ", slot 2 after " << f.tras);
+        w.prefs().delete_all();
+        w.prefs().set_int("barra_n_v", f.barra_n_v);
+        w.prefs().set_float("barra_actual", static_cast<float>(f.barra_n_v));
+        load();
+        complete(1);
+        end_run();
+        float al_empezar = -1;
+        int mensaje = -1;
+        int llenados = 0;
+        for (int frame = 1; frame <= 600; ++frame) {
+            if (frame == f.tras) crono->distancia = 500;
+            const float antes = m->barra_actual;
+            frames(1);
+            if (frame > 1 && m->llenados_en_curso > llenados) al_empezar = antes;
+            llenados = m->llenados_en_curso;
+            if (mensaje < 0 && m->txt_mision_2_barra->text == "Mission complete") mensaje = frame;
+        }
+        EXPECT_FLOAT_EQ(al_empezar, f.barra_al_empezar);
+        EXPECT_EQ(mensaje, f.frame_mensaje);
+        EXPECT_EQ(m->txt_nivel_barra->text, f.barra_final);
+    }
+}
+
 TEST_F(MisionesFijasTest, WithoutALanguageTheSequencesRunWithoutMessages) {
     w.prefs().set_int("barra_n_v", 66);
     load(0);

@@ -180,15 +180,15 @@ TEST_F(MisionesRandomTest, DrawsReachBothEndsOfTheirBandsCell) {
     }
 }
 
-// Every cell of the three lists' band tables as published: each draw stored under the kind's
-// key is the factor times a number from the cell, and both ends of the cell are reached.
-struct Celda_publicada {
+// Every cell of the three lists' band tables, by list, kind and band: each draw stored under the
+// kind's key is the factor times a number from the cell, and both ends of the cell are reached.
+struct Celda_banda {
     int lista, tipo;
     const char* clave;
     int factor;
     std::array<std::pair<int, int>, misiones_random::bandas> bandas; // lo, hi never drawn
 };
-const Celda_publicada celdas_publicadas[] = {
+const Celda_banda celdas_banda[] = {
     {1,
      1,
      "cantidad_monedas_random",
@@ -723,8 +723,8 @@ const Celda_publicada celdas_publicadas[] = {
        {500, 1001}}}},
 };
 
-TEST_F(MisionesRandomTest, EveryBandCellAsPublished) {
-    for (const Celda_publicada& c : celdas_publicadas)
+TEST_F(MisionesRandomTest, EveryBandCellReachesBothEnds) {
+    for (const Celda_banda& c : celdas_banda)
         for (int banda = 1; banda <= misiones_random::bandas; ++banda) {
             SCOPED_TRACE(std::to_string(c.lista) + " kind " + std::to_string(c.tipo) + " band " +
                          std::to_string(banda));

@@ -53,9 +53,9 @@ TEST(TextosMisiones, SharpRows) {
     }
 }
 
-// Every template and every singular in the five languages as published, through the second
+// Every template and every singular in the five languages, through the second
 // pass of the catalogue (one mission of each kind) and missions 6 to 13 (target 1).
-TEST(TextosMisiones, EveryTemplateAsPublished) {
+TEST(TextosMisiones, EveryTemplateInEveryLanguage) {
     const struct {
         int n, idioma;
         const char* texto;

@@ -1,4 +1,4 @@
-// The table of power-up kinds and the honey draws, entry by entry against the game's own tables.
+// The table of power-up kinds and the honey draws, entry by entry.
 #include "game/powerups/Tipos_power_up.h"
 
 #include "game/store/Store.h"

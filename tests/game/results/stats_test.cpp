@@ -14,7 +14,7 @@ namespace {
 
 using Etiqueta = engine::Ref<engine::Text> Stats::*;
 
-// Each shown key and its label, as the screen's table lists them.
+// Each key the statistics screen shows and the label that shows it.
 struct Caso {
     const char* clave;
     bool es_float;

@@ -1,5 +1,5 @@
-// The prize draws: the tables as the game's prize list gives them (with the numbers that list
-// leaves out), every draw number granting exactly the one prize it shows, the quantities of the
+// The prize draws: the prize tables (ranges, and the numbers that grant no prize), every draw
+// number granting exactly the one prize it shows, the quantities of the
 // super box, and a prize doubled only while shown and only once.
 #include "game/store/Premios.h"
 #include "game/store/Store.h"
@@ -17,14 +17,14 @@ using namespace engine;
 
 namespace {
 
-constexpr int sin_rango = 0; // a number the prize list leaves out
+constexpr int sin_rango = 0; // a number that grants no prize
 constexpr int M = premios::monedas;
 
 struct Rango {
     int desde, hasta, premio;
 };
 
-// The prize list as written, ranges and holes.
+// The normal prize table: each range of draw numbers and its prize, and the holes.
 const std::vector<Rango> lista_normal = {
     {1, 20, M},  {21, 23, 1},  {24, 24, sin_rango}, {25, 27, M}, {28, 30, 2}, {31, 31, sin_rango},
     {32, 32, M}, {33, 35, 3},  {36, 36, sin_rango}, {37, 37, M}, {38, 40, 4}, {41, 41, sin_rango},

@@ -353,7 +353,8 @@ struct CompraEsperada {
     int Store::*bandera;
 };
 
-// As the store's price list gives them.
+// Each stock purchase: its operation, the stock field and key, the quantity, the price and the
+// panel flag it raises.
 const CompraEsperada compras[] = {
     {"Comprar_super_escudo", &Store::c_super_escudo, "c_super_escudo", 1, 500, &Store::p_escudo_c},
     {"Comprar_super_tesoro", &Store::c_super_tesoro, "c_super_tesoro", 1, 2000, &Store::p_tesoro_c},

@@ -13,6 +13,10 @@ using mundo::Tabla_bandas;
 namespace {
 
 constexpr int sorteos = 4000;
+// The late band reaches its ends only through two draws at once (its lowest number needs the
+// lowest first bound and then that bound again, about 1 in 17,000 for the enemies): enough
+// draws that every end shows many times over.
+constexpr int sorteos_tardia = 400000;
 
 // Every number the table draws at run time t, over many draws; a draw that keeps the previous
 // selector shows as `sin_sorteo`.
@@ -20,7 +24,8 @@ constexpr int sin_sorteo = -1;
 std::set<int> numeros(const Tabla_bandas& tabla, float t) {
     engine::random().reseed(7);
     std::set<int> out;
-    for (int i = 0; i < sorteos; ++i) {
+    const int veces = t >= tabla.tardia_desde ? sorteos_tardia : sorteos;
+    for (int i = 0; i < veces; ++i) {
         int selector = sin_sorteo, n_1 = 0, n_2 = 0;
         mundo::sortear(tabla, t, selector, n_1, n_2);
         out.insert(selector);
@@ -32,8 +37,8 @@ struct Caso {
     const char* nombre;
     const Tabla_bandas* tabla;
     float t;
-    int desde; // every draw in desde..hasta; both ends reached, but for the late band, whose
-    int hasta; // ends are rare draws
+    int desde; // every draw in desde..hasta, and both ends reached
+    int hasta;
 };
 
 const Caso casos[] = {
@@ -72,15 +77,9 @@ class BandasTest : public ::testing::TestWithParam<Caso> {};
 TEST_P(BandasTest, DrawsExactlyTheBandsRange) {
     const Caso& c = GetParam();
     const std::set<int> n = numeros(*c.tabla, c.t);
-    if (c.t >= c.tabla->tardia_desde) {
-        // The late band stands (it reaches far below the band ending where it starts) and
-        // never draws the table's last template.
-        EXPECT_LT(*n.begin(), 20);
-        EXPECT_GE(*n.begin(), c.desde);
-        EXPECT_LE(*n.rbegin(), c.hasta);
-        EXPECT_LT(*n.rbegin(), c.tabla->plantillas);
-        return;
-    }
+    // The late band stands where it starts (it reaches far below the band ending there) and
+    // never draws the table's last template.
+    if (c.t >= c.tabla->tardia_desde) EXPECT_LT(c.hasta, c.tabla->plantillas);
     EXPECT_EQ(*n.begin(), c.desde);
     EXPECT_EQ(*n.rbegin(), c.hasta);
 }
