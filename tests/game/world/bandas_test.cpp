@@ -79,7 +79,9 @@ TEST_P(BandasTest, DrawsExactlyTheBandsRange) {
     const std::set<int> n = numeros(*c.tabla, c.t);
     // The late band stands where it starts (it reaches far below the band ending there) and
     // never draws the table's last template.
-    if (c.t >= c.tabla->tardia_desde) EXPECT_LT(c.hasta, c.tabla->plantillas);
+    if (c.t >= c.tabla->tardia_desde) {
+        EXPECT_LT(c.hasta, c.tabla->plantillas);
+    }
     EXPECT_EQ(*n.begin(), c.desde);
     EXPECT_EQ(*n.rbegin(), c.hasta);
 }
