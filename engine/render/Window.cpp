@@ -276,9 +276,7 @@ bool Window::handle_event(World& world, const void* raw) {
             world.focus(true);
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && has_focus_) {
             has_focus_ = false;
-            pointer_.cancel();
-            in.release_all(); // keys and buttons held when focus left would never come up
-            fingers_down_ = 0, primary_finger_ = -1;
+            pointer_.focus_lost(world);
             world.focus(false);
         }
         return true;
@@ -300,24 +298,16 @@ bool Window::handle_event(World& world, const void* raw) {
         return true;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
-        if (auto p = lb.to_screen_inside(mouse_point(e.button.x, e.button.y))) {
-            if (!pointer_.press(world, *p)) in.press_mouse(*p);
-        }
+        if (auto p = lb.to_screen_inside(mouse_point(e.button.x, e.button.y)))
+            pointer_.mouse_down(world, *p);
         return true;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
-        {
-            const Vec2 p = lb.to_screen(mouse_point(e.button.x, e.button.y));
-            pointer_.release(world, p);
-            in.release_mouse(p);
-        }
+        pointer_.mouse_up(world, lb.to_screen(mouse_point(e.button.x, e.button.y)));
         return true;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-        {
-            const Vec2 p = lb.to_screen(mouse_point(e.motion.x, e.motion.y));
-            if (!pointer_.move(world, p)) in.move_mouse(p);
-        }
+        pointer_.mouse_move(world, lb.to_screen(mouse_point(e.motion.x, e.motion.y)));
         return true;
     case SDL_MOUSEWHEEL: {
         if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
@@ -340,30 +330,17 @@ bool Window::handle_event(World& world, const void* raw) {
     case SDL_FINGERDOWN: {
         const auto p = lb.to_screen_inside(finger_point(e.tfinger.x, e.tfinger.y));
         if (!p) return true;
-        const int id = static_cast<int>(e.tfinger.fingerId);
-        bool taken = false;
-        if (fingers_down_++ == 0) {
-            primary_finger_ = e.tfinger.fingerId;
-            taken = pointer_.press(world, *p);
-        }
-        if (!taken && !advert_blocks_input(world)) in.touch_begin(id, *p);
+        pointer_.finger_down(world, e.tfinger.fingerId, *p);
         return true;
     }
     case SDL_FINGERMOTION: {
-        const Vec2 p = lb.to_screen(finger_point(e.tfinger.x, e.tfinger.y));
-        bool taken = false;
-        if (e.tfinger.fingerId == primary_finger_) taken = pointer_.move(world, p);
-        if (!taken) in.touch_move(static_cast<int>(e.tfinger.fingerId), p);
+        pointer_.finger_move(world, e.tfinger.fingerId,
+                             lb.to_screen(finger_point(e.tfinger.x, e.tfinger.y)));
         return true;
     }
     case SDL_FINGERUP: {
-        const Vec2 p = lb.to_screen(finger_point(e.tfinger.x, e.tfinger.y));
-        if (fingers_down_ > 0) --fingers_down_;
-        if (e.tfinger.fingerId == primary_finger_) {
-            pointer_.release(world, p);
-            primary_finger_ = -1;
-        }
-        in.touch_end(static_cast<int>(e.tfinger.fingerId), p);
+        pointer_.finger_up(world, e.tfinger.fingerId,
+                           lb.to_screen(finger_point(e.tfinger.x, e.tfinger.y)));
         return true;
     }
     default:

@@ -85,9 +85,7 @@ private:
 
     std::unique_ptr<SdlHandles> sdl_;
     std::unique_ptr<Renderer> renderer_;
-    PointerRouter pointer_;
-    long long primary_finger_ = -1;
-    int fingers_down_ = 0;
+    PointerInput pointer_;
     bool has_focus_ = true;
     bool overlay_ = false;
     bool vsync_ = false;
