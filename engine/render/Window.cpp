@@ -37,7 +37,7 @@ std::string program_title() {
     return name;
 }
 
-// Writes the renderer's current target (design size) to a PNG.
+// Writes the renderer's current target (`w` x `h` pixels) to a PNG.
 bool save_target(SDL_Renderer* r, int w, int h, const std::string& path, std::string* error) {
     SdlPtr<SDL_Surface> surf(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surf) {
@@ -364,8 +364,7 @@ static void fill_bars(SDL_Renderer* r, const Letterbox& lb, int ow, int oh) {
     SDL_SetRenderDrawBlendMode(r, mode);
 }
 
-void Window::present(World& world) {
-    const auto draw_started = Clock::now();
+void Window::draw_frame(World& world) {
     SDL_Renderer* r = sdl_->renderer.get();
     // Letterbox into the drawable, which is larger than the window on high-DPI screens.
     int ow = 0, oh = 0;
@@ -390,6 +389,12 @@ void Window::present(World& world) {
         const SDL_FRect dst{lb.x, lb.y, lb.w, lb.h};
         SDL_RenderCopyF(r, sdl_->target.get(), nullptr, &dst);
     }
+}
+
+void Window::present(World& world) {
+    const auto draw_started = Clock::now();
+    draw_frame(world);
+    SDL_Renderer* r = sdl_->renderer.get();
     SDL_RenderFlush(r); // the drawing SDL queued happens now, inside the time measured
     const auto before_flip = Clock::now();
     stats_.cpu_ms = std::chrono::duration<double, std::milli>(before_flip - pump_started_).count();
@@ -435,6 +440,15 @@ bool Window::capture(World& world, const std::string& png_path, std::string* err
     const bool ok = save_target(r, kDesignWidth, kDesignHeight, png_path, error);
     SDL_SetRenderTarget(r, nullptr);
     return ok;
+}
+
+bool Window::capture_shown(World& world, const std::string& png_path, std::string* error) {
+    if (!check_dir_of(png_path, error)) return false;
+    draw_frame(world);
+    SDL_Renderer* r = sdl_->renderer.get();
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    return save_target(r, ow, oh, png_path, error);
 }
 
 void Window::take_screenshot(World& world) {
