@@ -37,7 +37,9 @@
 //   screenshot FILE.png
 //   quit
 //
-// Screen pixels: 1280 x 720, origin at the bottom-left corner, y up.
+// Screen pixels: 1280 x 720, origin at the bottom-left corner, y up. tap, mouse, swipe, drag and
+// wheel take the window's route (engine/ui/Pointer.h): a full-screen advert takes every one of
+// them and a banner those on its area, as they would a player's.
 //
 // Every number must be finite ("nan" and "inf" are script errors, as is `seconds` above 86400).
 // A line over 1 MB, a script over 64 MB or a failed read is a script error too (exit 2).

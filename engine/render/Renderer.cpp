@@ -293,18 +293,18 @@ Renderer::Label Renderer::label_of(const Object& o, const Text& t) {
 void Renderer::size_fit_groups(World& w) {
     group_sizes_.clear();
     for (auto& o : w.objects()) {
-        if (!o->alive() || o->is_template() || !o->active()) continue;
         const Text* t = exact<Text>(*o);
         if (!t || t->fit_group.empty() || !t->enabled || !t->visible || t->text.empty()) continue;
+        if (!o->alive() || o->is_template() || !o->active()) continue;
         const Label l = label_of(*o, *t);
         const TextCache::Layout* fit =
             text_->layout(t->text, l.font_size, l.box.x, l.box.y, l.bold, Painter::kMinTextSize);
         if (!fit) continue;
         const float size = std::min(l.font_size, static_cast<float>(fit->pixel_size));
         auto it = std::find_if(group_sizes_.begin(), group_sizes_.end(),
-                               [&](const auto& g) { return g.first == t->fit_group; });
+                               [&](const auto& g) { return *g.first == t->fit_group; });
         if (it == group_sizes_.end())
-            group_sizes_.emplace_back(t->fit_group, size);
+            group_sizes_.emplace_back(&t->fit_group, size);
         else
             it->second = std::min(it->second, size);
     }
@@ -312,7 +312,7 @@ void Renderer::size_fit_groups(World& w) {
 
 float Renderer::group_size(const std::string& group) const {
     for (const auto& [name, size] : group_sizes_)
-        if (name == group) return size;
+        if (*name == group) return size;
     return std::numeric_limits<float>::infinity();
 }
 

@@ -94,7 +94,8 @@ private:
     std::vector<Item> items_;
     std::vector<std::pair<int, Object*>> roots_;
     std::vector<Box> viewports_; // scroll viewports around the widget being drawn, innermost last
-    std::vector<std::pair<std::string, float>> group_sizes_; // fit group: font size, this frame
+    // Each fit group (its name, held by a label) and its font size, this frame.
+    std::vector<std::pair<const std::string*, float>> group_sizes_;
 };
 
 } // namespace engine

@@ -265,9 +265,9 @@ const TextCache::Entry* TextCache::get(std::string_view utf8, int pixel_size, bo
 const TextCache::Layout* TextCache::layout(std::string_view utf8, float size, float box_w,
                                            float box_h, bool bold, float min_size) {
     if (utf8.empty() || !fonts_.ok()) return nullptr;
-    LayoutKey key{std::string(utf8), sixteenths(size),     sixteenths(box_w),
-                  sixteenths(box_h), sixteenths(min_size), bold};
-    if (auto it = layouts_.find(key); it != layouts_.end()) return &it->second;
+    const LayoutKeyOf<std::string_view> wanted{
+        utf8, sixteenths(size), sixteenths(box_w), sixteenths(box_h), sixteenths(min_size), bold};
+    if (auto it = layouts_.find(wanted); it != layouts_.end()) return &it->second;
     if (layouts_.size() >= 4 * max_) layouts_.clear();
 
     const std::vector<std::string> words = words_of(utf8);
@@ -290,6 +290,8 @@ const TextCache::Layout* TextCache::layout(std::string_view utf8, float size, fl
         if (out.fits || px <= floor_px) break;
         px = std::max(floor_px, static_cast<int>(static_cast<float>(px) * 0.88f));
     }
+    LayoutKey key{std::string(utf8), wanted.size,     wanted.box_w,
+                  wanted.box_h,      wanted.min_size, bold};
     return &layouts_.emplace(std::move(key), std::move(out)).first->second;
 }
 

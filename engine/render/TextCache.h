@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -112,13 +113,25 @@ private:
     void evict();
     bool usable(const Entry& e) const { return e.texture || (!renderer_ && !e.pixels.empty()); }
 
-    struct LayoutKey {
-        std::string text;
-        int size, box_w, box_h, min_size; // in 1/16 design pixels
+    // A layout's text and box, sizes in 1/16 design pixels; looked up through a view of the
+    // text, so a hit allocates nothing.
+    template <class Text> struct LayoutKeyOf {
+        Text text;
+        int size, box_w, box_h, min_size;
         bool bold;
-        auto operator<=>(const LayoutKey&) const = default;
     };
-    std::map<LayoutKey, Layout> layouts_; // dropped whole when it grows past its bound
+    struct LayoutLess {
+        using is_transparent = void;
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return std::tie(a.size, a.box_w, a.box_h, a.min_size, a.bold) <
+                       std::tie(b.size, b.box_w, b.box_h, b.min_size, b.bold) ||
+                   (std::tie(a.size, a.box_w, a.box_h, a.min_size, a.bold) ==
+                        std::tie(b.size, b.box_w, b.box_h, b.min_size, b.bold) &&
+                    std::string_view(a.text) < std::string_view(b.text));
+        }
+    };
+    using LayoutKey = LayoutKeyOf<std::string>;
+    std::map<LayoutKey, Layout, LayoutLess> layouts_; // dropped whole when it grows past its bound
 
     SDL_Renderer* renderer_;
     bool keep_pixels_ = false;
