@@ -250,7 +250,10 @@ std::string Runner::command_help() {
     return text + "Screen points are pixels of the 1280 x 720 design resolution, origin at the "
                   "bottom-left\ncorner, y up. Every number must be finite (nan and inf are script "
                   "errors). A line over\n1 MB, a script over 64 MB or a failed read is a script "
-                  "error too (exit 2).\n";
+                  "error too (exit 2).\n"
+                  "tap, mouse, swipe, drag and wheel take the window's route: a full-screen advert "
+                  "takes\nevery one of them and a banner those on its area, as they would a "
+                  "player's.\n";
 }
 
 void Runner::execute(const Words& w) {
@@ -343,40 +346,18 @@ void Runner::cmd_key(const Words& w) {
 void Runner::cmd_tap(const Words& w) {
     if (w.size() != 1 && w.size() != 3) throw ScriptError("tap [X Y]");
     const engine::Vec2 p = point(w, 1);
-    auto& in = world_.input();
-    in.touch_begin(0, p); // the first touch also presses mouse button 0
     mouse_pos_ = p;
-    press_button(p);
-    at_frame(frame_ + 2, [this, &in, p] {
-        in.touch_end(0, p);
-        engine::click_at(world_, p);
-        release_button();
-    });
-}
-
-void Runner::press_button(engine::Vec2 p) {
-    release_button(); // a press still held hears its release first
-    world_.make_current();
-    if (engine::Button* b = engine::press_at(world_, p)) pressed_ = b->object().ref();
-}
-
-void Runner::release_button() {
-    engine::Object* o = pressed_.get();
-    pressed_ = {};
-    if (o)
-        if (auto* b = o->find_component<engine::Button>()) b->release();
+    // The first touch: the widgets hear it as a player's finger (it also presses mouse button 0).
+    pointer_.finger_down(world_, 0, p);
+    at_frame(frame_ + 2, [this, p] { pointer_.finger_up(world_, 0, p); });
 }
 
 void Runner::cmd_mouse(const Words& w) {
-    auto& in = world_.input();
     if (w.size() >= 2 && w[1] == "down" && (w.size() == 2 || w.size() == 4)) {
         mouse_pos_ = point(w, 2);
-        in.press_mouse(mouse_pos_);
-        press_button(mouse_pos_);
+        pointer_.mouse_down(world_, mouse_pos_);
     } else if (w.size() == 2 && w[1] == "up") {
-        in.release_mouse(mouse_pos_);
-        engine::click_at(world_, mouse_pos_);
-        release_button();
+        pointer_.mouse_up(world_, mouse_pos_);
     } else {
         throw ScriptError("mouse down [X Y] | mouse up");
     }
@@ -387,10 +368,9 @@ void Runner::cmd_swipe(const Words& w) {
         throw ScriptError("swipe up|down [X Y]");
     const engine::Vec2 start = point(w, 2);
     const engine::Vec2 end = start + engine::Vec2{0, w[1] == "up" ? 200.0f : -200.0f};
-    auto& in = world_.input();
-    in.touch_begin(1, start);
-    at_frame(frame_ + 2, [&in, end] { in.touch_move(1, end); });
-    at_frame(frame_ + 3, [&in, end] { in.touch_end(1, end); });
+    pointer_.finger_down(world_, 1, start);
+    at_frame(frame_ + 2, [this, end] { pointer_.finger_move(world_, 1, end); });
+    at_frame(frame_ + 3, [this, end] { pointer_.finger_up(world_, 1, end); });
     advance(3);
 }
 
@@ -444,21 +424,15 @@ void Runner::cmd_drag(const Words& w) {
         ok = to_number(w[i + 1], v[i]) && std::isfinite(v[i]);
     if (!ok) throw ScriptError("drag X1 Y1 X2 Y2");
     const engine::Vec2 from{v[0], v[1]}, to{v[2], v[3]};
-    auto& in = world_.input();
     mouse_pos_ = from;
-    if (!pointer_.press(world_, from)) in.press_mouse(from);
+    pointer_.mouse_down(world_, from);
     constexpr int steps = 4;
     for (int k = 1; k <= steps; ++k) {
         const float f = static_cast<float>(k) / steps;
         const engine::Vec2 p = from + (to - from) * f;
-        at_frame(frame_ + k, [this, &in, p] {
-            if (!pointer_.move(world_, p)) in.move_mouse(p);
-        });
+        at_frame(frame_ + k, [this, p] { pointer_.mouse_move(world_, p); });
     }
-    at_frame(frame_ + steps + 1, [this, &in, to] {
-        pointer_.release(world_, to);
-        in.release_mouse(to);
-    });
+    at_frame(frame_ + steps + 1, [this, to] { pointer_.mouse_up(world_, to); });
     mouse_pos_ = to;
     advance(steps + 1);
 }

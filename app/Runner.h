@@ -68,8 +68,6 @@ private:
     void cmd_key(const Words& w);
     void cmd_tap(const Words& w);
     void cmd_mouse(const Words& w);
-    void press_button(engine::Vec2 p);
-    void release_button();
     void cmd_swipe(const Words& w);
     void cmd_press(const Words& w);
     void cmd_slide(const Words& w);
@@ -103,8 +101,7 @@ private:
     long frame_ = 0;                                       // frames advanced so far
     std::multimap<long, std::function<void()>> scheduled_; // input changes due before a frame
     engine::Vec2 mouse_pos_{640, 360};
-    engine::PointerRouter pointer_;       // drags and the wheel reach the widgets as in a window
-    engine::Ref<engine::Object> pressed_; // the button a tap or mouse press went down on
+    engine::PointerInput pointer_; // every pointer command takes the window's route
     bool quit_ = false;
 };
 

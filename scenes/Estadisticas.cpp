@@ -132,8 +132,10 @@ void tabla(const Lienzo& l, Stats& stats) {
     for (size_t c = 0; c < cols.size(); ++c) {
         const Columna& col = cols[c];
         const float x = t.columna_x0 + t.paso_columna * static_cast<float>(c);
-        stats.*col.titulo = l.texto(col.nombre_titulo, {x, t.titulo_y}, t.titulos[c], t.tam_titulo,
-                                    {t.ancho_columna, 44}, menu::amarillo);
+        engine::Text& titulo = l.texto(col.nombre_titulo, {x, t.titulo_y}, t.titulos[c],
+                                       t.tam_titulo, {t.ancho_columna, 44}, menu::amarillo);
+        titulo.fit_group = "titulos_columnas"; // one row of titles, one size
+        stats.*col.titulo = titulo;
         for (size_t f = 0; f < col.filas.size(); ++f) {
             const Fila& fila = col.filas[f];
             const float y = t.fila_y0 - t.paso_fila * static_cast<float>(f);

@@ -172,9 +172,11 @@ void barra_superior(const Contexto& c, const Lienzo& l, Fundido& fader) {
     auto& hab = l.boton("btn_habilidades", t.habilidades, t.caja_habilidades,
                         "Store.Store_power_ups_especial", c.store.object());
     hab.look = "store_skills_button";
-    c.store.txt_habilidad_1 = l.en(hab.object())
+    engine::Text& habilidad = l.en(hab.object())
                                   .texto("txt_habilidad_1", t.habilidades + Vec2{28, 4}, "Skill",
                                          30, {t.caja_habilidades.x - 90, 46});
+    habilidad.fit_group = "barra_superior"; // with the maps tab's name, one size
+    c.store.txt_habilidad_1 = habilidad;
 
     l.imagen("saldo_store", t.saldo, "store_balance", t.caja_saldo);
     c.estadisticas.txt_Monedas_totales_store =
@@ -205,8 +207,10 @@ void pestanas(const Contexto& c, const Lienzo& l) {
     }
     // The maps tab carries its name beside its icon.
     const Vec2 mapas{t.pestana_x0 + t.paso_pestana * 3, t.pestanas_y};
-    c.store.txt_btn_mapas =
+    engine::Text& nombre_mapas =
         l.texto("txt_btn_mapas", mapas + Vec2{32, 2}, "Maps", 30, {t.caja_pestana.x - 96, 50});
+    nombre_mapas.fit_group = "barra_superior";
+    c.store.txt_btn_mapas = nombre_mapas;
 }
 
 // What the store needs that the player never sees: the prize display of the gift screen (next

@@ -154,15 +154,21 @@ void panel_habilidades(const Contexto& c) {
                                  "store_segment_skill", t.segmento);
             c.store.*segmentos[u][s] = seg.object();
         }
-        c.store.*precios[u] = boton_precio(k, "btn_comprar_h_" + n, {935, y}, {170, 74},
-                                           std::string("Store.") + f.compra, c.store.object());
+        // The row's two button labels, price and Equip, at one size.
+        const std::string fila = "botones_habilidad_" + n;
+        engine::Text& precio = boton_precio(k, "btn_comprar_h_" + n, {935, y}, {170, 74},
+                                            std::string("Store.") + f.compra, c.store.object());
+        precio.fit_group = fila;
+        c.store.*precios[u] = precio;
         auto& equipar = k.boton("btn_h_" + n, {1110, y}, {166, 74},
                                 std::string("Store.") + f.equipar, c.store.object());
         equipar.look = "store_equip"; // gold with a check mark while equipped
         c.store.*botones[u] = equipar;
-        c.store.*equipos[u] =
+        engine::Text& equipo =
             k.en(equipar.object())
                 .texto("txt_equip_btn_" + n, {1110, y + 3}, "Equip", 28, {154, 40});
+        equipo.fit_group = fila;
+        c.store.*equipos[u] = equipo;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "scenes/Tienda.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace tienda {
@@ -209,6 +210,11 @@ const std::array<Articulo, 9> packs = {{
      &Idioma::btn_info_rev_1_anim, "btn_info_rev_1"},
 }};
 
+// The card names of one row of a panel share one size.
+std::string fila_de_tarjetas(const Lienzo& l, Vec2 o) {
+    return l.raiz().name() + ":" + std::to_string(static_cast<int>(std::lround(o.y)));
+}
+
 // The parts of a card every item card has: backing, name, icon and info button.
 void cara_tarjeta(const Contexto& c, const Lienzo& l, Vec2 o, const std::string& nombre_obj,
                   const char* nombre_en, Texto nombre, const std::string& look, Vec2 icono,
@@ -217,6 +223,7 @@ void cara_tarjeta(const Contexto& c, const Lienzo& l, Vec2 o, const std::string&
     l.imagen("tarjeta_" + nombre_obj, o, "store_card", t.caja_tarjeta);
     auto& n =
         l.texto(nombre_obj, o + t.nombre_tarjeta, nombre_en, t.letra_nombre, t.caja_nombre_tarjeta);
+    n.fit_group = fila_de_tarjetas(l, o);
     if (nombre) c.store.*nombre = n;
     l.imagen("icono_" + nombre_obj, o + pos_icono, look, icono);
     boton_info(c, l, info_obj, o + Vec2{108, 98}, std::string("Store.") + info, info_go, info_anim);
@@ -395,8 +402,10 @@ const std::array<Mapa, 13> mapas = {{
 void tarjeta_mapa(const Contexto& c, const Lienzo& l, Vec2 o, const Mapa& m, int numero) {
     const std::string clave = m.clave;
     l.imagen("tarjeta_" + clave, o, "store_card", t.caja_tarjeta);
-    c.store.*m.nombre = l.texto(m.nombre_obj, o + t.nombre_tarjeta, m.nombre_en, t.letra_nombre,
-                                t.caja_nombre_tarjeta);
+    engine::Text& nombre = l.texto(m.nombre_obj, o + t.nombre_tarjeta, m.nombre_en, t.letra_nombre,
+                                   t.caja_nombre_tarjeta);
+    nombre.fit_group = fila_de_tarjetas(l, o);
+    c.store.*m.nombre = nombre;
     boton_info(c, l, m.info_obj, o + Vec2{108, 98}, std::string("Store.") + m.info, m.info_go,
                m.info_anim);
     // The picture is its preview button: pressed, the bear runs through it for a second.

@@ -469,19 +469,15 @@ void Painter::text_box(std::string_view utf8, const Box& box, float size, Color 
     if (!text_ || utf8.empty() || final_color(c).a <= 0) return;
     const float s = transform.scale();
     if (s <= 0) return;
-    const int wrap = std::max(1, static_cast<int>(box.w * s));
-    const int floor_px = std::max(4, static_cast<int>(std::lround(min_size * s)));
-    int px = static_cast<int>(std::lround(size * s));
+    // Laid out in frame units (design pixels), then drawn at this scale: the lines and the size
+    // chosen do not change with the window's size.
+    const TextCache::Layout* l =
+        text_->layout(utf8, size, box.w, box.h, w == Weight::Bold, min_size);
+    if (!l) return;
+    const int px = static_cast<int>(std::lround(static_cast<float>(l->pixel_size) * s));
     if (px < 3) return;
-    const TextCache::Entry* e = nullptr;
-    // Best fit: shrink until the wrapped text fits the box's height and width.
-    for (;;) {
-        e = text_->get(utf8, px, w == Weight::Bold, wrap, align);
-        if (!e) return;
-        const bool fits = static_cast<float>(e->h) <= box.h * s + 1 && e->w <= wrap + 1;
-        if (fits || px <= floor_px) break;
-        px = std::max(floor_px, static_cast<int>(static_cast<float>(px) * 0.88f));
-    }
+    const TextCache::Entry* e = text_->get(l->lines, px, w == Weight::Bold, 0, align);
+    if (!e) return;
     const float tw = static_cast<float>(e->w) / s;
     float cx = box.x + box.w / 2;
     if (align < 0) cx = box.x + tw / 2;

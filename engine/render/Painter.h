@@ -87,11 +87,13 @@ public:
 
     // ---- text (UTF-8); `size` is the font size in frame units. Does nothing without a font.
     enum class Weight { Regular, Bold };
+    static constexpr float kMinTextSize = 10; // the smallest a text box shrinks its text to
     void text(std::string_view utf8, Vec2 center, float size, Color c, Weight w = Weight::Bold);
-    // Text laid out in a box: wrapped to its width, shrunk to fit its height (never below
-    // `min_size`), aligned -1 left, 0 centre, 1 right, vertically centred.
+    // Text laid out in a box: wrapped to its width on balanced lines, shrunk to fit its height
+    // (never below `min_size`), aligned -1 left, 0 centre, 1 right, vertically centred. The
+    // layout is decided in frame units (TextCache::layout), so it is the same at every scale.
     void text_box(std::string_view utf8, const Box& box, float size, Color c, int align,
-                  Weight w = Weight::Bold, float min_size = 10);
+                  Weight w = Weight::Bold, float min_size = kMinTextSize);
     Vec2 text_size(std::string_view utf8, float size, Weight w = Weight::Bold); // frame units
 
     // ---- looks: draws the look `name` into `box`, from the look cache when there is one

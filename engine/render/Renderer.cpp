@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <type_traits>
 #include <typeinfo>
 
@@ -273,12 +274,46 @@ void Renderer::draw_canvases(World& w) {
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_fit_groups(w);
     viewports_.clear();
     for (auto& [order, o] : roots)
         draw_widget_tree(w, *o);
     viewports_.clear();
     clip(nullptr);
     painter_->flush();
+}
+
+Renderer::Label Renderer::label_of(const Object& o, const Text& t) {
+    const Vec2 sc = o.world_scale();
+    const float fs = t.font_size * std::fabs(sc.y);
+    return {fs, {std::fabs(t.size.x * sc.x), std::fabs(t.size.y * sc.y)}, fs >= 24};
+}
+
+// Each fit group's size: the smallest of the sizes its shown labels fit at on their own.
+void Renderer::size_fit_groups(World& w) {
+    group_sizes_.clear();
+    for (auto& o : w.objects()) {
+        const Text* t = exact<Text>(*o);
+        if (!t || t->fit_group.empty() || !t->enabled || !t->visible || t->text.empty()) continue;
+        if (!o->alive() || o->is_template() || !o->active()) continue;
+        const Label l = label_of(*o, *t);
+        const TextCache::Layout* fit =
+            text_->layout(t->text, l.font_size, l.box.x, l.box.y, l.bold, Painter::kMinTextSize);
+        if (!fit) continue;
+        const float size = std::min(l.font_size, static_cast<float>(fit->pixel_size));
+        auto it = std::find_if(group_sizes_.begin(), group_sizes_.end(),
+                               [&](const auto& g) { return *g.first == t->fit_group; });
+        if (it == group_sizes_.end())
+            group_sizes_.emplace_back(&t->fit_group, size);
+        else
+            it->second = std::min(it->second, size);
+    }
+}
+
+float Renderer::group_size(const std::string& group) const {
+    for (const auto& [name, size] : group_sizes_)
+        if (*name == group) return size;
+    return std::numeric_limits<float>::infinity();
 }
 
 void Renderer::draw_widget_tree(World& w, Object& o) {
@@ -380,9 +415,12 @@ void Renderer::draw_widget(World& w, Object& o) {
         const Box box{0, 0, sz.x, sz.y};
         p.transform = place(view_, box, pl.center, sz, rot, false);
         p.tint = {1, 1, 1, 1};
-        const float fs = t->font_size * std::fabs(sc.y);
+        const Label l = label_of(o, *t);
+        // The weight follows the label's own size, so a label shrunk for its group keeps it.
+        const auto weight = l.bold ? Painter::Weight::Bold : Painter::Weight::Regular;
+        const float fs =
+            t->fit_group.empty() ? l.font_size : std::min(l.font_size, group_size(t->fit_group));
         const int align = t->align == Align::Left ? -1 : t->align == Align::Right ? 1 : 0;
-        const auto weight = fs >= 24 ? Painter::Weight::Bold : Painter::Weight::Regular;
         // A soft shadow keeps light text readable over bright skies.
         const float lum = 0.3f * t->color.r + 0.59f * t->color.g + 0.11f * t->color.b;
         if (lum > 0.55f && t->color.a > 0) {

@@ -28,6 +28,7 @@ class World;
 class Object;
 class Sprite;
 class Particles;
+class Text;
 
 struct FrameStats {
     double fps = 0;
@@ -61,6 +62,15 @@ private:
     void draw_canvases(World& w);
     void draw_widget_tree(World& w, Object& o);
     void draw_widget(World& w, Object& o);
+    void size_fit_groups(World& w);
+    // A label's font size and box in design pixels, and the size its fit group allows.
+    struct Label {
+        float font_size;
+        Vec2 box;
+        bool bold;
+    };
+    static Label label_of(const Object& o, const Text& t);
+    float group_size(const std::string& group) const;
     bool whole_target() const;
     void clip(const Box* design_rect);
     void clip_to(const Box& design_rect); // within the scroll viewports being drawn
@@ -84,6 +94,8 @@ private:
     std::vector<Item> items_;
     std::vector<std::pair<int, Object*>> roots_;
     std::vector<Box> viewports_; // scroll viewports around the widget being drawn, innermost last
+    // Each fit group (its name, held by a label) and its font size, this frame.
+    std::vector<std::pair<const std::string*, float>> group_sizes_;
 };
 
 } // namespace engine

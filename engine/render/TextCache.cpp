@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 namespace engine {
@@ -21,6 +22,92 @@ std::string bold_beside(const std::string& regular) {
     const auto dot = regular.rfind('.');
     if (dot == std::string::npos || regular.find('/', dot) != std::string::npos) return {};
     return regular.substr(0, dot) + "-Bold" + regular.substr(dot);
+}
+int width_of(TTF_Font* font, const std::string& line) {
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+// Words apart at blanks (a run of blanks keeps all but one); a '\n' in the text is a break of its
+// own (an empty word).
+std::vector<std::string> words_of(std::string_view text) {
+    std::vector<std::string> words;
+    std::string cur;
+    auto flush = [&] {
+        if (!cur.empty()) words.push_back(std::move(cur)), cur.clear();
+    };
+    for (const char c : text) {
+        if (c == ' ' && cur.empty() && !words.empty() && !words.back().empty()) {
+            cur += c; // a second blank in a row stays, at the start of the next word
+        } else if (c == ' ') {
+            flush();
+        } else if (c == '\n') {
+            flush();
+            words.emplace_back();
+        } else {
+            cur += c;
+        }
+    }
+    flush();
+    return words;
+}
+
+// Greedy lines no wider than `wrap` pixels (a single word wider than that stands alone).
+std::vector<std::string> wrap_lines(TTF_Font* font, const std::vector<std::string>& words,
+                                    int wrap) {
+    std::vector<std::string> lines;
+    std::string line;
+    bool open = false; // a line is started (it may still be empty after a forced break)
+    for (const auto& word : words) {
+        if (word.empty()) { // a forced break
+            lines.push_back(std::move(line)), line.clear();
+            open = true;
+            continue;
+        }
+        if (!line.empty()) {
+            const std::string longer = line + " " + word;
+            if (width_of(font, longer) <= wrap) {
+                line = longer;
+                continue;
+            }
+            lines.push_back(std::move(line));
+        }
+        line = word;
+        open = true;
+    }
+    if (open || !line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+int widest(TTF_Font* font, const std::vector<std::string>& lines) {
+    int w = 0;
+    for (const auto& l : lines)
+        w = std::max(w, width_of(font, l));
+    return w;
+}
+
+// The narrowest wrap that keeps the same number of lines: the lines come out as even as the
+// words allow, so a short last line takes words from the ones above it.
+std::vector<std::string> balanced_lines(TTF_Font* font, const std::vector<std::string>& words,
+                                        int wrap) {
+    std::vector<std::string> best = wrap_lines(font, words, wrap);
+    if (best.size() < 2) return best;
+    int lo = 1, hi = widest(font, best);
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        auto lines = wrap_lines(font, words, mid);
+        if (lines.size() <= best.size() && widest(font, lines) <= mid) {
+            best = std::move(lines);
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    return best;
+}
+
+int sixteenths(float v) {
+    return static_cast<int>(std::lround(v * 16));
 }
 } // namespace
 
@@ -173,6 +260,39 @@ const TextCache::Entry* TextCache::get(std::string_view utf8, int pixel_size, bo
     auto [it, ok] = entries_.emplace(std::move(key), Slot{e, lru_.begin()});
     (void)ok;
     return usable(it->second.entry) ? &it->second.entry : nullptr;
+}
+
+const TextCache::Layout* TextCache::layout(std::string_view utf8, float size, float box_w,
+                                           float box_h, bool bold, float min_size) {
+    if (utf8.empty() || !fonts_.ok()) return nullptr;
+    const LayoutKeyOf<std::string_view> wanted{
+        utf8, sixteenths(size), sixteenths(box_w), sixteenths(box_h), sixteenths(min_size), bold};
+    if (auto it = layouts_.find(wanted); it != layouts_.end()) return &it->second;
+    if (layouts_.size() >= 4 * max_) layouts_.clear();
+
+    const std::vector<std::string> words = words_of(utf8);
+    const int wrap = std::max(1, static_cast<int>(box_w));
+    const int floor_px = std::max(4, static_cast<int>(std::lround(min_size)));
+    int px = std::max(4, static_cast<int>(std::lround(size)));
+    Layout out;
+    // Best fit: shrink until the wrapped text fits the box's height and width.
+    for (;;) {
+        TTF_Font* font = fonts_.get(px, bold);
+        if (!font) return nullptr;
+        std::vector<std::string> lines = balanced_lines(font, words, wrap);
+        const int n = static_cast<int>(lines.size());
+        const int h = TTF_FontHeight(font) + (n - 1) * TTF_FontLineSkip(font);
+        out.fits = static_cast<float>(h) <= box_h + 1 && widest(font, lines) <= wrap + 1;
+        out.pixel_size = px;
+        out.lines.clear();
+        for (int i = 0; i < n; ++i)
+            out.lines += (i ? "\n" : "") + lines[static_cast<size_t>(i)];
+        if (out.fits || px <= floor_px) break;
+        px = std::max(floor_px, static_cast<int>(static_cast<float>(px) * 0.88f));
+    }
+    LayoutKey key{std::string(utf8), wanted.size,     wanted.box_w,
+                  wanted.box_h,      wanted.min_size, bold};
+    return &layouts_.emplace(std::move(key), std::move(out)).first->second;
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -65,6 +66,18 @@ public:
     // wrapped lines aligned -1 left, 0 centre, 1 right. nullptr for empty text or without a font.
     const Entry* get(std::string_view utf8, int pixel_size, bool bold, int wrap_px = 0,
                      int align = 0);
+    // How text sits in a box of `box_w` x `box_h` design pixels, decided at the design size so
+    // that it wraps and shrinks the same way at every window size: the largest font size from
+    // `size` down to `min_size` at which it fits, and its lines (joined by '\n'). Wrapped lines
+    // are balanced: as many lines as the box's width needs, made as even as they can be, so no
+    // lone word hangs on the last one. nullptr without a font.
+    struct Layout {
+        int pixel_size = 0; // design pixels
+        std::string lines;
+        bool fits = false; // false: the smallest size still overflows the box
+    };
+    const Layout* layout(std::string_view utf8, float size, float box_w, float box_h, bool bold,
+                         float min_size);
     size_t size() const { return entries_.size(); }
     size_t max_entries() const { return max_; }
     Fonts& fonts() { return fonts_; }
@@ -99,6 +112,26 @@ private:
     };
     void evict();
     bool usable(const Entry& e) const { return e.texture || (!renderer_ && !e.pixels.empty()); }
+
+    // A layout's text and box, sizes in 1/16 design pixels; looked up through a view of the
+    // text, so a hit allocates nothing.
+    template <class Text> struct LayoutKeyOf {
+        Text text;
+        int size, box_w, box_h, min_size;
+        bool bold;
+    };
+    struct LayoutLess {
+        using is_transparent = void;
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return std::tie(a.size, a.box_w, a.box_h, a.min_size, a.bold) <
+                       std::tie(b.size, b.box_w, b.box_h, b.min_size, b.bold) ||
+                   (std::tie(a.size, a.box_w, a.box_h, a.min_size, a.bold) ==
+                        std::tie(b.size, b.box_w, b.box_h, b.min_size, b.bold) &&
+                    std::string_view(a.text) < std::string_view(b.text));
+        }
+    };
+    using LayoutKey = LayoutKeyOf<std::string>;
+    std::map<LayoutKey, Layout, LayoutLess> layouts_; // dropped whole when it grows past its bound
 
     SDL_Renderer* renderer_;
     bool keep_pixels_ = false;

@@ -37,7 +37,7 @@ std::string program_title() {
     return name;
 }
 
-// Writes the renderer's current target (design size) to a PNG.
+// Writes the renderer's current target (`w` x `h` pixels) to a PNG.
 bool save_target(SDL_Renderer* r, int w, int h, const std::string& path, std::string* error) {
     SdlPtr<SDL_Surface> surf(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surf) {
@@ -276,9 +276,7 @@ bool Window::handle_event(World& world, const void* raw) {
             world.focus(true);
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && has_focus_) {
             has_focus_ = false;
-            pointer_.cancel();
-            in.release_all(); // keys and buttons held when focus left would never come up
-            fingers_down_ = 0, primary_finger_ = -1;
+            pointer_.focus_lost(world);
             world.focus(false);
         }
         return true;
@@ -300,24 +298,16 @@ bool Window::handle_event(World& world, const void* raw) {
         return true;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
-        if (auto p = lb.to_screen_inside(mouse_point(e.button.x, e.button.y))) {
-            if (!pointer_.press(world, *p)) in.press_mouse(*p);
-        }
+        if (auto p = lb.to_screen_inside(mouse_point(e.button.x, e.button.y)))
+            pointer_.mouse_down(world, *p);
         return true;
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
-        {
-            const Vec2 p = lb.to_screen(mouse_point(e.button.x, e.button.y));
-            pointer_.release(world, p);
-            in.release_mouse(p);
-        }
+        pointer_.mouse_up(world, lb.to_screen(mouse_point(e.button.x, e.button.y)));
         return true;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-        {
-            const Vec2 p = lb.to_screen(mouse_point(e.motion.x, e.motion.y));
-            if (!pointer_.move(world, p)) in.move_mouse(p);
-        }
+        pointer_.mouse_move(world, lb.to_screen(mouse_point(e.motion.x, e.motion.y)));
         return true;
     case SDL_MOUSEWHEEL: {
         if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
@@ -340,30 +330,17 @@ bool Window::handle_event(World& world, const void* raw) {
     case SDL_FINGERDOWN: {
         const auto p = lb.to_screen_inside(finger_point(e.tfinger.x, e.tfinger.y));
         if (!p) return true;
-        const int id = static_cast<int>(e.tfinger.fingerId);
-        bool taken = false;
-        if (fingers_down_++ == 0) {
-            primary_finger_ = e.tfinger.fingerId;
-            taken = pointer_.press(world, *p);
-        }
-        if (!taken && !advert_blocks_input(world)) in.touch_begin(id, *p);
+        pointer_.finger_down(world, e.tfinger.fingerId, *p);
         return true;
     }
     case SDL_FINGERMOTION: {
-        const Vec2 p = lb.to_screen(finger_point(e.tfinger.x, e.tfinger.y));
-        bool taken = false;
-        if (e.tfinger.fingerId == primary_finger_) taken = pointer_.move(world, p);
-        if (!taken) in.touch_move(static_cast<int>(e.tfinger.fingerId), p);
+        pointer_.finger_move(world, e.tfinger.fingerId,
+                             lb.to_screen(finger_point(e.tfinger.x, e.tfinger.y)));
         return true;
     }
     case SDL_FINGERUP: {
-        const Vec2 p = lb.to_screen(finger_point(e.tfinger.x, e.tfinger.y));
-        if (fingers_down_ > 0) --fingers_down_;
-        if (e.tfinger.fingerId == primary_finger_) {
-            pointer_.release(world, p);
-            primary_finger_ = -1;
-        }
-        in.touch_end(static_cast<int>(e.tfinger.fingerId), p);
+        pointer_.finger_up(world, e.tfinger.fingerId,
+                           lb.to_screen(finger_point(e.tfinger.x, e.tfinger.y)));
         return true;
     }
     default:
@@ -387,8 +364,7 @@ static void fill_bars(SDL_Renderer* r, const Letterbox& lb, int ow, int oh) {
     SDL_SetRenderDrawBlendMode(r, mode);
 }
 
-void Window::present(World& world) {
-    const auto draw_started = Clock::now();
+void Window::draw_frame(World& world) {
     SDL_Renderer* r = sdl_->renderer.get();
     // Letterbox into the drawable, which is larger than the window on high-DPI screens.
     int ow = 0, oh = 0;
@@ -413,6 +389,12 @@ void Window::present(World& world) {
         const SDL_FRect dst{lb.x, lb.y, lb.w, lb.h};
         SDL_RenderCopyF(r, sdl_->target.get(), nullptr, &dst);
     }
+}
+
+void Window::present(World& world) {
+    const auto draw_started = Clock::now();
+    draw_frame(world);
+    SDL_Renderer* r = sdl_->renderer.get();
     SDL_RenderFlush(r); // the drawing SDL queued happens now, inside the time measured
     const auto before_flip = Clock::now();
     stats_.cpu_ms = std::chrono::duration<double, std::milli>(before_flip - pump_started_).count();
@@ -458,6 +440,15 @@ bool Window::capture(World& world, const std::string& png_path, std::string* err
     const bool ok = save_target(r, kDesignWidth, kDesignHeight, png_path, error);
     SDL_SetRenderTarget(r, nullptr);
     return ok;
+}
+
+bool Window::capture_shown(World& world, const std::string& png_path, std::string* error) {
+    if (!check_dir_of(png_path, error)) return false;
+    draw_frame(world);
+    SDL_Renderer* r = sdl_->renderer.get();
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(r, &ow, &oh);
+    return save_target(r, ow, oh, png_path, error);
 }
 
 void Window::take_screenshot(World& world) {

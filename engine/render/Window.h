@@ -62,6 +62,9 @@ public:
     // Saves the world's frame at the design resolution as a PNG (drawn again for it: called
     // after present, it is the frame just shown).
     bool capture(World& world, const std::string& png_path, std::string* error);
+    // Saves the window's own picture, as large as the window and drawn as present draws it: what
+    // the player sees at this window size, bars and all.
+    bool capture_shown(World& world, const std::string& png_path, std::string* error);
     void set_screenshot_dir(std::string dir) { screenshot_dir_ = std::move(dir); }
     const std::string& last_screenshot() const { return last_screenshot_; }
 
@@ -81,13 +84,12 @@ private:
     Window() = default;
     struct SdlHandles;
     bool handle_event(World& world, const void* sdl_event);
+    void draw_frame(World& world); // into the window's back buffer, letterboxed
     void take_screenshot(World& world);
 
     std::unique_ptr<SdlHandles> sdl_;
     std::unique_ptr<Renderer> renderer_;
-    PointerRouter pointer_;
-    long long primary_finger_ = -1;
-    int fingers_down_ = 0;
+    PointerInput pointer_;
     bool has_focus_ = true;
     bool overlay_ = false;
     bool vsync_ = false;

@@ -29,6 +29,13 @@ bool advert_blocks_input(World& w) {
     return w.ads().showing().has_value();
 }
 
+bool advert_banner_at(World& w, Vec2 p) {
+    for (const auto& b : w.ads().visible_banners())
+        if (advert_banner_rect(b.position == ads::Position::Top, b.width, b.height).contains(p))
+            return true;
+    return false;
+}
+
 bool advert_click(World& w, Vec2 p) {
     auto& net = w.ads();
     if (!net.showing()) return false;

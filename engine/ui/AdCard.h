@@ -19,8 +19,10 @@ Rect advert_banner_rect(bool top, int width_points, int height_points);
 void draw_adverts(Painter& p, World& w);
 
 // A press or click at `screen_point`. While a full-screen advert shows it takes every click (the
-// game underneath gets none) and its close button acts; returns true then. Banners take none.
+// game underneath gets none) and its close button acts; returns true then.
 bool advert_click(World& w, Vec2 screen_point);
 bool advert_blocks_input(World& w); // a full-screen advert is up
+// A banner on screen covers `screen_point`: the press is the banner's, not what lies under it.
+bool advert_banner_at(World& w, Vec2 screen_point);
 
 } // namespace engine

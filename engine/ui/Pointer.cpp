@@ -1,6 +1,7 @@
 #include "engine/ui/Pointer.h"
 
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/AdCard.h"
 #include "engine/ui/Scroll.h"
 #include "engine/ui/Widgets.h"
@@ -83,6 +84,10 @@ bool PointerRouter::press(World& w, Vec2 p) {
         button_ = {}, slider_ = {};
         return true;
     }
+    if (advert_banner_at(w, p)) { // the banner's own tap: nothing under it hears it
+        button_ = {}, slider_ = {};
+        return true;
+    }
     Button* b = button_at(w, p);
     Slider* s = b ? nullptr : slider_at(w, p);
     if (b) {
@@ -161,8 +166,55 @@ bool PointerRouter::wheel(World& w, Vec2 p, float notches) {
     w.make_current();
     if (advert_blocks_input(w)) return true;
     if (held_ && dragging_) return false; // the drag holds the view
+    if (advert_banner_at(w, p)) return true;
     if (ScrollView* v = scroll_target(w, p)) v->wheel(notches);
     return false;
+}
+
+void PointerInput::mouse_down(World& w, Vec2 p) {
+    if (!router_.press(w, p)) w.input().press_mouse(p);
+}
+
+void PointerInput::mouse_up(World& w, Vec2 p) {
+    router_.release(w, p);
+    w.input().release_mouse(p);
+}
+
+void PointerInput::mouse_move(World& w, Vec2 p) {
+    if (!router_.move(w, p)) w.input().move_mouse(p);
+}
+
+void PointerInput::wheel(World& w, Vec2 p, float notches) {
+    router_.wheel(w, p, notches);
+}
+
+void PointerInput::finger_down(World& w, long long finger, Vec2 p) {
+    bool taken = false;
+    if (fingers_down_++ == 0) {
+        primary_finger_ = finger;
+        taken = router_.press(w, p);
+    }
+    if (!taken && !advert_blocks_input(w)) w.input().touch_begin(static_cast<int>(finger), p);
+}
+
+void PointerInput::finger_move(World& w, long long finger, Vec2 p) {
+    const bool taken = finger == primary_finger_ && router_.move(w, p);
+    if (!taken) w.input().touch_move(static_cast<int>(finger), p);
+}
+
+void PointerInput::finger_up(World& w, long long finger, Vec2 p) {
+    if (fingers_down_ > 0) --fingers_down_;
+    if (finger == primary_finger_) {
+        router_.release(w, p);
+        primary_finger_ = -1;
+    }
+    w.input().touch_end(static_cast<int>(finger), p);
+}
+
+void PointerInput::focus_lost(World& w) {
+    router_.cancel();
+    w.input().release_all(); // keys and buttons held when focus left would never come up
+    fingers_down_ = 0, primary_finger_ = -1;
 }
 
 } // namespace engine

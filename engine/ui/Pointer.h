@@ -2,7 +2,8 @@
 // What a mouse button or the first finger does to the widgets, apart from the game's own input:
 // it presses the topmost button under it (its press actions, the pressed look while held, the
 // click on release over the same button, then its release actions), drags a slider, drags a scroll
-// view, and answers the advert card. A press that moves more than `drag_threshold` on a scroll view
+// view, and answers the adverts: the full-screen card takes every press, a banner the presses on
+// its own area. A press that moves more than `drag_threshold` on a scroll view
 // (on one of its buttons too) becomes a scroll: the button pops back up and is not clicked. The
 // wheel scrolls the view under the pointer. Positions are screen pixels (origin bottom-left, y up).
 #include "engine/core/Object.h"
@@ -44,6 +45,28 @@ private:
     float start_offset_ = 0;
     bool held_ = false;
     bool dragging_ = false;
+};
+
+// The pointer events of the window and of a script, routed one way: the first finger and the
+// mouse reach the widgets through the router; what the router leaves goes to the game's input;
+// while a full-screen advert is up no finger reaches the game. A script therefore does exactly
+// what a player can.
+class PointerInput {
+public:
+    void mouse_down(World& w, Vec2 p);
+    void mouse_up(World& w, Vec2 p);
+    void mouse_move(World& w, Vec2 p);
+    void wheel(World& w, Vec2 p, float notches);
+    void finger_down(World& w, long long finger, Vec2 p);
+    void finger_move(World& w, long long finger, Vec2 p);
+    void finger_up(World& w, long long finger, Vec2 p);
+    // Focus lost: forget the press and let go of every key, button and finger held.
+    void focus_lost(World& w);
+
+private:
+    PointerRouter router_;
+    long long primary_finger_ = -1;
+    int fingers_down_ = 0;
 };
 
 } // namespace engine

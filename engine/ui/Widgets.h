@@ -26,6 +26,9 @@ public:
     Align align = Align::Center;
     Vec2 size{300, 60};
     bool visible = true;
+    // Labels that name the same group (the titles of one row of cards) are drawn at one size:
+    // the largest at which every shown one of them fits its box. Empty: sized on its own.
+    std::string fit_group;
 };
 
 // One entry of a button's click list: run the action "Class.Method" on the first component of

@@ -368,4 +368,45 @@ TEST(TextCache, StaysWithinItsBoundAndKeepsRecentStrings) {
     EXPECT_GT(wrapped->h, regular->h) << "a wrapped string should take more than one line";
 }
 
+// How text sits in a box, in design pixels: on one line when it fits, else on lines made even
+// (no lone last word), shrunk until it fits, keeping the text's own blanks and line breaks.
+TEST(TextLayout, LinesAreBalancedAndTheTextKeptAsWritten) {
+    engine::Fonts fonts("");
+    ASSERT_TRUE(fonts.ok()) << fonts.error();
+    engine::TextCache cache(nullptr, fonts);
+    struct Case {
+        const char* text;
+        float size, w, h;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"Autumn forest", 24, 230, 50, "Autumn forest"},
+        {"Autumn forest 2", 24, 190, 60, "Autumn\nforest 2"},
+        {"Duplicateur de score", 24, 200, 60, "Duplicateur\nde score"},
+        {"You have the maximum amount of this power up", 30, 760, 120,
+         "You have the maximum\namount of this power up"},
+        {"Simulated banner  \xc2\xb7  unit", 24, 600, 80, "Simulated banner  \xc2\xb7  unit"},
+        {"Nv\n3", 24, 300, 80, "Nv\n3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto* l = cache.layout(c.text, c.size, c.w, c.h, true, 10);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->lines, c.lines);
+        EXPECT_TRUE(l->fits);
+        EXPECT_EQ(l->pixel_size, static_cast<int>(c.size));
+    }
+    // Too long for one line and too low for two: shrunk onto one line.
+    const auto* shrunk = cache.layout("Power Up By Game", 24, 232, 44, true, 10);
+    ASSERT_NE(shrunk, nullptr);
+    EXPECT_LT(shrunk->pixel_size, 24);
+    EXPECT_EQ(shrunk->lines, "Power Up By Game");
+    // A word wider than the box at the smallest size still shows, overflowing.
+    const auto* wide = cache.layout("Equipaggiare", 28, 20, 40, true, 10);
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(wide->pixel_size, 10);
+    EXPECT_FALSE(wide->fits);
+    EXPECT_EQ(wide->lines, "Equipaggiare");
+}
+
 } // namespace

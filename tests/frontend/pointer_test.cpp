@@ -1,9 +1,11 @@
 // What a press does to the widgets and the advert card, without a window: the click lands on the
 // topmost button and only when released over it, sliders follow the drag, and while a full-screen
-// advert shows nothing reaches the game; its close button pays a rewarded video only at the end.
+// advert shows nothing reaches the game; its close button pays a rewarded video only at the end;
+// a banner takes the presses on its own area.
 #include "engine/ads/Ads.h"
 #include "engine/core/Inspect.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/AdCard.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Widgets.h"
@@ -202,6 +204,45 @@ TEST_F(AdvertCard, ClosingAfterTheEndGivesTheReward) {
     // Once it is gone, presses reach the buttons again.
     tap({530, 300}, {530, 300});
     EXPECT_EQ(presses->low, 1);
+}
+
+// A banner takes the presses on its own area: the button under it is not clicked and the game
+// does not see the touch; beside it, both work as ever. The window and the scripts share this
+// route (PointerInput).
+TEST_F(PointerFixture, ABannerTakesThePressesOnItsOwnArea) {
+    button(*low->object().parent(), {640, 50}, "Presses.Low"); // a button under the banner
+    engine::ads::BannerView banner(w.ads(), "unit", engine::ads::Position::Bottom);
+    banner.load();
+    banner.show();
+    w.ads().update(10);
+    ASSERT_TRUE(banner.visible());
+    engine::PointerInput input;
+    struct Case {
+        const char* what;
+        Vec2 at;
+        int clicks;
+        bool game_sees;
+    };
+    const Case cases[] = {
+        {"on the banner", {640, 50}, 0, false},
+        {"above the banner", {640, 110}, 0, true},
+        {"the low button, clear of the banner", {530, 300}, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        presses->low = 0;
+        input.finger_down(w, 0, c.at);
+        w.input().sample();
+        EXPECT_EQ(w.input().mouse_button_down(0), c.game_sees);
+        input.finger_up(w, 0, c.at);
+        w.input().sample();
+        EXPECT_EQ(presses->low, c.clicks);
+    }
+    // A mouse click on the banner is the banner's too.
+    presses->low = 0;
+    input.mouse_down(w, {640, 50});
+    input.mouse_up(w, {640, 50});
+    EXPECT_EQ(presses->low, 0);
 }
 
 } // namespace
