@@ -779,6 +779,8 @@ void Oso::final_partida() {
     partida_completada = true;
     final_de_la_partida = true;
     escribir(n_regalos, "");
+    // The gift panel has done its work: the end panel and the missions panel show uncovered.
+    ocultar(p_regalos);
     // The missions panel last chosen on the pause panel opens over the end panel, with its
     // continue button from the first frame (the level bar shows it every frame from then on), so
     // the first tap on it closes the panel and uncovers the results.
