@@ -173,6 +173,7 @@ void Estadisticas_finales::Calcula_valores_finales() {
 
     oso.all_monedas = suma(oso.all_monedas, oso.Monedas);
     p.set_float("all_monedas", oso.all_monedas);
+    oso.monedas_guardadas = oso.Monedas;
     oso.all_distancia = suma(oso.all_distancia, metros);
     p.set_float("all_distancia", oso.all_distancia);
     Monedas_totales = suma(Monedas_totales, oso.Monedas);

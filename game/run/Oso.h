@@ -49,6 +49,7 @@ public:
     float fuerza_salto = 180; // upward impulse of a jump
     float Monedas = 0;
     float all_monedas = 0;
+    float monedas_guardadas = 0; // the run's coins the results save added to all_monedas
     float all_distancia = 0;
     float Distancia_score = 0;
     float Score = 0;
