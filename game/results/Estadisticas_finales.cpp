@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -37,9 +38,12 @@ std::string entero(float v) {
     return std::to_string(engine::to_int(v));
 }
 
-// The stored balance as every label shows it: truncated toward zero, plain digits.
+// The stored balance as every label shows it: truncated toward zero, plain digits, also past
+// the largest int (a float balance grows beyond it).
 std::string texto_balance() {
-    return entero(engine::prefs().get_float(clave_balance));
+    const float v = engine::prefs().get_float(clave_balance);
+    if (!std::isfinite(v)) return entero(v);
+    return engine::float_text_plain(std::trunc(v));
 }
 
 std::string dos_cifras(int n) {
