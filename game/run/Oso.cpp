@@ -177,6 +177,7 @@ void Oso::on_frame() {
     }
     // Before the countdown test, so the frame in which the window runs out only sets Game_over.
     if (Game_over && !motor_zonas_script->juego_terminado && !partida_completada) fin_de_partida();
+    fuera_del_mundo();
     if (tiempo_revivir <= 1) {
         ocultar(bg_relive_go);
         tiempo_revivir = 0;
@@ -442,6 +443,18 @@ void Oso::golpe_fatal(Object& peligro, bool es_piedra) {
     engine::destroy(peligro);
     object().set_tag(std::string(core::tag_inmunidad));
     power_up_script->Desactivar_power_up_muerte();
+}
+
+void Oso::fuera_del_mundo() {
+    // Nothing carries a bear back from below every floor, so the run is lost there whatever
+    // protects the bear, and with no revive offered: the countdown closes at once.
+    if (Game_over || object().position().y >= fondo_del_mundo) return;
+    moverse = false;
+    rd2d->set_velocity({0, 0});
+    rd2d->set_kinematic(true); // it stays where it is instead of falling for ever
+    motor_zonas_script->velocidad = 0;
+    power_up_script->Desactivar_power_up_muerte();
+    tiempo_revivir = 0;
 }
 
 void Oso::Cargar_datos_relive() {
