@@ -419,6 +419,20 @@ TEST_F(OsoTest, TheCountdownEndsTheRunAndTheEndFollowsOneFrameLater) {
     EXPECT_EQ(w.prefs().get_float("tiempo_ads"), 480);
 }
 
+TEST_F(OsoTest, ABearBelowEveryFloorLosesTheRunWhateverProtectsIt) {
+    oso_go->set_tag("Super_escudo");
+    frames(1);
+    oso_go->set_position({0, Oso::fondo_del_mundo - 0.5f});
+    frames(1);
+    EXPECT_TRUE(oso->Game_over) << "no revive window from below the world";
+    EXPECT_FALSE(oso->tiempo_revivir_c);
+    const engine::Vec2 donde = oso_go->position();
+    frames(2);
+    EXPECT_TRUE(oso->partida_completada);
+    EXPECT_TRUE(oso_go->alive());
+    EXPECT_FLOAT_EQ(oso_go->position().y, donde.y) << "held where it left the world";
+}
+
 TEST_F(OsoTest, ARunEndingBeforeItsInterstitialIsDueStoresWhatIsLeft) {
     oso->tiempo_ads = 100;
     hit();
