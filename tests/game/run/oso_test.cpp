@@ -169,6 +169,9 @@ protected:
     }
     // A fatal hit with a stone, as the physics would deliver it.
     void hit() { oso->on_collision_begin(hazard("piedra")); }
+    // This scene has no ground: a test that runs for seconds holds the bear up, or it falls out
+    // of the world, which ends the run.
+    void sostener() { oso_go->component<engine::RigidBody>().set_kinematic(true); }
 
     Motor_zonas* motor = nullptr;
     Misiones* misiones = nullptr;
@@ -260,6 +263,7 @@ TEST_F(OsoTest, TheDownKeyRollsOnlyInTheAirAndHoldsTheFastFall) {
 // ---------------------------------------------------------------- speed and score
 
 TEST_F(OsoTest, TheScoreGrowsByTheLevelAndAddsTheCoins) {
+    sostener();
     oso->Monedas = 5;
     seconds(2);
     EXPECT_NEAR(oso->Distancia_score, 2 * 3, 0.2f);
@@ -399,6 +403,7 @@ TEST_F(OsoTest, CoinsCountTheirValueUnderAnyTag) {
 // ---------------------------------------------------------------- the revive window
 
 TEST_F(OsoTest, TheCountdownEndsTheRunAndTheEndFollowsOneFrameLater) {
+    sostener();
     hit();
     int frame = 0;
     while (!oso->Game_over && frame < 1000) {
