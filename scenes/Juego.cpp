@@ -271,6 +271,7 @@ Object& cuerpo_oso(engine::World& w) {
     auto& cuerpo = oso_go.add<engine::RigidBody>();
     cuerpo.mass = t.masa_oso;
     cuerpo.fixed_rotation = true;
+    cuerpo.bullet = true; // at top speed the world's pieces move fast past the bear
     oso_go.add<engine::BoxCollider>(t.cuerpo_oso, Vec2{0, t.cuerpo_oso_y});
     auto& spr = oso_go.add<engine::Sprite>();
     spr.look = "bear";

@@ -284,6 +284,10 @@ struct Constructor {
         const float suelo = t.grosor_suelo / 2;
         p.add<engine::EdgeCollider>(std::vector<Vec2>{
             {-ancho / 2, suelo}, {ancho / 2 - rampa, suelo}, {ancho / 2, suelo + hondo}});
+        // The ramp is solid all through as well: the pieces move by jumps of a frame's travel,
+        // and at speed the ramp would otherwise slide past a bear sinking into its thin line.
+        p.add<engine::PolygonCollider>(std::vector<Vec2>{
+            {ancho / 2 - rampa, suelo}, {ancho / 2, suelo}, {ancho / 2, suelo + hondo}});
 
         Object& sombra = hijo("sombra", {x0 + ancho / 2, t.suelo_y - hondo / 2});
         auto& ss = sombra.add<engine::Sprite>();

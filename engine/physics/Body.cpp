@@ -46,7 +46,8 @@ RigidBody::RigidBody(BodyType type) : type_(type) {}
 
 RigidBody::RigidBody(const RigidBody& o)
     : Behaviour<RigidBody>(o), mass(o.mass), fixed_rotation(o.fixed_rotation),
-      linear_damping(o.linear_damping), type_(o.type_), gravity_scale_(o.gravity_scale_) {
+      linear_damping(o.linear_damping), bullet(o.bullet), type_(o.type_),
+      gravity_scale_(o.gravity_scale_) {
     // A copy of a body not yet simulated (a template) keeps the velocity it was given.
     if (!o.slot_ || !o.slot_->body) {
         velocity_ = o.velocity_;
@@ -119,6 +120,6 @@ void RigidBody::add_impulse(Vec2 i) {
     velocity_pending_ = true;
 }
 
-ENGINE_INSPECT(RigidBody, mass, fixed_rotation, linear_damping);
+ENGINE_INSPECT(RigidBody, mass, fixed_rotation, linear_damping, bullet);
 
 } // namespace engine

@@ -31,6 +31,9 @@ public:
     float mass = 1; // kg
     bool fixed_rotation = true;
     float linear_damping = 0;
+    // Continuous collision against moving bodies too, not only against still ones, so a fast
+    // body cannot pass through another between two steps.
+    bool bullet = false;
 
     BodyType type() const { return type_; }
     void set_type(BodyType t) { type_ = t; } // takes effect at the next step

@@ -276,6 +276,7 @@ struct Physics::Impl : b2ContactListener {
             def.type = type;
             def.position = placeable ? to_b2(pos) : b2Vec2_zero;
             def.fixedRotation = rb.fixed_rotation;
+            def.bullet = rb.bullet;
             def.allowSleep = false;
             def.enabled = wanted;
             def.gravityScale = rb.gravity_scale_;
@@ -306,6 +307,7 @@ struct Physics::Impl : b2ContactListener {
             s.written = pos;
         }
         if (b.IsFixedRotation() != rb.fixed_rotation) b.SetFixedRotation(rb.fixed_rotation);
+        if (b.IsBullet() != rb.bullet) b.SetBullet(rb.bullet);
         if (b.GetLinearDamping() != damping) b.SetLinearDamping(damping);
         if (b.GetGravityScale() != rb.gravity_scale_) b.SetGravityScale(rb.gravity_scale_);
         if (rb.velocity_pending_) {

@@ -71,9 +71,12 @@ void Ads_rev_red::Recompensa_video(const engine::ads::Reward&) {
 void Ads_rev_red::Revivir_accion() {
     v_r = false;
     if (v_revivir != 1) return;
-    // The bear ignores a revive that comes when its revive countdown is not running.
+    // The bear ignores a revive that comes when its revive countdown is not running; only a
+    // revive that happened uses up one of the scene's five.
+    const bool en_cuenta_atras = oso_script->tiempo_revivir_c;
     oso_script->Accion_revivir();
     ++v_revivir;
+    if (!en_cuenta_atras) return;
     ++n_revivir;
     btn_revivir->interactable = n_revivir <= revives_con_boton;
 }

@@ -133,7 +133,10 @@ float Misiones::contador(int tipo, bool al_llenar) const {
     case 4:
         return oso.Score;
     case 37:
-        if (al_llenar || resultados_guardados()) return oso.all_monedas;
+        // After the save the total holds the run as it was then; a coin video doubles the run's
+        // coins later, and only that gain is added.
+        if (al_llenar) return oso.all_monedas;
+        if (resultados_guardados()) return oso.all_monedas + (oso.Monedas - oso.monedas_guardadas);
         return oso.all_monedas + oso.Monedas;
     case 38:
         if (al_llenar || resultados_guardados()) return oso.all_distancia;

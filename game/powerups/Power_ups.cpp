@@ -16,6 +16,7 @@
 #include "game/run/Oso.h"
 #include "game/settings/Control_sonido.h"
 #include "game/store/Store.h"
+#include "game/store/Store_mejoras.h"
 
 #include <array>
 #include <cmath>
@@ -591,7 +592,7 @@ void Power_ups::open_offer() {
     for (int k = 1; k <= kinds; ++k)
         store.*tipo_power_up(k).stock = prefs.get_int(tipo_power_up(k).stock_key);
     for (int k = 1; k <= kinds; ++k)
-        store.*tipo_power_up(k).efecto = prefs.get_int(tipo_power_up(k).efecto_key);
+        store.*tipo_power_up(k).efecto = mejoras::efecto_guardado(tipo_power_up(k).efecto_key);
 
     est_script->Monedas_totales = prefs.get_float(clave::Monedas_totales);
     txt_monedas_totales->text = monedas_text(est_script->Monedas_totales);

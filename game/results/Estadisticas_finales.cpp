@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -37,9 +38,12 @@ std::string entero(float v) {
     return std::to_string(engine::to_int(v));
 }
 
-// The stored balance as every label shows it: truncated toward zero, plain digits.
+// The stored balance as every label shows it: truncated toward zero, plain digits, also past
+// the largest int (a float balance grows beyond it).
 std::string texto_balance() {
-    return entero(Estadisticas_finales::balance_guardado());
+    const float v = Estadisticas_finales::balance_guardado();
+    if (!std::isfinite(v)) return entero(v);
+    return engine::float_text_plain(std::trunc(v));
 }
 
 std::string dos_cifras(int n) {
@@ -174,6 +178,7 @@ void Estadisticas_finales::Calcula_valores_finales() {
 
     oso.all_monedas = suma(oso.all_monedas, oso.Monedas);
     p.set_float(clave::all_monedas, oso.all_monedas);
+    oso.monedas_guardadas = oso.Monedas;
     oso.all_distancia = suma(oso.all_distancia, metros);
     p.set_float(clave::all_distancia, oso.all_distancia);
     acreditar_monedas(oso.Monedas);

@@ -178,6 +178,7 @@ void Oso::on_frame() {
     }
     // Before the countdown test, so the frame in which the window runs out only sets Game_over.
     if (Game_over && !motor_zonas_script->juego_terminado && !partida_completada) fin_de_partida();
+    fuera_del_mundo();
     if (tiempo_revivir <= 1) {
         ocultar(bg_relive_go);
         tiempo_revivir = 0;
@@ -443,6 +444,18 @@ void Oso::golpe_fatal(Object& peligro, bool es_piedra) {
     engine::destroy(peligro);
     object().set_tag(std::string(core::tag_inmunidad));
     power_up_script->Desactivar_power_up_muerte();
+}
+
+void Oso::fuera_del_mundo() {
+    // Nothing carries a bear back from below every floor, so the run is lost there whatever
+    // protects the bear, and with no revive offered: the countdown closes at once.
+    if (Game_over || object().position().y >= fondo_del_mundo) return;
+    moverse = false;
+    rd2d->set_velocity({0, 0});
+    rd2d->set_kinematic(true); // it stays where it is instead of falling for ever
+    motor_zonas_script->velocidad = 0;
+    power_up_script->Desactivar_power_up_muerte();
+    tiempo_revivir = 0;
 }
 
 void Oso::Cargar_datos_relive() {
@@ -775,6 +788,8 @@ void Oso::final_partida() {
     partida_completada = true;
     final_de_la_partida = true;
     escribir(n_regalos, "");
+    // The gift panel has done its work: the end panel and the missions panel show uncovered.
+    ocultar(p_regalos);
     // The missions panel last chosen on the pause panel opens over the end panel, with its
     // continue button from the first frame (the level bar shows it every frame from then on), so
     // the first tap on it closes the panel and uncovers the results.
@@ -1105,7 +1120,7 @@ ENGINE_INSPECT(Oso, spr, efecto_click, control_sonido_script, audiofx_script, fu
                partida_completada, speed, boton_anim, cambiar_boton, power_up_script, store_script,
                estadisticas_script, btn_pause_p_anim, btn_home_p_anim, btn_play_p_anim,
                btn_restart_p_anim, Idioma_script, btn_play_m_p_anim, btn_play_m_r_p_anim,
-               btn_home_2_p_anim, btn_restart_2_p_anim);
+               btn_home_2_p_anim, btn_restart_2_p_anim, monedas_guardadas);
 ENGINE_INSPECT(Oso, numero_selector_de_modelos, monedas_random_go, monedas_random_go_2,
                monedas_random_go_3, monedas_random_go_4, monedas_random_go_5, monedas_random_go_6,
                monedas_random_go_7, monedas_random_go_8, monedas_random_go_9, monedas_random_go_10,

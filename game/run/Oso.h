@@ -49,6 +49,7 @@ public:
     float fuerza_salto = 180; // upward impulse of a jump
     float Monedas = 0;
     float all_monedas = 0;
+    float monedas_guardadas = 0; // the run's coins the results save added to all_monedas
     float all_distancia = 0;
     float Distancia_score = 0;
     float Score = 0;
@@ -399,9 +400,13 @@ public:
     static constexpr float precio_revivir = 3000; // coins, when no revive is stored
     static constexpr int revives_por_boton = 4;
     static constexpr float ventana_revivir = 7;
+    // Every floor of the world is above this height; a bear whose centre is below it has left
+    // the world.
+    static constexpr float fondo_del_mundo = -6;
 
 private:
     void golpe_fatal(engine::Object& peligro, bool es_piedra);
+    void fuera_del_mundo();
     void rodar();
     void entrada_salto();
     void fin_de_partida();

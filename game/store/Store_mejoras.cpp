@@ -139,6 +139,16 @@ int valor_mostrado(Escalera e, int valor) {
     return temporizado ? valor + duracion_base : valor;
 }
 
+int efecto_guardado(std::string_view clave) {
+    // The store screen writes the effect keys only while it runs, so before it first ran a
+    // missing key stands for the level the player has: 0. The first run then plays like the rest.
+    const auto& prefs = engine::prefs();
+    if (prefs.has_key(clave)) return prefs.get_int(clave);
+    for (const Linea& l : lineas)
+        if (clave == l.clave_efecto) return valor_efecto(l.escalera, 0).value_or(0);
+    return 0;
+}
+
 } // namespace mejoras
 
 void Store::Valor_botones() {
@@ -148,7 +158,7 @@ void Store::Valor_botones() {
     Idioma_script->idioma_n = prefs.get_int(clave::idioma_n);
     for (const Linea& l : lineas) {
         this->*l.nivel = prefs.get_int(l.clave_nivel);
-        this->*l.efecto = prefs.get_int(l.clave_efecto);
+        this->*l.efecto = efecto_guardado(l.clave_efecto);
     }
     const int idioma_n = Idioma_script->idioma_n;
     // A missing segment or label ends this frame's lines there; the next frame tries again.

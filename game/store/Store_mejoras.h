@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 namespace mejoras {
 
@@ -40,5 +41,8 @@ std::optional<int> precio_siguiente(int nivel);
 std::optional<int> valor_efecto(Escalera e, int nivel);
 // The number shown beside the line: a timed power-up's total seconds, else the value itself.
 int valor_mostrado(Escalera e, int valor);
+// The stored effect value of the line whose effect key is `clave`. A key the store screen has not
+// written yet reads as the line's level-0 value; a key of no line reads 0.
+int efecto_guardado(std::string_view clave);
 
 } // namespace mejoras

@@ -148,6 +148,7 @@ TEST_F(MisionesFijasTest, EachKindReadsItsCounterAndPrintsItsWay) {
     // Once the results have added the run to the lifetime totals, the run counts once.
     oso->partida_completada = true;
     oso->all_monedas = 1012.5f;
+    oso->monedas_guardadas = oso->Monedas; // as the save leaves it
     m->tipo_2 = 37;
     m->barra_max_2 = 25000;
     frames(1);

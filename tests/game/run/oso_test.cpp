@@ -169,6 +169,9 @@ protected:
     }
     // A fatal hit with a stone, as the physics would deliver it.
     void hit() { oso->on_collision_begin(hazard("piedra")); }
+    // This scene has no ground: a test that runs for seconds holds the bear up, or it falls out
+    // of the world, which ends the run.
+    void sostener() { oso_go->component<engine::RigidBody>().set_kinematic(true); }
 
     Motor_zonas* motor = nullptr;
     Misiones* misiones = nullptr;
@@ -260,6 +263,7 @@ TEST_F(OsoTest, TheDownKeyRollsOnlyInTheAirAndHoldsTheFastFall) {
 // ---------------------------------------------------------------- speed and score
 
 TEST_F(OsoTest, TheScoreGrowsByTheLevelAndAddsTheCoins) {
+    sostener();
     oso->Monedas = 5;
     seconds(2);
     EXPECT_NEAR(oso->Distancia_score, 2 * 3, 0.2f);
@@ -399,6 +403,7 @@ TEST_F(OsoTest, CoinsCountTheirValueUnderAnyTag) {
 // ---------------------------------------------------------------- the revive window
 
 TEST_F(OsoTest, TheCountdownEndsTheRunAndTheEndFollowsOneFrameLater) {
+    sostener();
     hit();
     int frame = 0;
     while (!oso->Game_over && frame < 1000) {
@@ -417,6 +422,20 @@ TEST_F(OsoTest, TheCountdownEndsTheRunAndTheEndFollowsOneFrameLater) {
     EXPECT_EQ(oso->tiempo_motor, tiempo) << "the run time stops once the run is lost";
     // A fresh install has no interstitial timer: this first run shows one and stores 480.
     EXPECT_EQ(w.prefs().get_float("tiempo_ads"), 480);
+}
+
+TEST_F(OsoTest, ABearBelowEveryFloorLosesTheRunWhateverProtectsIt) {
+    oso_go->set_tag("Super_escudo");
+    frames(1);
+    oso_go->set_position({0, Oso::fondo_del_mundo - 0.5f});
+    frames(1);
+    EXPECT_TRUE(oso->Game_over) << "no revive window from below the world";
+    EXPECT_FALSE(oso->tiempo_revivir_c);
+    const engine::Vec2 donde = oso_go->position();
+    frames(2);
+    EXPECT_TRUE(oso->partida_completada);
+    EXPECT_TRUE(oso_go->alive());
+    EXPECT_FLOAT_EQ(oso_go->position().y, donde.y) << "held where it left the world";
 }
 
 TEST_F(OsoTest, ARunEndingBeforeItsInterstitialIsDueStoresWhatIsLeft) {

@@ -119,6 +119,16 @@ TEST(LadderTables, LinesInKindOrderWithTheirKeys) {
     EXPECT_EQ(mejoras::lineas[2].txt_valor, &Store::txt_t_moneda_dobles);
 }
 
+TEST_F(LadderTest, AnEffectKeyNotYetWrittenReadsAsItsLevelZeroValue) {
+    for (const mejoras::Linea& l : mejoras::lineas) {
+        SCOPED_TRACE(l.clave_efecto);
+        EXPECT_EQ(mejoras::efecto_guardado(l.clave_efecto), mejoras::valor_efecto(l.escalera, 0));
+        w.prefs().set_int(l.clave_efecto, 0); // a stored 0 is a value, not a gap
+        EXPECT_EQ(mejoras::efecto_guardado(l.clave_efecto), 0);
+    }
+    EXPECT_EQ(mejoras::efecto_guardado("t_capa_x"), 0);
+}
+
 TEST_F(LadderTest, FreshInstallShowsLevelZeroAndWritesTheBaseEffects) {
     w.prefs().set_int("idioma_n", 2);
     store->Valor_botones();
