@@ -69,10 +69,10 @@ struct Tuning {
     float titulo_credits_dy = 150;
     float version_credits_dy = 108;
     // The rows of what the game is made with: the name on the left, its licence on the right.
-    float primera_fila_dy = 62;
+    float primera_fila_dy = 50;
     float paso_fila = 44;
-    float ancho_filas = 700;
-    float letra_fila = 24;
+    float ancho_filas = 740;
+    float letra_fila = 22;
     Vec2 ok{640, 135};
     Vec2 caja_ok{200, 76};
 };
@@ -188,8 +188,8 @@ engine::Object& creditos(engine::World& w, Menu_opciones& menu_op) {
     p.texto("version_creditos", o + Vec2{0, t.version_credits_dy}, std::string("v") + FENU_VERSION,
             22, {600, 32});
     const float mitad = t.ancho_filas / 2;
-    const Vec2 caja_nombre{t.ancho_filas * 0.7f, 36};
-    const Vec2 caja_licencia{t.ancho_filas * 0.3f, 36};
+    const Vec2 caja_nombre{t.ancho_filas * 0.72f, 36};
+    const Vec2 caja_licencia{t.ancho_filas * 0.28f, 36};
     for (size_t i = 0; i < creditos_de.size(); ++i) {
         const float y = o.y + t.primera_fila_dy - t.paso_fila * static_cast<float>(i);
         const std::string n = std::to_string(i + 1);

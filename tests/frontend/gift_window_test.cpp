@@ -284,6 +284,28 @@ TEST_F(GiftWindow, RunGiftScreensOpenSuperThenNormalBoxesInEveryLanguage) {
             seconds(1.3f);
         }
         EXPECT_TRUE(oso.partida_completada);
+        // The end of the run after the gifts, as the player sees it once the gift panel has
+        // gone (its own scenario checks that it goes): between the two missions tabs only the
+        // panel's own strip, nothing of what lies under the panels.
+        seconds(3);
+        if (engine::Object* regalos = shown("p_regalos")) regalos->set_active(false);
+        frames(2);
+        const auto fin = shoot("run_end" + l);
+        const engine::Image& misiones = object("P_misiones").component<engine::Image>();
+        const float arriba = misiones.rect().max.y;
+        const SDL_Color panel = fin->mean({900, 300}); // a bare spot of the missions panel
+        for (float y : {arriba + 12, arriba + 22, arriba + 32}) {
+            long r = 0, g = 0, b = 0, n = 0;
+            for (float dy = -2; dy <= 2; ++dy)
+                for (float dx = -3; dx <= 3; ++dx) {
+                    const SDL_Color c = fin->at(640 + dx, y + dy);
+                    r += c.r, g += c.g, b += c.b, ++n;
+                }
+            const SDL_Color hueco{static_cast<Uint8>(r / n), static_cast<Uint8>(g / n),
+                                  static_cast<Uint8>(b / n), 255};
+            EXPECT_FALSE(differs(hueco, panel))
+                << "something shows through between the missions tabs at y " << y;
+        }
     }
 }
 
