@@ -599,7 +599,7 @@ void panel_regalos(const Lienzo& l, Componentes& c) {
     oso.txt_btn_regalo_2 = p.etiqueta_de(s2);
     // The video button as the store draws it: pink, its play sign on the left, the label beside.
     const Vec2 duplicar_en = d.regalos + Vec2{0, -165};
-    const Vec2 duplicar_tam{340, 56};
+    const Vec2 duplicar_tam{400, 56};
     auto& duplicar = p.boton("btn_duplicar_premio", duplicar_en, duplicar_tam, en(txt_duplicar), 24,
                              "Ads_rev_red.Mostrar_reward_duplicar_premio", c.ads_rev_red.object());
     duplicar.look = "store_video";
