@@ -407,6 +407,12 @@ float arriba_misiones() {
     return d.misiones.y + d.caja_misiones.y / 2;
 }
 
+// The strip behind the two missions tabs, part of each missions panel: nothing under the panel
+// (the wallet, the distance box) shows through the gap between the tabs.
+void tira_pestanas(const Lienzo& panel) {
+    panel.panel("tira_pestanas", {d.misiones.x, d.pestanas_y}, {d.caja_misiones.x, 58});
+}
+
 // Fixed missions.
 void panel_misiones_fijas(const Lienzo& l, Componentes& c) {
     Oso& oso = c.oso;
@@ -415,6 +421,7 @@ void panel_misiones_fijas(const Lienzo& l, Componentes& c) {
     oso.P_misiones_go = fijo.object();
     const Lienzo f = l.en(fijo.object());
     const float arriba = arriba_misiones();
+    tira_pestanas(f);
     m.txt_nivel = f.texto("txt_nivel", {d.misiones.x - 280, arriba - 32}, "", 26, {160, 40});
     // The bar's text also carries the level message, so it gets the room of a short phrase.
     m.Barra_nivel_v = f.barra("Barra_nivel", {d.misiones.x - 50, arriba - 32}, {300, 20}, amarillo);
@@ -442,6 +449,7 @@ void panel_misiones_random(const Lienzo& l, Componentes& c) {
     oso.P_misiones_random_go = azar.object();
     const Lienzo r = l.en(azar.object());
     const float arriba = arriba_misiones();
+    tira_pestanas(r);
     m.txt_premio_random =
         r.texto("txt_premio_random", {d.misiones.x - 280, arriba - 32}, "", 26, {160, 40});
     m.Barra_nivel_v_random =
@@ -552,30 +560,36 @@ void pestanas_misiones(const Lienzo& l, Componentes& c) {
     }
 }
 
+// The gift panel: the count of boxes left beside a small box in its top corner, the box to open
+// in the middle, where its prize takes its place with the amount beside it, and under them Open
+// or Next (never both) and the duplicate-prize video button in the store's look.
 void panel_regalos(const Lienzo& l, Componentes& c) {
     Oso& oso = c.oso;
     auto& fondo = l.panel("p_regalos", d.regalos, {560, 420});
     oso.p_regalos = fondo.object();
     const Lienzo p = l.en(fondo.object());
-    oso.n_regalos = p.texto("n_regalos", d.regalos + Vec2{0, 160}, "", 40);
-    oso.regalo_abrir_go =
-        p.imagen("regalo_abrir", d.regalos + Vec2{0, 40}, "gift", {170, 170}).object();
+    const Vec2 caja = d.regalos + Vec2{0, 40};
+    const Vec2 cuenta = d.regalos + Vec2{-222, 168};
+    oso.n_regalos = p.texto("n_regalos", cuenta + Vec2{82, 0}, "", 34, {120, 44}, Align::Left);
+    oso.regalo_abrir_go = p.imagen("regalo_abrir", caja, "gift", {170, 170}).object();
     oso.super_regalo_abrir_go =
-        p.imagen("super_regalo_abrir", d.regalos + Vec2{0, 40}, "gift_super", {170, 170}).object();
-    auto& premio = p.imagen("img_regalo_objeto", d.regalos + Vec2{0, 40}, "coin_4", {120, 120});
+        p.imagen("super_regalo_abrir", caja, "gift_super", {170, 170}).object();
+    // The count's box is the kind being opened: it shows and hides with that kind's box.
+    p.en(*oso.regalo_abrir_go).imagen("icono_regalos", cuenta, "gift", {46, 46});
+    p.en(*oso.super_regalo_abrir_go).imagen("icono_super_regalos", cuenta, "gift_super", {46, 46});
+    auto& premio = p.imagen("img_regalo_objeto", caja, "coin_4", {150, 150});
     c.store.img_regalo_objeto = premio.object();
     c.store.img_anim_objeto = premio.object().add<engine::Animator>();
     c.store.txt_img_objeto_regalo =
-        p.texto("txt_img_objeto_regalo", d.regalos + Vec2{0, -40}, "", 34);
+        p.texto("txt_img_objeto_regalo", caja + Vec2{190, 0}, "", 34, {170, 50}, Align::Left);
 
-    // Normal and super boxes each have their Open and Next buttons, in the same places.
-    const Vec2 abrir = d.regalos + Vec2{-120, -95};
-    const Vec2 siguiente = d.regalos + Vec2{120, -95};
-    const Vec2 caja{200, 70};
-    auto& a1 = p.boton("btn_abrir_regalo", abrir, caja, en(txt_abrir));
-    auto& s1 = p.boton("btn_siguiente", siguiente, caja, en(txt_siguiente));
-    auto& a2 = p.boton("btn_abrir_regalo_super", abrir, caja, en(txt_abrir));
-    auto& s2 = p.boton("btn_siguiente_super", siguiente, caja, en(txt_siguiente));
+    // Normal and super boxes each have their Open and Next buttons, all in the middle.
+    const Vec2 boton = d.regalos + Vec2{0, -95};
+    const Vec2 tam{200, 70};
+    auto& a1 = p.boton("btn_abrir_regalo", boton, tam, en(txt_abrir));
+    auto& s1 = p.boton("btn_siguiente", boton, tam, en(txt_siguiente));
+    auto& a2 = p.boton("btn_abrir_regalo_super", boton, tam, en(txt_abrir));
+    auto& s2 = p.boton("btn_siguiente_super", boton, tam, en(txt_siguiente));
     oso.btn_abrir_regalo = a1.object();
     oso.btn_siguiente = s1.object();
     oso.btn_abrir_regalo_super = a2.object();
@@ -584,11 +598,16 @@ void panel_regalos(const Lienzo& l, Componentes& c) {
     oso.txt_btn_regalo_1 = p.etiqueta_de(s1);
     oso.txt_btn_abrir_2 = p.etiqueta_de(a2);
     oso.txt_btn_regalo_2 = p.etiqueta_de(s2);
-    auto& duplicar =
-        p.boton("btn_duplicar_premio", d.regalos + Vec2{0, -165}, {300, 50}, en(txt_duplicar), 20,
-                "Ads_rev_red.Mostrar_reward_duplicar_premio", c.ads_rev_red.object());
+    // The video button as the store draws it: pink, its play sign on the left, the label beside.
+    const Vec2 duplicar_en = d.regalos + Vec2{0, -165};
+    const Vec2 duplicar_tam{400, 56};
+    auto& duplicar = p.boton("btn_duplicar_premio", duplicar_en, duplicar_tam, en(txt_duplicar), 24,
+                             "Ads_rev_red.Mostrar_reward_duplicar_premio", c.ads_rev_red.object());
+    duplicar.look = "store_video";
     c.ads_rev_red.btn_duplicar_premio = duplicar;
     oso.txt_btn_duplicar = p.etiqueta_de(duplicar);
+    oso.txt_btn_duplicar->object().set_position(duplicar_en + Vec2{30, 0});
+    oso.txt_btn_duplicar->size = duplicar_tam - Vec2{90, 14};
 }
 
 void panel_final(const Lienzo& l, Componentes& c, Object& fundido) {

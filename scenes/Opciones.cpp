@@ -63,10 +63,18 @@ struct Tuning {
     // Credits.
     Vec2 credit{1150, 85};
     Vec2 caja_credit{110, 86};
-    Vec2 panel_credits{640, 370};
-    Vec2 caja_credits{720, 520};
-    Vec2 ok{640, 180};
-    Vec2 caja_ok{200, 80};
+    Vec2 panel_credits{640, 365};
+    Vec2 caja_credits{820, 590};
+    float oso_credits_dy = 228;
+    float titulo_credits_dy = 150;
+    float version_credits_dy = 108;
+    // The rows of what the game is made with: the name on the left, its licence on the right.
+    float primera_fila_dy = 50;
+    float paso_fila = 44;
+    float ancho_filas = 740;
+    float letra_fila = 22;
+    Vec2 ok{640, 135};
+    Vec2 caja_ok{200, 76};
 };
 const Tuning t{};
 
@@ -148,7 +156,22 @@ void volumenes(const Lienzo& l, Control_sonido& sonido) {
     }
 }
 
-// The credits: who made the game and with what, over a veil that keeps the screen below still.
+// The libraries and the font the game is built with and ships, each with the name of its licence.
+// Names only, so the panel reads the same in every language.
+struct Credito {
+    const char* que;
+    const char* licencia;
+};
+constexpr std::array<Credito, 5> creditos_de = {{
+    {"SDL2 \u00b7 SDL2_ttf \u00b7 SDL2_mixer \u00b7 SDL2_image", "zlib"},
+    {"Box2D", "MIT"},
+    {"SQLite", "Public Domain"},
+    {"libcurl", "curl"},
+    {"DejaVu Sans", "Bitstream Vera"},
+}};
+
+// The credits: the game, its version and what it is made with, over a veil that keeps the
+// screen below still.
 engine::Object& creditos(engine::World& w, Menu_opciones& menu_op) {
     Lienzo l = Lienzo::canvas(w, "Canvas_creditos", menu::orden_paneles);
     engine::Object& panel = l.nodo("p_credits");
@@ -157,16 +180,24 @@ engine::Object& creditos(engine::World& w, Menu_opciones& menu_op) {
     velo.size = {1280, 720};
     velo.look = "white";
     velo.color = {0, 0, 0, 0.6f};
-    p.imagen("marco_creditos", t.panel_credits, "panel", t.caja_credits);
-    p.imagen("oso_creditos", t.panel_credits + Vec2{0, 160}, "bear_stand", {150, 150});
-    p.texto("titulo_creditos", t.panel_credits + Vec2{0, 55}, "FENU RUN", 56, {600, 70},
+    const Vec2 o = t.panel_credits;
+    p.imagen("marco_creditos", o, "panel", t.caja_credits);
+    p.imagen("oso_creditos", o + Vec2{0, t.oso_credits_dy}, "bear_stand", {110, 110});
+    p.texto("titulo_creditos", o + Vec2{0, t.titulo_credits_dy}, "FENU RUN", 52, {600, 64},
             menu::amarillo);
-    p.texto("version_creditos", t.panel_credits + Vec2{0, 5}, std::string("v") + FENU_VERSION, 24,
-            {600, 34});
-    p.texto("autores_creditos", t.panel_credits + Vec2{0, -55},
-            "\u2665 fenu \u00b7 \u266B fenu \u00b7 \u270E fenu", 28, {600, 40});
-    p.texto("herramientas_creditos", t.panel_credits + Vec2{0, -100},
-            "SDL2 \u00b7 Box2D \u00b7 SQLite \u00b7 DejaVu", 22, {600, 34});
+    p.texto("version_creditos", o + Vec2{0, t.version_credits_dy}, std::string("v") + FENU_VERSION,
+            22, {600, 32});
+    const float mitad = t.ancho_filas / 2;
+    const Vec2 caja_nombre{t.ancho_filas * 0.72f, 36};
+    const Vec2 caja_licencia{t.ancho_filas * 0.28f, 36};
+    for (size_t i = 0; i < creditos_de.size(); ++i) {
+        const float y = o.y + t.primera_fila_dy - t.paso_fila * static_cast<float>(i);
+        const std::string n = std::to_string(i + 1);
+        p.texto("credito_" + n, {o.x - mitad + caja_nombre.x / 2, y}, creditos_de[i].que,
+                t.letra_fila, caja_nombre, menu::blanco, engine::Align::Left);
+        p.texto("licencia_" + n, {o.x + mitad - caja_licencia.x / 2, y}, creditos_de[i].licencia,
+                t.letra_fila, caja_licencia, menu::amarillo, engine::Align::Right);
+    }
     auto& ok =
         p.boton("btn_ok", t.ok, t.caja_ok, "Menu_opciones.btn_ok", menu_op.object(), "OK", 36);
     menu::color_de_boton(ok, "color").set_int("color", 5);

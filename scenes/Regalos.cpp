@@ -43,12 +43,8 @@ void construir_regalos(Componentes& c) {
     Oso& oso = c.oso;
     Store& store = c.store;
 
-    // The prize picture follows the prize code ("regalos" 1..12).
-    // It springs out in front of the opened box, clear of the prize text below.
-    auto& premio_img = store.img_regalo_objeto->component<engine::Image>();
-    premio_img.look = "prize";
-    premio_img.size = {170, 170};
-    store.img_regalo_objeto->set_position(oso.regalo_abrir_go->position() + engine::Vec2{0, 18});
+    // The prize picture follows the prize code ("regalos" 1..12); it takes the opened box's place.
+    store.img_regalo_objeto->component<engine::Image>().look = "prize";
 
     // A burst of sparkles from the opened box, drawn over the panel.
     engine::Object& chispas = w.create("particula_regalo_abrir", &*oso.p_regalos);

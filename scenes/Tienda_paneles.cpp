@@ -303,14 +303,17 @@ void panel_super(const Contexto& c, const Lienzo& l) {
                  &Idioma::btn_info_caja_1_anim, "btn_info_caja_1", {0, 16});
     boton_precio(k, "btn_caja_misteriosa", caja + Vec2{0, -86}, {226, 60}, "", c.store.object())
         .text = "600";
+    // The free box is one offer: its card holds the picture and the video button, so that
+    // offline the whole card goes and no empty card is left behind.
     const Vec2 gratis = tarjeta(d.arriba, 10);
-    k.imagen("tarjeta_caja_gratis", gratis, "store_card", t.caja_tarjeta);
-    k.imagen("icono_caja_gratis", gratis + Vec2{0, 38}, "store_box", {130, 130});
-    auto& video = k.nodo("btn_caja_gratis", gratis + Vec2{0, -86}).add<engine::Button>();
+    auto& carta = k.imagen("tarjeta_caja_gratis", gratis, "store_card", t.caja_tarjeta);
+    const Lienzo oferta = k.en(carta.object());
+    oferta.imagen("icono_caja_gratis", gratis + Vec2{0, 38}, "store_box", {130, 130});
+    auto& video = oferta.nodo("btn_caja_gratis", gratis + Vec2{0, -86}).add<engine::Button>();
     video.size = {240, 66};
     video.look = "store_video";
     c.store.txt_caja_gratis =
-        k.en(video.object())
+        oferta.en(video.object())
             .texto("txt_caja_gratis", gratis + Vec2{32, -83}, "Watch Video", 24, {164, 56});
 }
 

@@ -1,6 +1,6 @@
 // The store scene's gift screen, videos, banner and connectivity probe: the mystery box bought
-// or given by a video is opened here while the store's interface is hidden; the coin and
-// free-box videos show only while the device is online; a banner sits at the bottom.
+// or given by a video is opened here while the store's interface is hidden; the coin video and
+// the free-box card show only while the device is online; a banner sits at the bottom.
 //
 // Names that stay stable (scenario files use them): objects "Abrir_regalo_store", "Ads_store_go",
 // "Conexion", "Check_conexion_video", "Check_conexion_caja", "Banner_store_red",
@@ -36,10 +36,16 @@ using menu::Lienzo;
 struct Regalo {
     Vec2 caja{640, 440};
     Vec2 caja_tam{240, 240};
-    Vec2 premio{640, 450};
+    // The prize takes the opened box's place, its amount beside it, clear of its rays.
+    Vec2 premio{640, 440};
     Vec2 premio_tam{230, 230};
-    Vec2 texto_premio{640, 300};
-    Vec2 cuenta{640, 640};
+    Vec2 texto_premio{900, 440};
+    Vec2 caja_texto_premio{220, 60};
+    // The boxes left: a small box with their count beside it.
+    Vec2 icono_cuenta{612, 640};
+    Vec2 icono_cuenta_tam{58, 58};
+    Vec2 cuenta{700, 640};
+    Vec2 caja_cuenta{120, 56};
     // Open and Next are never shown together: both sit in the middle.
     Vec2 abrir{640, 238};
     Vec2 siguiente{640, 238};
@@ -83,7 +89,11 @@ Abrir_regalo_store& pantalla_regalo(const Contexto& c, const Lienzo& raiz) {
     img.look = "prize";
     img.size = r.premio_tam;
     store.txt_img_objeto_regalo->object().set_position(r.texto_premio);
+    store.txt_img_objeto_regalo->size = r.caja_texto_premio;
+    store.txt_img_objeto_regalo->align = engine::Align::Left;
     store.txt_cajas_misteriosas->object().set_position(r.cuenta);
+    store.txt_cajas_misteriosas->size = r.caja_cuenta;
+    store.txt_cajas_misteriosas->align = engine::Align::Left;
 
     engine::Object& pantalla_go = w.create("Abrir_regalo_store");
     auto& pantalla = pantalla_go.add<Abrir_regalo_store>();
@@ -91,8 +101,11 @@ Abrir_regalo_store& pantalla_regalo(const Contexto& c, const Lienzo& raiz) {
     pantalla.Idioma_script = c.idioma;
 
     // Child order is drawing order: the closed box under the prize and the sparkle over both.
-    auto& cerrada = raiz.imagen("regalo_store", r.caja, "gift", r.caja_tam);
+    // The box is the mystery box the store sells; the count's small box shows and hides with it.
+    auto& cerrada = raiz.imagen("regalo_store", r.caja, "store_box", r.caja_tam);
     pantalla.regalo_store = cerrada.object();
+    raiz.en(cerrada.object())
+        .imagen("icono_cajas_misteriosas", r.icono_cuenta, "store_box", r.icono_cuenta_tam);
     pantalla.anim = cerrada.object().add<engine::Animator>();
     for (engine::Object* encima :
          {&*store.img_regalo_objeto, &store.txt_img_objeto_regalo->object()}) {
@@ -149,11 +162,12 @@ void videos(const Contexto& c, const Lienzo& raiz, Abrir_regalo_store& pantalla)
     accion(w, "btn_video_monedas", "Ads_store_go.Mostrar_reward_dinero", ads_go);
 }
 
-// The video buttons show only while the device is online; the banner and the advert holders.
+// The video offers show only while the device is online, each as a whole: the coin video's
+// button, and the free box's card with its button; the banner and the advert holders.
 void conexion_y_anuncios(engine::World& w) {
     auto& conexion = w.create("Conexion").add<Conexion>();
     for (auto [nombre, boton] : {std::pair{"Check_conexion_video", "btn_video_monedas"},
-                                 std::pair{"Check_conexion_caja", "btn_caja_gratis"}}) {
+                                 std::pair{"Check_conexion_caja", "tarjeta_caja_gratis"}}) {
         auto& check = w.create(nombre).add<Check_conexion_store>();
         check.conexion_internet_script = conexion;
         if (engine::Object* o = w.find(boton)) check.watch_video = o->ref();

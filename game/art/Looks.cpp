@@ -400,31 +400,30 @@ void draw_meat(Painter& p, const Box& b, const LookContext&) {
     p.arc(o + Vec2{-s * 0.1f, -s * 0.04f}, s * 0.22f, s * 0.03f, 200, 280, rgb(0x8e2f1c, 0.7f));
 }
 
+// An opened box: the light it gave off where it stood. The prize the box held takes its place
+// in front of this, so none of the box is drawn once it has opened.
+void opened_box_light(Painter& p, Vec2 o, float s, const LookContext& c) {
+    for (int i = 0; i < 10; ++i) {
+        const float a = static_cast<float>(i) * 36 + std::sin(ft(c) * 2) * 4;
+        p.triangle(o, o + rotate({s * 0.55f, -s * 0.05f}, a), o + rotate({s * 0.55f, s * 0.05f}, a),
+                   rgb(0xfff6c0, 0.45f));
+    }
+    p.circle(o, s * 0.26f, rgb(0xffffff, 0.55f));
+}
+
 void draw_gift(Painter& p, const Box& b, const LookContext& c) {
     const bool super = c.variant == "super" || c.name == "gift_super";
-    const bool open = c.get_int("abrir", 0) == 1;
     const float s = side(b);
     const Vec2 o = b.center();
+    if (c.get_int("abrir", 0) == 1) return opened_box_light(p, o, s, c);
     const Color body = super ? rgb(0x7b3fe4) : rgb(0xe53935);
     const Color body_dark = shade(body, 0.72f);
     const Color ribbon = super ? rgb(0xffd23f) : rgb(0xffe066);
     const Box box{o.x - s * 0.36f, o.y - s * 0.42f, s * 0.72f, s * 0.56f};
-    if (open) { // light pouring out of the box
-        const Vec2 mouth = o + Vec2{0, s * 0.14f};
-        for (int i = 0; i < 7; ++i) {
-            const float a = 40.0f + static_cast<float>(i) * 16.7f + std::sin(ft(c) * 2) * 4;
-            p.triangle(mouth, mouth + rotate({s * 0.6f, -s * 0.04f}, a),
-                       mouth + rotate({s * 0.6f, s * 0.04f}, a), rgb(0xfff6c0, 0.55f));
-        }
-        p.circle(mouth, s * 0.22f, rgb(0xffffff, 0.6f));
-    }
     p.rect(box, body);
     p.rect(box.sub(0.72f, 0, 1, 1), body_dark);
     p.rect(box.sub(0.42f, 0, 0.58f, 1), ribbon);
-    // The lid: on the box, or lifted and tilted when it opens.
-    Box lid{o.x - s * 0.4f, o.y + s * 0.1f, s * 0.8f, s * 0.16f};
-    const float lift = open ? s * 0.22f : 0;
-    lid.y += lift;
+    const Box lid{o.x - s * 0.4f, o.y + s * 0.1f, s * 0.8f, s * 0.16f};
     p.rect(lid, shade(body, 1.12f));
     p.rect(lid.sub(0.42f, 0, 0.58f, 1), ribbon);
     const Vec2 knot{o.x, lid.y + lid.h};
@@ -1571,7 +1570,9 @@ void draw_store_skill(Painter& p, const Box& b, const LookContext& c) {
          rgb(0xfff06a));
 }
 
-void draw_store_box(Painter& p, const Box& b, const LookContext&) {
+// The mystery box the store sells, and the box its gift screen opens (int "abrir" 1: opened).
+void draw_store_box(Painter& p, const Box& b, const LookContext& c) {
+    if (c.get_int("abrir", 0) == 1) return opened_box_light(p, b.center(), side(b), c);
     mystery_box(p, b);
 }
 

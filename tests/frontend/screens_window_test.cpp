@@ -5,7 +5,9 @@
 // and a bar that empties, the treasure pop-up above the offer and the magnet's field under the
 // skill button, no sky between ground pieces, one-line offer labels in every language, a
 // dimmed run behind the pause panel, readable silver buttons and a save label with room, a
-// splash that moves and a keyboard test scene whose ground spans the screen.
+// splash that moves and a keyboard test scene whose ground spans the screen; nothing shows
+// through between the two missions tabs, and the credits name what the game is made with, each
+// with its licence, readable in every language.
 #include "app/Runner.h"
 #include "engine/ads/Ads.h"
 #include "engine/audio/Audio.h"
@@ -14,7 +16,10 @@
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Widgets.h"
 #include "game/art/Looks.h"
 #include "game/art/Sonidos.h"
 
@@ -209,6 +214,10 @@ TEST_F(Screens, EndPanelIsBrightAndTheMissionsPanelClosesOnItsButton) {
     EXPECT_TRUE(light(final.at(636, 280))) << "no continue button";
     EXPECT_GT(distance(final.mean(900, 300, 3), cerrado.mean(900, 300, 3)), 40)
         << "the missions panel is still there";
+    // Between the two missions tabs the panel's own strip, not what lies under the panels.
+    for (int y : {582, 592, 602})
+        EXPECT_LT(distance(final.mean(640, y, 2), final.mean(900, 300, 3)), 20)
+            << "something shows through between the missions tabs at y " << y;
     // The pause button (blue while running) is gone once the run is over.
     const Rgb pausa = corriendo.mean(1225, 640, 2);
     EXPECT_GT(pausa.b, pausa.r + 60);
@@ -342,6 +351,62 @@ TEST_F(Screens, SplashMovesAndTheKeyboardSceneGroundSpansTheScreen) {
     for (int x : {3, 640, 1276}) {
         const Rgb c = p.at(x, 40);
         EXPECT_FALSE(c.b > c.r + 30) << "sky where the ground should be at x " << x;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What the game is built with and ships, by name, and the licences they come under.
+TEST_F(Screens, CreditsNameTheLibrariesAndTheFontWithTheirLicencesInEveryLanguage) {
+    const char* const nombres[] = {"SDL2 ", "SDL2_ttf", "SDL2_mixer", "SDL2_image",
+                                   "Box2D", "SQLite",   "libcurl",    "DejaVu"};
+    const char* const licencias[] = {"zlib", "MIT", "Public Domain", "curl", "Bitstream Vera"};
+    for (int idioma = 1; idioma <= 5; ++idioma) {
+        SCOPED_TRACE("language " + std::to_string(idioma));
+        const std::string n = std::to_string(idioma);
+        run("pref int idioma_n " + n +
+            "\npref int primera_vez_idioma 1\nscene Opciones\nseconds 1\npress btn_credit\n"
+            "frames 3\nshot creditos_" +
+            n + "\n");
+        const Picture p = picture("creditos_" + n);
+        const engine::Object* panel = world_->find("p_credits");
+        ASSERT_NE(panel, nullptr) << "the credits did not open";
+        const engine::Rect marco =
+            world_->find("marco_creditos")->component<engine::Image>().rect();
+        const Rgb fondo = p.mean(static_cast<int>(marco.min.x) + 40, 360, 3);
+        engine::TextCache& cache = window_->renderer().text();
+        std::string todo;
+        for (auto& o : world_->objects()) {
+            if (!o->alive() || o->is_template() || !o->active()) continue;
+            bool dentro = false;
+            for (const engine::Object* h = o->parent(); h && !dentro; h = h->parent())
+                dentro = h == panel;
+            auto* t = o->find_component<engine::Text>();
+            if (!dentro || !t || t->text.empty()) continue;
+            todo += t->text + "\n";
+            // Each line fits its box at its own size, inside the panel, and is drawn there.
+            const int px = static_cast<int>(std::lround(t->font_size));
+            const auto* e = cache.get(t->text, px, t->font_size >= 24, 0, 0);
+            ASSERT_NE(e, nullptr) << "no font";
+            EXPECT_LE(e->w, t->size.x + 1) << "\"" << t->text << "\" is wider than its box";
+            EXPECT_LE(e->h, t->size.y + 1) << "\"" << t->text << "\" is taller than its box";
+            const engine::Vec2 c = o->position();
+            EXPECT_TRUE(c.x - t->size.x / 2 >= marco.min.x && c.x + t->size.x / 2 <= marco.max.x &&
+                        c.y - t->size.y / 2 >= marco.min.y && c.y + t->size.y / 2 <= marco.max.y)
+                << "\"" << t->text << "\" runs out of the panel";
+            int tinta = 0;
+            for (int y = static_cast<int>(c.y - t->size.y / 2); y < c.y + t->size.y / 2; ++y)
+                for (int x = static_cast<int>(c.x - t->size.x / 2); x < c.x + t->size.x / 2; ++x)
+                    tinta += distance(p.at(x, y), fondo) > 150;
+            EXPECT_GT(tinta, 20) << "\"" << t->text << "\" is not drawn";
+        }
+        for (const char* nombre : nombres)
+            EXPECT_NE(todo.find(nombre), std::string::npos) << nombre << " is not credited";
+        for (const char* licencia : licencias)
+            EXPECT_NE(todo.find(licencia), std::string::npos) << licencia << " is not named";
+        EXPECT_EQ(todo.find("fenu \u00b7"), std::string::npos) << "a placeholder credit";
     }
 }
 

@@ -2,8 +2,9 @@
 // picture of every panel (upgrades, super power-ups, packs, maps, skills, the message panel and
 // the purchase dialog) is saved in the build folder for a person to look at, the panel asked
 // for is the one drawn on top, and no label runs out of its button: each is measured as the
-// renderer fits it. Then the mouse drags and the wheel turns a panel through SDL's own events,
-// and a drag that starts on a price button buys nothing; a finger drags as the mouse does.
+// renderer fits it. Offline, the video offers go as a whole (no empty free-box card), and
+// online each is drawn whole. Then the mouse drags and the wheel turns a panel through SDL's own
+// events, and a drag that starts on a price button buys nothing; a finger drags as the mouse does.
 #include "engine/ads/Ads.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
@@ -18,16 +19,67 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 using engine::Vec2;
+
+// Answers every request on 127.0.0.1 with an empty 200 page: the store's probe reads online.
+class LocalPage {
+public:
+    LocalPage() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), n) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0 || ::listen(fd_, 8) != 0)
+            throw std::runtime_error("cannot listen on a local socket");
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~LocalPage() {
+        stop_ = true;
+        thread_.join();
+        ::close(fd_);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    void serve() {
+        while (!stop_) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) continue;
+            char buf[2048];
+            (void)::recv(c, buf, sizeof buf, 0);
+            const std::string r =
+                "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            (void)::send(c, r.data(), r.size(), MSG_NOSIGNAL);
+            ::close(c);
+        }
+    }
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
 
 // Nothing leaves the machine: the store's connectivity probe asks a local port where nothing
 // listens (so the store shows itself offline).
@@ -48,11 +100,13 @@ protected:
     }
     static void TearDownTestSuite() { window_.reset(); }
 
-    void open_store(int language, float coins = 50000) {
+    void open_store(int language, float coins = 50000, const std::string& probe = "") {
         world_ = std::make_unique<engine::World>();
         engine::World& w = *world_;
         w.make_current();
-        w.set_settings(offline_settings());
+        engine::Settings settings = offline_settings();
+        if (!probe.empty()) settings.probe_url = probe;
+        w.set_settings(settings);
         w.prefs().set_int("idioma_n", language);
         w.prefs().set_int("primera_vez_idioma", 1);
         w.prefs().set_float("Monedas_totales", coins);
@@ -241,6 +295,31 @@ protected:
         SDL_PushEvent(&e);
         frames(1);
     }
+    // The free box's card against the empty place beside it, at the height of its picture (the
+    // super panel scrolled to its end): true when something of the card is drawn.
+    engine::Object* any_object(const std::string& name) { // active or not
+        for (auto& o : world_->objects())
+            if (o->alive() && !o->is_template() && o->name() == name) return o.get();
+        ADD_FAILURE() << "no object " << name;
+        return nullptr;
+    }
+    bool shown(const std::string& name) {
+        const engine::Object* o = any_object(name);
+        return o && o->active();
+    }
+    bool free_box_card_drawn(const Picture& pic) {
+        const Vec2 boton = any_object("btn_caja_gratis")->position();
+        const float paso = boton.x - object("btn_caja_misteriosa").position().x;
+        const Vec2 dibujo = boton + Vec2{0, 124}, vacio = dibujo + Vec2{paso, 0};
+        int distintos = 0;
+        for (float dy = -40; dy <= 40; dy += 8)
+            for (float dx = -40; dx <= 40; dx += 8) {
+                const SDL_Color a = pic.at(dibujo + Vec2{dx, dy}), b = pic.at(vacio + Vec2{dx, dy});
+                distintos += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
+            }
+        return distintos > 10;
+    }
+
     std::string label(const std::string& name) {
         return object(name).find_component<engine::Text>()->text;
     }
@@ -280,7 +359,12 @@ TEST_F(StoreWindow, EveryPanelInEveryLanguage) {
                                     "vista_mapas"};
             view(views[tab]).set_fraction(1);
             frames(2);
-            capture(std::string(panels[tab]) + "_end" + l);
+            auto end = capture(std::string(panels[tab]) + "_end" + l);
+            // Offline the free box's video offer goes as a whole: no card without its button.
+            if (tab == 1) {
+                EXPECT_FALSE(shown("btn_caja_gratis"));
+                EXPECT_FALSE(free_box_card_drawn(*end)) << "an empty free-box card";
+            }
             no_label_overflows(std::string(panels[tab]) + "_end" + l);
             no_button_under_a_banner(std::string(panels[tab]) + "_end" + l, views[tab]);
             view(views[tab]).set_fraction(0);
@@ -316,6 +400,35 @@ TEST_F(StoreWindow, EveryPanelInEveryLanguage) {
         no_label_overflows("skills_end" + l);
         no_button_under_a_banner("skills_end" + l, "vista_habilidades");
     }
+}
+
+// Online, each video offer is drawn whole: the coin video's button with its amount, and the free
+// box's card with its picture and its button.
+TEST_F(StoreWindow, OnlineEachVideoOfferIsWhole) {
+    LocalPage page;
+    open_store(1, 50000, page.url());
+    ASSERT_TRUE(object("btn_video_monedas").active()) << "the probe did not read online";
+    EXPECT_EQ(label("txt_monedas_video"), "+ 300");
+    {
+        auto pic = capture("online_upgrades");
+        const engine::Rect r = object("btn_video_monedas").find_component<engine::Button>()->rect();
+        int rosa = 0, todos = 0;
+        for (float y = r.min.y + 2; y < r.max.y - 2; y += 3)
+            for (float x = r.min.x + 2; x < r.max.x - 2; x += 3) {
+                const SDL_Color c = pic->at({x, y});
+                rosa += c.r > 150 && c.g < 110 && c.b > 90;
+                ++todos;
+            }
+        EXPECT_GT(rosa, todos / 3) << "the coin video is not drawn";
+    }
+    press("btn_tab_2");
+    view("vista_super_power_up").set_fraction(1);
+    frames(2);
+    auto pic = capture("online_super_end");
+    for (const char* part : {"tarjeta_caja_gratis", "icono_caja_gratis", "btn_caja_gratis"})
+        EXPECT_TRUE(shown(part)) << part;
+    EXPECT_TRUE(free_box_card_drawn(*pic)) << "the free box's card is not drawn";
+    EXPECT_EQ(label("txt_caja_gratis"), "Watch Video");
 }
 
 TEST_F(StoreWindow, MouseDragAndWheelScrollAndADragBuysNothing) {
