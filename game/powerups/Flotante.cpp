@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/Claves.h"
 #include "game/run/Oso.h"
+#include "game/store/Store_mejoras.h"
 
 namespace flotante {
 namespace {
@@ -15,13 +16,13 @@ float sorteo(Rango r) {
 }
 
 float primer_retardo(const Reglas& r) {
-    if (r.retardo_de_t_miel) return static_cast<float>(engine::prefs().get_int(clave::t_miel));
+    if (r.retardo_de_t_miel) return static_cast<float>(mejoras::efecto_guardado(clave::t_miel));
     return sorteo(r.primer_retardo);
 }
 
 float siguiente_retardo(const Reglas& r) {
     // Honey reads the key again at every appearance: the store may have raised it meanwhile.
-    if (r.retardo_de_t_miel) return static_cast<float>(engine::prefs().get_int(clave::t_miel));
+    if (r.retardo_de_t_miel) return static_cast<float>(mejoras::efecto_guardado(clave::t_miel));
     return sorteo(r.retardo);
 }
 
@@ -61,8 +62,8 @@ void cada_frame(Estado e, const Reglas& r) {
             e.objeto.set_position(r.parqueo);
         e.ventana = r.ventana;
     }
-    // A delay of 0 or less (honey before the store has written "t_miel") re-enters every frame,
-    // so such a pickup stays at the entry point.
+    // A delay of 0 or less (a stored "t_miel" of 0) re-enters every frame, so such a pickup stays
+    // at the entry point.
     if (e.retardo <= 0) {
         e.ventana_corre = true;
         e.altura = engine::random().range(r.altura_min, r.altura_max);

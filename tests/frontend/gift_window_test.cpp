@@ -52,6 +52,8 @@ protected:
         w.prefs().set_int("primera_vez_idioma", 1);
         w.prefs().set_float("Monedas_totales", coins);
         w.prefs().set_float("tiempo_ads", 300);
+        // No honey: these runs were timed with the honey kept at its entry point.
+        w.prefs().set_int("t_miel", 0);
         ASSERT_TRUE(engine::scene_exists(scene));
         w.load_scene_now(scene);
         frames(40); // past the fader's opening
