@@ -38,7 +38,10 @@ struct PrefsRecovery {
     std::string file;            // the store's path
     std::string kept_as;         // where the damaged file was kept aside
     std::size_t values = 0;      // values the store holds now
-    bool from_last_good = false; // the last good copy was restored under the salvaged rows
+    bool from_last_good = false; // some of them came from the last good copy
+    std::size_t from_copy = 0;   // values taken from the last good copy
+    std::size_t recovered = 0;   // values taken from the damaged file
+    std::size_t lost = 0;        // rows found unusable with nothing to stand in for them
 };
 
 namespace prefs_store {
