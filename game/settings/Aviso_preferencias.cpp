@@ -65,8 +65,8 @@ Aviso_preferencias::Textos Aviso_preferencias::textos(int idioma_n,
         t.recuperados + " " + std::to_string(r.recovered) + ". " + t.perdidos + " " +
         std::to_string(r.lost) + ".";
     return {t.titulo,
-            std::string(de_copia ? t.con_copia : t.sin_copia) + "\n" + cuentas + "\n" +
-                t.guardado + "\n" + r.kept_as,
+            std::string(de_copia ? t.con_copia : t.sin_copia) + "\n" + cuentas + "\n" + t.guardado +
+                "\n" + r.kept_as,
             t.cerrar};
 }
 
