@@ -155,7 +155,9 @@ int run(int argc, char** argv, const engine::Settings& defaults, const WorldSetu
         code = run_window(
             world, opt.frames, [] { return g_stop != 0; }, data_dir.string());
     }
+    // Progress that could not be written by now is lost: never an exit that reads as success.
     world.prefs().commit();
+    if (world.prefs().dirty() && code == 0) code = kExitPrefsUnusable;
     return code;
 }
 

@@ -142,8 +142,23 @@ void Prefs::commit() {
         if (commit_failing_) warn_("preferences saved to " + store_->file_name() + " again");
         commit_failing_ = false;
     }
+    if (recording_) {
+        PrefsCommit& c = commits_.emplace_back();
+        c.cleared = clear_all_;
+        for (const std::string& key : pending_) {
+            const auto it = values_.find(key);
+            c.changes.emplace(key, it == values_.end() ? std::nullopt
+                                                       : std::optional<PrefValue>(it->second));
+        }
+    }
     pending_.clear();
     clear_all_ = false;
+}
+
+bool Prefs::take_unsaved_notice() {
+    if (!commit_failing_ || unsaved_told_) return false;
+    unsaved_told_ = true;
+    return true;
 }
 
 std::optional<PrefsRecovery> Prefs::take_recovery_notice() {

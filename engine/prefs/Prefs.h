@@ -38,7 +38,17 @@ struct PrefsRecovery {
     std::string file;            // the store's path
     std::string kept_as;         // where the damaged file was kept aside
     std::size_t values = 0;      // values the store holds now
-    bool from_last_good = false; // the last good copy was restored under the salvaged rows
+    bool from_last_good = false; // some of them came from the last good copy
+    std::size_t from_copy = 0;   // values taken from the last good copy
+    std::size_t recovered = 0;   // values taken from the damaged file
+    std::size_t lost = 0;        // rows found unusable with nothing to stand in for them
+};
+
+// One commit as it reached the store: every key written, with its value (nullopt: deleted),
+// after deleting every row first when `cleared`.
+struct PrefsCommit {
+    bool cleared = false;
+    std::map<std::string, std::optional<PrefValue>, std::less<>> changes;
 };
 
 namespace prefs_store {
@@ -72,12 +82,20 @@ public:
     void delete_all();
 
     bool dirty() const; // something changed since the last successful commit
+    // The last commit failed (a full disk, a vanished folder): progress is not being kept.
+    bool saving_fails() const { return commit_failing_; }
+    // True the first time it is asked while saving fails, so the player is told once.
+    bool take_unsaved_notice();
     // Writes every pending change in one transaction; no-op when clean. If the write fails the
     // changes stay pending (and dirty() true) for the next commit, and warn hears about it once
     // until a commit succeeds again.
     void commit();
 
     std::vector<std::pair<std::string, PrefValue>> entries() const; // sorted by key (byte order)
+    // From now on every successful commit is kept, in order, for tests that check what was
+    // saved together.
+    void record_commits() { recording_ = true; }
+    const std::vector<PrefsCommit>& commits() const { return commits_; }
     // Set when a damaged file was kept aside at open (the message already sent to warn).
     std::optional<std::string> recovery_note() const { return recovery_note_; }
     std::optional<PrefsRecovery> recovery() const { return recovery_; }
@@ -99,6 +117,9 @@ private:
     std::set<std::string, std::less<>> pending_; // keys to write, or to delete if not in values_
     bool clear_all_ = false;                     // delete every row before writing pending_
     bool commit_failing_ = false;
+    bool unsaved_told_ = false;
+    bool recording_ = false;
+    std::vector<PrefsCommit> commits_;
     std::optional<std::string> recovery_note_;
     std::optional<PrefsRecovery> recovery_;
     bool recovery_told_ = false;

@@ -3,6 +3,7 @@
 #include "engine/core/Inspect.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "game/settings/Aviso_guardado.h"
 #include "game/settings/Control_sonido.h"
 
 #include <algorithm>
@@ -10,6 +11,10 @@
 void Fundido::on_start() {
     // The image is opaque in the scene, so every scene opens with a short fade-in.
     fundir(0);
+}
+
+void Fundido::on_frame() {
+    Aviso_guardado::avisar_si_hace_falta(object().world());
 }
 
 void Fundido::Fade_out(int S) {

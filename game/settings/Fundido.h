@@ -30,6 +30,7 @@ public:
     static constexpr int botones_navegacion = 10;   // actions Fade_out_0 .. Fade_out_9
 
     void on_start() override;
+    void on_frame() override; // every screen but the splash has one: it tells of failed saves
 
     void Fade_out(int S); // navigation buttons
     void Oscurecer();     // the store's dark cover

@@ -48,9 +48,10 @@ void Abrir_regalo_store::on_frame() {
     });
     Store& store = *store_script;
     if (store.Regalos_en_caja == 1) {
-        store.caja_misteriosa += 1;
+        store.caja_misteriosa += 1; // already stored with the opening that won it
         store.txt_cajas_misteriosas->text = std::to_string(store.caja_misteriosa);
         store.Regalos_en_caja = 0;
+        store.Guardar_cajas();
     }
     if (store.regalos_store == 1) {
         btn_regalo_abrir->set_active(true);
@@ -72,6 +73,7 @@ void Abrir_regalo_store::Traducir_btn_regalos() {
 void Abrir_regalo_store::Abrir_regalo_normal_accion() {
     if (regalo_en_espera_store) return;
     Store& store = *store_script;
+    if (store.caja_misteriosa <= 0) return; // no box to open: no prize
     btn_duplicar_premio->set_active(true);
     duplicar_regalo->interactable = true;
     caja_sonido->stop();
@@ -83,6 +85,8 @@ void Abrir_regalo_store::Abrir_regalo_normal_accion() {
     regalo_en_espera_store = true;
     btn_regalo_abrir->set_active(false);
     store.Objeto_regalo_sorpresa_juego();
+    // The box opened and its prize (a box won inside it too) land in one commit.
+    store.Guardar_cajas();
     store.Contar_apertura();
     start_sequence(Activar_img_regalo());
 }

@@ -139,6 +139,7 @@ void Store::on_start() {
         Texto_btn_packs();
         pantalla_store = true;
         Carga_store_power_up();
+        Reanudar_cajas();
     });
     if (pantalla_store) engine::guarded([&] { Desactivar_paneles(); });
     engine::guarded_any([&] { Cargar_datos_estadistica_p_juego(); });
@@ -309,6 +310,7 @@ void Store::Caja_normal_premio_caja_store() {
     img_regalo_num = core::premio_caja_normal;
     premio_cantidad = 1;
     Regalos_en_caja = 1;
+    Guardar_cajas(); // in the frame of the grant
     txt_img_objeto_regalo->text = "+ 2";
 }
 

@@ -480,6 +480,7 @@ private:
     void cerrar_panel(int indice);
     void comprar_stock(int indice);
     void comprar_mapa(int indice);
+    void iniciar_cajas(); // hides the store for the gift screen with `caja_misteriosa` boxes
     void mostrar_info(int indice);
     void vista_previa(int indice);
     engine::Sequence fin_vista_previa(engine::Ref<engine::Animator> anim);
@@ -496,9 +497,18 @@ public:
     int premio_doblado = 0;
     // Coins of a box, the price the buy button charges.
     static constexpr float precio_caja_misteriosa = 600;
+    // The boxes paid for or won and not opened yet. Written in the commit of the spend, the
+    // video's grant or the opening that won one, so a box outlives a quit, a kill or a scene
+    // change during the hand-over; the next visit of the store opens them.
+    static constexpr const char* clave_cajas = "caja_misteriosa";
 
     void Comprar_caja_misteriosa();
     void caja_misteriosa_activada();
+    // Opens the boxes left from an earlier visit (store screen only).
+    void Reanudar_cajas();
+    // Stores the boxes held, counting a box just won inside one (`Regalos_en_caja`) that the
+    // gift screen adds to `caja_misteriosa` on its next frame.
+    void Guardar_cajas();
     void Activar_canvas_store();
     engine::Sequence Ocultar_canvas();
     engine::Sequence Activar_canvas();

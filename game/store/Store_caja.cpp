@@ -5,6 +5,8 @@
 #include "engine/core/Inspect.h"
 #include "engine/core/Log.h"
 #include "engine/core/Missing.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Prefs.h"
 #include "game/results/Estadisticas_finales.h"
 #include "game/settings/Fundido.h"
 
@@ -26,10 +28,27 @@ void Store::Comprar_caja_misteriosa() {
 
 void Store::caja_misteriosa_activada() {
     if (caja_en_curso) return; // a second box while one is pending is refused
+    // In the frame of the spend: the box and its price land in one commit.
+    caja_misteriosa = engine::prefs().get_int(clave_cajas) + 1;
+    Guardar_cajas();
+    iniciar_cajas();
+}
+
+void Store::Reanudar_cajas() {
+    const int guardadas = engine::prefs().get_int(clave_cajas);
+    if (caja_en_curso || guardadas <= 0) return;
+    caja_misteriosa = guardadas;
+    iniciar_cajas();
+}
+
+void Store::Guardar_cajas() {
+    engine::prefs().set_int(clave_cajas, caja_misteriosa + (Regalos_en_caja == 1 ? 1 : 0));
+}
+
+void Store::iniciar_cajas() {
     // The flash is only a look: without a fader the box still starts.
     engine::guarded([&] { Fundido_script->Oscurecer(); });
     caja_en_curso = true;
-    caja_misteriosa = 1;
     regalos_store = 1;
     start_sequence(Ocultar_canvas());
 }
@@ -40,7 +59,7 @@ void Store::Activar_canvas_store() {
 
 engine::Sequence Store::Ocultar_canvas() {
     co_await engine::wait(0.3f);
-    txt_cajas_misteriosas->text = "1";
+    txt_cajas_misteriosas->text = std::to_string(caja_misteriosa);
     todo_canvas->set_active(false);
 }
 

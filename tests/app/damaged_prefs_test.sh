@@ -30,6 +30,15 @@ damage() {
     garbage) head -c 20000 /dev/urandom >"$file" ;;
     page-1) scribble "$file" 0 ;;
     half) truncate -s $(($(stat -c %s "$file") / 2)) "$file" ;;
+    cut-1) truncate -s -1 "$file" ;;
+    cut-2) truncate -s -2 "$file" ;;
+    scribbles)
+        local page n
+        page=$(page_size "$file")
+        for n in 1 2 3 4 5; do
+            dd if=/dev/urandom of="$file" bs=1 seek=$((page + n * 3001)) count=16 conv=notrunc status=none
+        done
+        ;;
     middle-page)
         local page pages
         page=$(page_size "$file")
@@ -46,6 +55,16 @@ db.commit()
 db.close()
 PY
         ;;
+    int-as-float)
+        python3 - "$file" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("PRAGMA ignore_check_constraints = 1")
+db.execute("UPDATE prefs SET value = CAST(value AS REAL) WHERE kind = 'int'")
+db.commit()
+db.close()
+PY
+        ;;
     esac
 }
 
@@ -55,7 +74,7 @@ kept_words=("" "The damaged file was kept as:" "El archivo dañado se guardó co
     "O arquivo danificado foi guardado como:")
 
 lang=0
-for how in zero-length garbage page-1 half middle-page text-values; do
+for how in zero-length garbage page-1 half middle-page text-values cut-1 cut-2 scribbles int-as-float; do
     lang=$((lang % 5 + 1))
     data="$work/$how"
     { make_values $lang; echo "scene Inicio"; echo "frames 2"; } >"$work/setup.scn"

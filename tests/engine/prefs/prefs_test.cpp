@@ -1,4 +1,5 @@
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsStore.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -452,6 +453,7 @@ struct DamageCase {
     const char* name;
     std::function<void(const fs::path&)> make;
     const char* recovered; // describe() of what must come back
+    std::size_t lost = 0;  // rows seen but unusable
 };
 
 TEST_F(PrefsFile, DamagedFileIsKeptAsideAndSalvaged) {
@@ -486,9 +488,10 @@ TEST_F(PrefsFile, DamagedFileIsKeptAsideAndSalvaged) {
              make_db(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT, value); INSERT INTO "
                         "prefs VALUES ('a', 'int', 1), ('b', 'colour', 'red'), ('c', 'float', "
                         "0.5), ('d', 'int', 99999999999), ('e', 'int', 1.5), ('f', 'float', "
-                        "NULL), ('g', 'float', 1e300);");
+                        "NULL), ('g', 'float', 1e300), ('h', 'int', 3.0), ('i', 'float', 7), "
+                        "('j', 'int', '12abc'), ('k', 'float', '2.5');");
          },
-         "a=1 c=0.5f"},
+         "a=1 c=0.5f h=3 i=7f k=2.5f", 6},
     };
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -510,9 +513,10 @@ TEST_F(PrefsFile, DamagedFileIsKeptAsideAndSalvaged) {
             const std::string recovered = describe(prefs->entries());
             EXPECT_EQ(recovered, c.recovered);
             const auto count = prefs->entries().size();
-            EXPECT_NE(note.find("recovered " + std::to_string(count) + " values"),
-                      std::string::npos)
+            EXPECT_NE(note.find("recovered " + std::to_string(count) + " value"), std::string::npos)
                 << note;
+            EXPECT_EQ(note.find("last good copy"), std::string::npos) << "there is none";
+            EXPECT_EQ(prefs->recovery()->lost, c.lost) << note;
             prefs->set_int("after", 1);
         }
         auto prefs = open();
@@ -658,15 +662,23 @@ TEST_F(PrefsFile, DamagedStoreComesBackFromItsLastGoodCopyAndWhatItStillHolds) {
         auto prefs = open();
         ASSERT_TRUE(prefs->recovery());
         const engine::PrefsRecovery r = *prefs->recovery();
-        EXPECT_TRUE(r.from_last_good);
         EXPECT_EQ(r.values, prefs->entries().size());
+        EXPECT_EQ(r.from_copy + r.recovered, r.values);
+        EXPECT_EQ(r.from_last_good, r.from_copy > 0);
         ASSERT_EQ(kept_aside().size(), 1u);
         EXPECT_EQ(r.kept_as, kept_aside()[0].string());
         EXPECT_EQ(read_bytes(r.kept_as), damaged);
         for (const char* suffix : {"-wal", "-shm", "-journal"})
             EXPECT_FALSE(fs::exists(r.kept_as + suffix)) << suffix;
         EXPECT_EQ(warnings_.size(), 1u);
-        EXPECT_NE(warnings_.at(0).find("restored its last good copy"), std::string::npos);
+        const std::string restored =
+            "restored " + std::to_string(r.from_copy) + " values from its last good copy";
+        EXPECT_EQ(warnings_.at(0).find(restored) != std::string::npos, r.from_copy > 0)
+            << warnings_.at(0);
+        EXPECT_NE(warnings_.at(0).find("recovered " + std::to_string(r.recovered) +
+                                       " values from the damaged file"),
+                  std::string::npos)
+            << warnings_.at(0);
 
         // Every value of the copy, or the newer one the damaged file still held.
         const int first = prefs->get_int(numbered(0));
@@ -781,4 +793,223 @@ TEST_F(PrefsFile, ReadOnlyDataFolderIsAWriteError) {
             << e.what();
     }
     fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::add);
+}
+
+namespace {
+
+using engine::prefs_store::Cell;
+using engine::prefs_store::Row;
+
+Cell text(std::string s) {
+    Cell c;
+    c.type = Cell::Type::Text;
+    c.bytes = std::move(s);
+    return c;
+}
+Cell integer(std::int64_t v) {
+    Cell c;
+    c.type = Cell::Type::Integer;
+    c.integer = v;
+    return c;
+}
+Cell real(double v) {
+    Cell c;
+    c.type = Cell::Type::Real;
+    c.real = v;
+    return c;
+}
+
+// Fills a store with 600 values (every third a float), commits it and keeps its last good copy.
+void fill_with_copy(Prefs& prefs) {
+    for (int i = 0; i < 600; ++i) {
+        if (i % 3)
+            prefs.set_int(numbered(i), i * 7 + 391);
+        else
+            prefs.set_float(numbered(i), static_cast<float>(i) + 141.25f);
+    }
+    prefs.commit();
+    prefs.keep_last_good_copy();
+}
+
+void expect_filled(const Prefs& prefs) {
+    for (int i = 0; i < 600; ++i) {
+        if (i % 3)
+            ASSERT_EQ(prefs.get_int(numbered(i)), i * 7 + 391) << numbered(i);
+        else
+            ASSERT_EQ(prefs.get_float(numbered(i)), static_cast<float>(i) + 141.25f) << numbered(i);
+    }
+}
+
+} // namespace
+
+// What a row read off a damaged file comes to: a value of another kind is kept only when it
+// converts exactly, a text only when the whole of it is the number.
+TEST(PrefsRows, ValuesOfTheWrongKindAreKeptOnlyWhenTheyConvertExactly) {
+    struct Case {
+        const char* kind;
+        Cell value;
+        std::optional<PrefValue> want;
+    };
+    const std::vector<Case> cases = {
+        {"int", integer(5), PrefValue{Kind::Int, 5, 0}},
+        {"int", real(3.0), PrefValue{Kind::Int, 3, 0}},
+        {"int", real(-2.0), PrefValue{Kind::Int, -2, 0}},
+        {"int", real(3.5), std::nullopt},
+        {"int", real(1e10), std::nullopt},
+        {"int", integer(std::int64_t{1} << 40), std::nullopt},
+        {"int", text("12"), PrefValue{Kind::Int, 12, 0}},
+        {"int", text("3.0"), PrefValue{Kind::Int, 3, 0}},
+        {"int", text("12abc"), std::nullopt},
+        {"int", text(" 12"), std::nullopt},
+        {"int", text("12 "), std::nullopt},
+        {"int", text(""), std::nullopt},
+        {"float", real(2.5), PrefValue{Kind::Float, 0, 2.5f}},
+        {"float", integer(7), PrefValue{Kind::Float, 0, 7.0f}},
+        {"float", integer(16777217), std::nullopt}, // no float holds it
+        {"float", text("2.5"), PrefValue{Kind::Float, 0, 2.5f}},
+        {"float", text("2.5x"), std::nullopt},
+        {"float", real(1e300), std::nullopt},
+        {"float", Cell{}, std::nullopt},
+        {"colour", integer(1), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.value.bytes + " " +
+                     std::to_string(c.value.integer) + " " + std::to_string(c.value.real));
+        const auto row = engine::prefs_store::to_row(text("k"), text(c.kind), c.value, nullptr);
+        ASSERT_TRUE(row);
+        ASSERT_EQ(row->value.has_value(), c.want.has_value());
+        if (!c.want) {
+            EXPECT_EQ(row->proof, Row::Proof::Broken);
+            continue;
+        }
+        EXPECT_EQ(row->value->kind, c.want->kind);
+        EXPECT_EQ(row->value->i, c.want->i);
+        EXPECT_EQ(row->value->f, c.want->f);
+        EXPECT_EQ(row->proof, Row::Proof::Unproven); // no checksum to show it intact
+        const Cell good = integer(engine::prefs_store::row_sum("k", *row->value));
+        const Cell bad = integer(engine::prefs_store::row_sum("k", *row->value) ^ 1);
+        EXPECT_EQ(engine::prefs_store::to_row(text("k"), text(c.kind), c.value, &good)->proof,
+                  Row::Proof::Intact);
+        EXPECT_EQ(engine::prefs_store::to_row(text("k"), text(c.kind), c.value, &bad)->proof,
+                  Row::Proof::Broken);
+    }
+}
+
+// A file cut short by a byte or two still passes SQLite's own check and reads zeros for what is
+// gone; its size against the header's page count shows the damage.
+TEST_F(PrefsFile, FileCutShortByABitIsDamage) {
+    for (const std::uintmax_t cut : {1u, 2u, 100u}) {
+        SCOPED_TRACE(cut);
+        fs::remove_all(dir_);
+        warnings_.clear();
+        {
+            auto prefs = open();
+            fill_with_copy(*prefs);
+        }
+        ASSERT_FALSE(fs::exists(store().string() + "-wal"));
+        fs::resize_file(store(), fs::file_size(store()) - cut);
+        auto prefs = open();
+        ASSERT_TRUE(prefs->recovery());
+        EXPECT_NE(warnings_.at(0).find("where its header says"), std::string::npos)
+            << warnings_.at(0);
+        expect_filled(*prefs);
+    }
+}
+
+// Scribbles inside the rows pass SQLite's check; each value's checksum shows which ones the
+// damage reached, and those come from the last good copy instead.
+TEST_F(PrefsFile, ScribbledValuesGiveWayToTheLastGoodCopy) {
+    for (const int scribbles : {5, 40}) {
+        SCOPED_TRACE(scribbles);
+        fs::remove_all(dir_);
+        warnings_.clear();
+        {
+            auto prefs = open();
+            fill_with_copy(*prefs);
+        }
+        const std::string bytes = read_bytes(store());
+        const std::size_t page = page_size_of(bytes);
+        for (int n = 0; n < scribbles; ++n) // past page 1, anywhere in the rows
+            scribble(store(),
+                     page + (static_cast<std::size_t>(n) * 7919 % (bytes.size() - page - 16)), 16,
+                     static_cast<std::uint32_t>(n + 1));
+        auto prefs = open();
+        ASSERT_TRUE(prefs->recovery());
+        const engine::PrefsRecovery r = *prefs->recovery();
+        expect_filled(*prefs);
+        EXPECT_GT(r.from_copy, 0u);
+        EXPECT_EQ(r.from_copy + r.recovered, r.values);
+        EXPECT_NE(warnings_.at(0).find("restored " + std::to_string(r.from_copy) +
+                                       " values from its last good copy"),
+                  std::string::npos)
+            << warnings_.at(0);
+    }
+}
+
+// A damaged file and no usable copy: the notice does not claim a restore, and counts the rows it
+// saw but could not use as lost.
+TEST_F(PrefsFile, NoticeCountsWhatCameFromWhere) {
+    fs::create_directories(dir_);
+    make_db(store(), "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT, value); INSERT INTO "
+                     "prefs VALUES ('a', 'int', 1), ('b', 'int', 2.5), ('c', 'float', 'x');");
+    fs::create_directories(store().string() + ".last-good"); // not a copy at all
+    auto prefs = open();
+    ASSERT_TRUE(prefs->recovery());
+    const engine::PrefsRecovery r = *prefs->recovery();
+    EXPECT_FALSE(r.from_last_good);
+    EXPECT_EQ(r.from_copy, 0u);
+    EXPECT_EQ(r.recovered, 1u);
+    EXPECT_EQ(r.lost, 2u);
+    EXPECT_EQ(warnings_.at(0).find("last good copy"), std::string::npos) << warnings_.at(0);
+    EXPECT_NE(warnings_.at(0).find("recovered 1 value from the damaged file, lost 2 values"),
+              std::string::npos)
+        << warnings_.at(0);
+}
+
+// A file written before rows had checksums opens with every value, gains a checksum on every
+// row, and opens cleanly afterwards.
+TEST_F(PrefsFile, FileWithoutChecksumsGainsThemWithNothingLost) {
+    fs::create_directories(dir_);
+    make_db(store(), R"sql(
+        CREATE TABLE prefs (
+            key TEXT PRIMARY KEY NOT NULL,
+            kind TEXT NOT NULL CHECK (kind IN ('int', 'float')),
+            value NOT NULL CHECK ((kind = 'int' AND typeof(value) = 'integer') OR
+                                  (kind = 'float' AND typeof(value) = 'real'))
+        ) WITHOUT ROWID;
+        PRAGMA user_version = 1;
+        INSERT INTO prefs VALUES ('Monedas_totales', 'float', 1234.5), ('nivel', 'int', 12);)sql");
+    {
+        auto prefs = open();
+        EXPECT_FALSE(prefs->recovery());
+        EXPECT_EQ(describe(prefs->entries()), "Monedas_totales=1234.5f nivel=12");
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs WHERE typeof(sum) = 'integer'", -1,
+                                 &stmt, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(stmt, 0), 2);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    auto prefs = open();
+    EXPECT_FALSE(prefs->recovery());
+    EXPECT_EQ(describe(prefs->entries()), "Monedas_totales=1234.5f nivel=12");
+    EXPECT_TRUE(warnings_.empty()) << warnings_.at(0);
+}
+
+// Something that is not a file where the copy goes is reported, and no half copy is left.
+TEST_F(PrefsFile, FolderWhereTheCopyGoesLeavesNoPartFile) {
+    fs::create_directories(store().string() + ".last-good");
+    auto prefs = open();
+    prefs->set_int("a", 1);
+    prefs->commit();
+    prefs->keep_last_good_copy();
+    EXPECT_TRUE(fs::is_directory(store().string() + ".last-good"));
+    EXPECT_FALSE(fs::exists(store().string() + ".last-good.part"));
+    EXPECT_FALSE(fs::exists(store().string() + ".last-good.part-journal"));
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find("cannot keep a copy"), std::string::npos) << warnings_[0];
 }
