@@ -358,17 +358,18 @@ struct Physics::Impl : b2ContactListener {
         }
         RigidBody* rb = s.body_above;
 
+        // A switched-off collider's place is not looked at: most of them sit in parked zones.
+        const bool switched_on = c.enabled && o.active();
         bool can_place = true;
         Vec2 pos, origin;
         if (rb) {
             drop_own_body(c);
             origin = offset_from(o, rb->object());
-        } else {
+        } else if (switched_on) {
             pos = o.position();
             can_place = placeable(c, pos);
         }
-        const bool wanted = can_place && c.enabled && o.active();
-        if (!wanted) {
+        if (!switched_on || !can_place) {
             if (s.built && !s.built->wanted) return; // off, and was off: nothing built
             destroy_fixtures(c);
             drop_own_body(c);
