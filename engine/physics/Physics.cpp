@@ -107,6 +107,7 @@ struct Physics::Impl : b2ContactListener {
     std::unique_ptr<b2World> sim;
     std::vector<RigidBody*> bodies;       // registration order
     std::vector<ColliderBase*> colliders; // registration order
+    std::vector<ColliderBase*> triggers;  // those with trigger fixtures, as of the last sync
     std::map<PairKey, BoxTouch> box_touching;
     std::map<PairKey, Touch> touching; // pairs told "begin" and not yet "end"
     // Bodies and colliders attached since the last step, in attach order.
@@ -234,6 +235,7 @@ struct Physics::Impl : b2ContactListener {
     void erase_released() {
         std::erase_if(bodies, [](const RigidBody* rb) { return !rb->slot_; });
         std::erase_if(colliders, [](const ColliderBase* c) { return !c->slot_; });
+        std::erase_if(triggers, [](const ColliderBase* c) { return !c->slot_; });
     }
 
     // Destroyed objects stay in memory until the end of the frame; their bodies go at once.
@@ -452,8 +454,11 @@ struct Physics::Impl : b2ContactListener {
         }
         for (RigidBody* rb : bodies)
             sync_body(*rb);
-        for (ColliderBase* c : colliders)
+        triggers.clear();
+        for (ColliderBase* c : colliders) {
             sync_collider(*c);
+            if (!c->slot_->fixtures.empty() && c->slot_->built->trigger) triggers.push_back(c);
+        }
         for (RigidBody* rb : bodies)
             settle_body(*rb);
     }
@@ -501,10 +506,8 @@ struct Physics::Impl : b2ContactListener {
 
     void add_static_overlaps(std::map<PairKey, std::pair<ColliderBase*, ColliderBase*>>& now) {
         OverlapQuery query;
-        for (ColliderBase* c : colliders) {
-            const detail::ColliderSlot& s = *c->slot_;
-            if (s.fixtures.empty() || !s.built->trigger) continue;
-            for (const b2Fixture* f : s.fixtures) {
+        for (ColliderBase* c : triggers) {
+            for (const b2Fixture* f : c->slot_->fixtures) {
                 const b2Body* body = f->GetBody();
                 if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
                 query.fixture = f;
@@ -617,6 +620,7 @@ struct Physics::Impl : b2ContactListener {
             c->slot_.reset();
         bodies.clear();
         colliders.clear();
+        triggers.clear();
         box_touching.clear();
         touching.clear();
         arrived.clear();
