@@ -92,9 +92,10 @@ bool console_output(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     bench::register_startup_benchmarks();
+    const bool console = console_output(argc, argv); // before the library takes its flags out
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (console_output(argc, argv)) {
+    if (console) {
         SummaryReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
     } else {
