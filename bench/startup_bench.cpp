@@ -1,9 +1,12 @@
-// Start-up and exit of the real program, one scene at a time: `fenu --scene NAME --frames 1` in a
-// window, ten runs after one warm-up run, medians. first_frame_ms is from starting the process to
-// the program's "first frame on screen" log line (the first frame handed to the screen);
-// exit_ms is from starting it to its exit. The window is drawn on the display in DISPLAY, or on
-// a virtual X server (Xvfb) started for these runs; the sound goes to SDL's dummy device unless
-// SDL_AUDIODRIVER says otherwise, so the sounds are made as they are for a player.
+// Start-up and exit of the real program, one scene at a time (the store too): `fenu --scene NAME
+// --frames 1` in a window, ten runs after one warm-up run, medians. first_frame_ms is from exec
+// (the clock is read just before the program is spawned, so loading the libraries and the static
+// initialisers count) to the program's "first frame on screen" line (the first frame handed to
+// the screen). The window keeps its log off the terminal, so the program is asked for its log on
+// the pipe the benchmark reads (`--log /dev/stderr`); the line is written and flushed as the
+// frame is presented. exit_ms is from exec to its exit. The window is drawn on the display in
+// DISPLAY, or on a virtual X server (Xvfb) started for these runs; the sound goes to SDL's dummy
+// device unless SDL_AUDIODRIVER says otherwise, so the sounds are made as they are for a player.
 // FENU_BENCH_PROGRAM runs another build of the program instead (to compare two builds).
 #include "bench/Startup.h"
 
@@ -79,9 +82,11 @@ struct Child {
         return true;
     }
 
-    int finish() {
+    // Drains the pipe into `seen` until the child closes its end, then waits for its exit.
+    int finish(std::string* seen) {
         std::string rest;
-        wait_for("\x01never", rest); // drain until it closes its end
+        wait_for("\x01never", rest);
+        if (seen) *seen += rest;
         close(out);
         int status = 0;
         waitpid(pid, &status, 0);
@@ -132,7 +137,24 @@ private:
 
 struct Run {
     double first_frame_ms = 0, exit_ms = 0;
+    double program_ms = -1; // the program's own figure, from its static initialisers
 };
+
+constexpr std::string_view kFirstFrame = "first frame on screen after ";
+
+// The number of milliseconds in the program's first-frame line, or -1 when it is not whole yet.
+double logged_ms(const std::string& seen) {
+    const size_t at = seen.find(kFirstFrame);
+    if (at == std::string::npos) return -1;
+    const size_t from = at + kFirstFrame.size();
+    const size_t end = seen.find(" ms", from);
+    if (end == std::string::npos) return -1;
+    try {
+        return std::stod(seen.substr(from, end - from));
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
 
 std::string program() {
     const char* other = std::getenv("FENU_BENCH_PROGRAM");
@@ -141,17 +163,19 @@ std::string program() {
 
 std::optional<Run> run_once(const std::string& scene, const fs::path& data, std::string* error) {
     const auto t0 = Clock::now();
-    auto child = Child::spawn(
-        {program(), "--scene", scene, "--frames", "1", "--data-dir", data.string()}, STDERR_FILENO);
+    auto child = Child::spawn({program(), "--scene", scene, "--frames", "1", "--data-dir",
+                               data.string(), "--log", "/dev/stderr"},
+                              STDERR_FILENO);
     if (!child) {
         *error = "cannot start " + program();
         return std::nullopt;
     }
     Run r;
     std::string err;
-    const bool drawn = child->wait_for("first frame on screen", err);
+    const bool drawn = child->wait_for(kFirstFrame, err);
     r.first_frame_ms = ms_since(t0);
-    const int code = child->finish();
+    const int code = child->finish(&err);
+    r.program_ms = logged_ms(err);
     r.exit_ms = ms_since(t0);
     if (!drawn || code != 0) {
         *error = "the program drew no frame (exit " + std::to_string(code) + "): " + err;
@@ -175,7 +199,7 @@ void BM_StartUp(benchmark::State& state, const std::string& scene) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     const fs::path data = fs::temp_directory_path() / ("fenu-startup-" + std::to_string(getpid()));
     fs::remove_all(data);
-    std::vector<double> first, exit;
+    std::vector<double> first, exit, before_log;
     for (auto _ : state) {
         for (int i = 0; i <= 10; ++i) {
             auto r = run_once(scene, data, &error);
@@ -186,6 +210,7 @@ void BM_StartUp(benchmark::State& state, const std::string& scene) {
             if (i == 0) continue; // warm-up: a first launch, disk caches
             first.push_back(r->first_frame_ms);
             exit.push_back(r->exit_ms);
+            if (r->program_ms >= 0) before_log.push_back(r->first_frame_ms - r->program_ms);
         }
         if (first.empty()) break;
         state.SetIterationTime(median(first) / 1000);
@@ -195,6 +220,8 @@ void BM_StartUp(benchmark::State& state, const std::string& scene) {
     state.counters["first_frame_ms"] = median(first);
     state.counters["first_frame_max_ms"] = *std::max_element(first.begin(), first.end());
     state.counters["exit_ms"] = median(exit);
+    // What the program's own figure leaves out: exec, the libraries, the static initialisers.
+    if (!before_log.empty()) state.counters["before_program_clock_ms"] = median(before_log);
 }
 
 // In-process and headless, the scene's own part of the start: building it, and its first frame

@@ -389,7 +389,8 @@ bool World::callable(const Component& c) const {
 }
 
 void World::call_all(const char* what, void (Component::*hook)()) {
-    const std::vector<Component*> snapshot = components_;
+    // Only started components can be called, and none starts during the calls.
+    const std::vector<Component*> snapshot = running_;
     for (Component* c : snapshot)
         if (callable(*c)) call_guarded(*c, what, [&] { (c->*hook)(); });
 }
@@ -418,7 +419,7 @@ void World::flush_starts() {
     const bool any_ready =
         std::any_of(pending_start_.begin(), pending_start_.end(), [](const Component* c) {
             const Object& o = c->object();
-            return !c->started_ && o.alive() && o.active() && c->enabled;
+            return !c->started_ && c->enabled && o.alive() && o.active();
         });
     if (!any_ready) {
         std::erase_if(pending_start_,
@@ -439,6 +440,7 @@ void World::flush_starts() {
                 continue;
             }
             c->started_ = true;
+            running_.insert(std::upper_bound(running_.begin(), running_.end(), c, by_priority), c);
             progress = true;
             call_guarded(*c, "on_start", [&] { c->on_start(); });
         }
@@ -652,6 +654,7 @@ void World::remove_dead() {
     }
     auto dead_component = [](Component* c) { return !c->object().alive(); };
     std::erase_if(components_, dead_component);
+    std::erase_if(running_, dead_component);
     std::erase_if(sprites_, [](const Watched& w) { return !w.sprite->object().alive(); });
     std::erase_if(cameras_, [](Camera* cam) { return !cam->object().alive(); });
     std::erase_if(pending_create_, dead_component);
@@ -670,6 +673,7 @@ void World::clear_scene() {
         mark_dead(*o);
     if (physics_) physics_->clear();
     components_.clear();
+    running_.clear();
     sprites_.clear();
     cameras_.clear();
     dead_waiting_ = 0;

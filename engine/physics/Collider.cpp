@@ -144,6 +144,17 @@ std::vector<std::unique_ptr<b2Shape>> make_shapes(const ColliderShape& s, Vec2 o
 
 } // namespace detail
 
+namespace {
+
+// The fields shape() leaves at their defaults are compared too, as ColliderShape's == does.
+bool same(const ColliderShape& s, ColliderShape::Kind kind, Vec2 offset, Vec2 size, float radius,
+          const std::vector<Vec2>* points) {
+    return s.kind == kind && s.offset == offset && s.size == size && s.radius == radius &&
+           (points ? s.points == *points : s.points.empty());
+}
+
+} // namespace
+
 ColliderBase::ColliderBase() = default;
 ColliderBase::ColliderBase(const ColliderBase& o)
     : Component(o), is_trigger(o.is_trigger), friction(o.friction), bounciness(o.bounciness),
@@ -152,6 +163,9 @@ ColliderBase::~ColliderBase() = default;
 
 BoxCollider::BoxCollider(Vec2 size_, Vec2 offset_) : size(size_) {
     offset = offset_;
+}
+bool BoxCollider::has_shape(const ColliderShape& s) const {
+    return same(s, ColliderShape::Kind::Box, offset, size, 0, nullptr);
 }
 ColliderShape BoxCollider::shape() const {
     ColliderShape s;
@@ -163,6 +177,9 @@ ColliderShape BoxCollider::shape() const {
 
 CircleCollider::CircleCollider(float radius_, Vec2 offset_) : radius(radius_) {
     offset = offset_;
+}
+bool CircleCollider::has_shape(const ColliderShape& s) const {
+    return same(s, ColliderShape::Kind::Circle, offset, {}, radius, nullptr);
 }
 ColliderShape CircleCollider::shape() const {
     ColliderShape s;
@@ -176,6 +193,9 @@ PolygonCollider::PolygonCollider(std::vector<Vec2> points_, Vec2 offset_)
     : points(std::move(points_)) {
     offset = offset_;
 }
+bool PolygonCollider::has_shape(const ColliderShape& s) const {
+    return same(s, ColliderShape::Kind::Polygon, offset, {}, 0, &points);
+}
 ColliderShape PolygonCollider::shape() const {
     ColliderShape s;
     s.kind = ColliderShape::Kind::Polygon;
@@ -186,6 +206,9 @@ ColliderShape PolygonCollider::shape() const {
 
 EdgeCollider::EdgeCollider(std::vector<Vec2> points_, Vec2 offset_) : points(std::move(points_)) {
     offset = offset_;
+}
+bool EdgeCollider::has_shape(const ColliderShape& s) const {
+    return same(s, ColliderShape::Kind::Chain, offset, {}, 0, &points);
 }
 ColliderShape EdgeCollider::shape() const {
     ColliderShape s;

@@ -47,6 +47,9 @@ public:
 
     void set_trigger(bool on) { is_trigger = on; }
     virtual ColliderShape shape() const = 0;
+    // Whether shape() would give `s`: asked on every physics step, so the built-in colliders
+    // answer without making a shape.
+    virtual bool has_shape(const ColliderShape& s) const { return shape() == s; }
 
 protected:
     ColliderBase();
@@ -64,6 +67,7 @@ public:
     explicit BoxCollider(Vec2 size_, Vec2 offset_ = {});
     Vec2 size{1, 1};
     ColliderShape shape() const override;
+    bool has_shape(const ColliderShape& s) const override;
 };
 
 class CircleCollider : public Behaviour<CircleCollider, ColliderBase> {
@@ -72,6 +76,7 @@ public:
     explicit CircleCollider(float radius_, Vec2 offset_ = {});
     float radius = 0.5f; // scaled by the larger of the object's two scale factors
     ColliderShape shape() const override;
+    bool has_shape(const ColliderShape& s) const override;
 };
 
 // A convex polygon of up to 8 points.
@@ -81,6 +86,7 @@ public:
     explicit PolygonCollider(std::vector<Vec2> points_, Vec2 offset_ = {});
     std::vector<Vec2> points;
     ColliderShape shape() const override;
+    bool has_shape(const ColliderShape& s) const override;
 };
 
 // An open chain of segments through `points`, solid from both sides (ground lines, slopes).
@@ -90,6 +96,7 @@ public:
     explicit EdgeCollider(std::vector<Vec2> points_, Vec2 offset_ = {});
     std::vector<Vec2> points;
     ColliderShape shape() const override;
+    bool has_shape(const ColliderShape& s) const override;
 };
 
 } // namespace engine

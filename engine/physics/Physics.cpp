@@ -107,6 +107,7 @@ struct Physics::Impl : b2ContactListener {
     std::unique_ptr<b2World> sim;
     std::vector<RigidBody*> bodies;       // registration order
     std::vector<ColliderBase*> colliders; // registration order
+    std::vector<ColliderBase*> triggers;  // those with trigger fixtures, as of the last sync
     std::map<PairKey, BoxTouch> box_touching;
     std::map<PairKey, Touch> touching; // pairs told "begin" and not yet "end"
     // Bodies and colliders attached since the last step, in attach order.
@@ -234,6 +235,7 @@ struct Physics::Impl : b2ContactListener {
     void erase_released() {
         std::erase_if(bodies, [](const RigidBody* rb) { return !rb->slot_; });
         std::erase_if(colliders, [](const ColliderBase* c) { return !c->slot_; });
+        std::erase_if(triggers, [](const ColliderBase* c) { return !c->slot_; });
     }
 
     // Destroyed objects stay in memory until the end of the frame; their bodies go at once.
@@ -328,6 +330,29 @@ struct Physics::Impl : b2ContactListener {
         }
     }
 
+    // Logs a collider's non-finite position once, until it is finite again.
+    static bool placeable(const ColliderBase& c, Vec2 pos) {
+        detail::ColliderSlot& s = *c.slot_;
+        const bool ok = finite(pos);
+        if (!ok && !s.position_logged)
+            log(std::string(c.type_name()) + " on '" + c.object().name() +
+                "': position is not finite; collider switched off");
+        s.position_logged = !ok;
+        return ok;
+    }
+
+    // Whether the fixtures were built from exactly this, without making the collider's shape.
+    static bool built_from(const detail::BuiltFrom& b, const ColliderBase& c, uint64_t body_id,
+                           Vec2 origin, Vec2 scale) {
+        return b.wanted && b.body_id == body_id && b.origin == origin && b.scale == scale &&
+               b.trigger == c.is_trigger && b.friction == c.friction &&
+               b.bounciness == c.bounciness && c.has_shape(b.shape);
+    }
+
+    // Called for every collider on every step, so the common cases (nothing changed, or a
+    // switched-off collider staying off) return before any shape is made. A collider with no
+    // body above it has a static body of its own only while it is wanted: a parked zone has no
+    // bodies for Box2D to walk on every step.
     void sync_collider(ColliderBase& c) {
         detail::ColliderSlot& s = *c.slot_;
         Object& o = c.object();
@@ -337,50 +362,51 @@ struct Physics::Impl : b2ContactListener {
         }
         RigidBody* rb = s.body_above;
 
-        detail::BuiltFrom want;
-        b2Body* target = nullptr;
-        bool placeable = true;
+        // A switched-off collider's place is not looked at: most of them sit in parked zones.
+        const bool switched_on = c.enabled && o.active();
+        bool can_place = true;
+        Vec2 pos, origin;
         if (rb) {
             drop_own_body(c);
+            origin = offset_from(o, rb->object());
+        } else if (switched_on) {
+            pos = o.position();
+            can_place = placeable(c, pos);
+        }
+        if (!switched_on || !can_place) {
+            if (s.built && !s.built->wanted) return; // off, and was off: nothing built
+            destroy_fixtures(c);
+            drop_own_body(c);
+            s.built = detail::BuiltFrom{};
+            return;
+        }
+
+        b2Body* target = nullptr;
+        uint64_t body_id = 0;
+        if (rb) {
             target = rb->slot_->body;
-            want.body_id = rb->slot_->id;
-            want.origin = offset_from(o, rb->object());
+            body_id = rb->slot_->id;
         } else {
-            const Vec2 pos = o.position();
-            placeable = finite(pos);
-            if (!placeable) {
-                if (!s.position_logged)
-                    log(std::string(c.type_name()) + " on '" + o.name() +
-                        "': position is not finite; collider switched off");
-                s.position_logged = true;
-            } else {
-                s.position_logged = false;
-            }
             if (!s.own_body) {
                 b2BodyDef def;
                 def.type = b2_staticBody;
-                def.position = placeable ? to_b2(pos) : b2Vec2_zero;
+                def.position = to_b2(pos);
                 s.own_body = sim->CreateBody(&def);
                 s.own_body_id = next_body_id++;
-            } else if (placeable && from_b2(s.own_body->GetPosition()) != pos) {
+            } else if (from_b2(s.own_body->GetPosition()) != pos) {
                 s.own_body->SetTransform(to_b2(pos), 0);
             }
             target = s.own_body;
-            want.body_id = s.own_body_id;
+            body_id = s.own_body_id;
         }
-        want.wanted = o.active() && c.enabled && placeable;
-        want.scale = o.world_scale();
-        want.shape = c.shape();
-        want.trigger = c.is_trigger;
-        want.friction = c.friction;
-        want.bounciness = c.bounciness;
-        if (s.built == want) return;
+        const Vec2 scale = o.world_scale();
+        if (s.built && built_from(*s.built, c, body_id, origin, scale)) return;
 
         destroy_fixtures(c);
-        s.built = std::move(want);
+        s.built = detail::BuiltFrom{body_id,   true,         origin,     scale,
+                                    c.shape(), c.is_trigger, c.friction, c.bounciness};
         s.body_object = rb && &rb->object() != &o ? rb->object().life() : nullptr;
         const detail::BuiltFrom& w = *s.built;
-        if (!w.wanted) return;
         if (const std::string why = w.shape.problem(); !why.empty()) {
             log(std::string(c.type_name()) + " on '" + o.name() + "': " + why +
                 "; it has no shape until that is fixed");
@@ -430,8 +456,11 @@ struct Physics::Impl : b2ContactListener {
         }
         for (RigidBody* rb : bodies)
             sync_body(*rb);
-        for (ColliderBase* c : colliders)
+        triggers.clear();
+        for (ColliderBase* c : colliders) {
             sync_collider(*c);
+            if (!c->slot_->fixtures.empty() && c->slot_->built->trigger) triggers.push_back(c);
+        }
         for (RigidBody* rb : bodies)
             settle_body(*rb);
     }
@@ -479,10 +508,8 @@ struct Physics::Impl : b2ContactListener {
 
     void add_static_overlaps(std::map<PairKey, std::pair<ColliderBase*, ColliderBase*>>& now) {
         OverlapQuery query;
-        for (ColliderBase* c : colliders) {
-            const detail::ColliderSlot& s = *c->slot_;
-            if (s.fixtures.empty() || !s.built->trigger) continue;
-            for (const b2Fixture* f : s.fixtures) {
+        for (ColliderBase* c : triggers) {
+            for (const b2Fixture* f : c->slot_->fixtures) {
                 const b2Body* body = f->GetBody();
                 if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
                 query.fixture = f;
@@ -595,6 +622,7 @@ struct Physics::Impl : b2ContactListener {
             c->slot_.reset();
         bodies.clear();
         colliders.clear();
+        triggers.clear();
         box_touching.clear();
         touching.clear();
         arrived.clear();

@@ -551,6 +551,79 @@ TEST_F(PhysicsTest, ShapesScaleAndHoldABody) {
     }
 }
 
+// A floor's shape is checked on every step without being rebuilt: each field of each kind of
+// collider still reaches Box2D at the next step, as does a floor moved while it was switched off.
+TEST_F(PhysicsTest, FloorChangesReachTheNextStep) {
+    using Points = std::vector<Vec2>;
+    struct Case {
+        const char* name;
+        std::function<void(Object&floor)> build, change;
+        float rest_y; // of a 1 x 1 box dropped on it, after the change
+    };
+    const Case cases[] = {
+        {"box size",
+         [](Object& f) {
+             f.add<BoxCollider>(Vec2{20, 1});
+         },
+         [](Object& f) {
+             f.component<BoxCollider>().size = {20, 0.2f};
+         },
+         kRestY - 0.4f},
+        {"box offset",
+         [](Object& f) {
+             f.add<BoxCollider>(Vec2{20, 1});
+         },
+         [](Object& f) {
+             f.component<BoxCollider>().offset = {0, -1};
+         },
+         kRestY - 1},
+        {"circle radius",
+         [](Object& f) {
+             f.add<CircleCollider>(10.0f, Vec2{0, -9.5f});
+         },
+         [](Object& f) { f.component<CircleCollider>().radius = 9; }, kRestY - 1},
+        {"polygon points",
+         [](Object& f) {
+             f.add<PolygonCollider>(Points{{-10, -0.5f}, {10, -0.5f}, {10, 0.5f}, {-10, 0.5f}});
+         },
+         [](Object& f) {
+             f.component<PolygonCollider>().points = {
+                 {-10, -1.5f}, {10, -1.5f}, {10, -0.5f}, {-10, -0.5f}};
+         },
+         kRestY - 1},
+        {"edge points",
+         [](Object& f) {
+             f.add<EdgeCollider>(Points{{-10, 0.5f}, {10, 0.5f}});
+         },
+         [](Object& f) {
+             f.component<EdgeCollider>().points = {{-10, -0.5f}, {10, -0.5f}};
+         },
+         kRestY - 1},
+        {"moved while off",
+         [](Object& f) {
+             f.add<BoxCollider>(Vec2{20, 1});
+             f.set_active(false);
+         },
+         [](Object& f) {
+             f.set_position({0, -2});
+             f.set_active(true);
+         },
+         kRestY - 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene s;
+        Object& floor = s.w.create("floor");
+        c.build(floor);
+        s.steps(5);
+        c.change(floor);
+        Object& b = s.ball({0, 3});
+        s.steps(150);
+        EXPECT_NEAR(b.position().y, c.rest_y, kNear);
+        EXPECT_NEAR(b.position().x, 0, 0.01);
+    }
+}
+
 TEST_F(PhysicsTest, BadShapesAreLoggedAndTouchNothing) {
     const float nan = std::nanf("");
     struct Case {
