@@ -225,24 +225,31 @@ TEST_P(FlotantesTest, TheGiftScreenKeepsItParked) {
 INSTANTIATE_TEST_SUITE_P(Cuatro, FlotantesTest, ::testing::ValuesIn(tipos),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-// Until the store screen has written "t_miel" the honey's delay is 0: it is put back at the entry
-// point every frame, so it never travels towards the bear; after its window it is parked for one
-// frame and comes again.
-class MielSinTiempo : public escena_prueba::Escena {};
+// A stored "t_miel" of 0 is a delay of 0: the honey is put back at the entry point every frame,
+// so it never travels towards the bear; after its window it is parked for one frame and comes
+// again. A key the store never wrote reads as the ladder's level 0 (55 s), as in every later run.
+class MielSinTiempo : public escena_prueba::Escena {
+protected:
+    Miel* cargar_miel() {
+        Miel* miel = nullptr;
+        cargar(
+            [&] {
+                Oso& oso = crear<Oso>("Oso");
+                oso.enabled = false;
+                Object& o = crear("Miel");
+                o.add<engine::RigidBody>().set_gravity_scale(0);
+                o.add<engine::CircleCollider>(0.4f).is_trigger = true;
+                miel = &o.add<Miel>();
+                miel->Oso_script = oso;
+            },
+            0);
+        return miel;
+    }
+};
 
-TEST_F(MielSinTiempo, NeverLeavesTheEntryPoint) {
-    Miel* miel = nullptr;
-    cargar(
-        [&] {
-            Oso& oso = crear<Oso>("Oso");
-            oso.enabled = false;
-            Object& o = crear("Miel");
-            o.add<engine::RigidBody>().set_gravity_scale(0);
-            o.add<engine::CircleCollider>(0.4f).is_trigger = true;
-            miel = &o.add<Miel>();
-            miel->Oso_script = oso;
-        },
-        0);
+TEST_F(MielSinTiempo, AStoredZeroNeverLeavesTheEntryPoint) {
+    prefs().set_int("t_miel", 0);
+    Miel* miel = cargar_miel();
     int aparcada = 0;
     for (int i = 0; i < 60 * 13; ++i) {
         frames(1);
@@ -252,6 +259,14 @@ TEST_F(MielSinTiempo, NeverLeavesTheEntryPoint) {
             ASSERT_FLOAT_EQ(miel->object().position().x, 16) << "frame " << i;
     }
     EXPECT_EQ(aparcada, 1);
+}
+
+TEST_F(MielSinTiempo, AKeyNeverWrittenWaitsTheLevelZeroDelay) {
+    Miel* miel = cargar_miel();
+    frames(60 * 54);
+    EXPECT_FALSE(miel->miel_estado);
+    frames(60 * 2);
+    EXPECT_TRUE(miel->miel_estado);
 }
 
 } // namespace
