@@ -9,7 +9,16 @@
 namespace engine {
 namespace detail {
 
+namespace {
+// The clone in progress, if any: references into the copied tree are remapped to the copies.
+// Set and read only here, through functions: a thread_local shared across files is misread by
+// some compilers' sanitizer builds.
 thread_local const std::unordered_map<const Life*, LifePtr>* g_clone_map = nullptr;
+} // namespace
+
+void set_clone_map(const std::unordered_map<const Life*, LifePtr>* map) {
+    g_clone_map = map;
+}
 
 LifePtr remap_for_clone(const LifePtr& p) {
     if (!g_clone_map || !p) return p;

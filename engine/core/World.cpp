@@ -18,7 +18,7 @@
 namespace engine {
 
 namespace detail {
-extern thread_local const std::unordered_map<const Life*, LifePtr>* g_clone_map;
+void set_clone_map(const std::unordered_map<const Life*, LifePtr>* map);
 }
 
 // ---- scene registry
@@ -282,11 +282,11 @@ Object& World::clone(const Object& original, std::optional<Vec2> world_pos, Obje
     };
     {
         ++suspend_creation_;
-        detail::g_clone_map = &map;
+        detail::set_clone_map(&map);
         struct Reset {
             World& w;
             ~Reset() {
-                detail::g_clone_map = nullptr;
+                detail::set_clone_map(nullptr);
                 --w.suspend_creation_;
             }
         } reset{*this};
