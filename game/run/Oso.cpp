@@ -33,6 +33,9 @@
 #include "game/world/Piedra_movil.h"
 #include "game/world/pelota_playa.h"
 
+#include <array>
+#include <limits>
+
 namespace {
 
 using engine::Object;
@@ -209,17 +212,42 @@ void Oso::Touch_vertical() {
 
 // ---------------------------------------------------------------- speed table and score
 
+namespace {
+
+// One row of the world-speed table: the speed while desde < t < hasta. Both bounds are strict,
+// so at a bound itself no row holds and the last speed stays; the first row has no lower bound
+// and the last no upper one.
+struct Fila_velocidad {
+    float desde;
+    float hasta;
+    float velocidad;
+};
+
+constexpr float sin_limite = std::numeric_limits<float>::infinity();
+
+// No 8: from 7.5 straight to 8.5.
+constexpr std::array<Fila_velocidad, 9> tabla_velocidad{{
+    {-sin_limite, 15, 6.0f},
+    {15, 30, 6.5f},
+    {30, 60, 7.0f},
+    {60, 75, 7.5f},
+    {75, 90, 8.5f},
+    {90, 105, 9.0f},
+    {105, 120, 9.5f},
+    {120, 150, 10.0f},
+    {150, sin_limite, 11.0f},
+}};
+
+// An open end holds for every run time, -inf and +inf included; a NaN run time is in no row.
+bool en_fila(const Fila_velocidad& f, float t) {
+    return (f.desde == -sin_limite || t > f.desde) && (f.hasta == sin_limite || t < f.hasta);
+}
+
+} // namespace
+
 std::optional<float> Oso::velocidad_de_tabla(float t) {
-    // Strict bounds: at exactly 15, 30, ... no row matches and the last value stays.
-    if (t < 15) return 6.0f;
-    if (t > 15 && t < 30) return 6.5f;
-    if (t > 30 && t < 60) return 7.0f;
-    if (t > 60 && t < 75) return 7.5f;
-    if (t > 75 && t < 90) return 8.5f;
-    if (t > 90 && t < 105) return 9.0f;
-    if (t > 105 && t < 120) return 9.5f;
-    if (t > 120 && t < 150) return 10.0f;
-    if (t > 150) return 11.0f;
+    for (const Fila_velocidad& f : tabla_velocidad)
+        if (en_fila(f, t)) return f.velocidad;
     return std::nullopt;
 }
 
