@@ -296,7 +296,7 @@ void Power_ups::play_power_up_sound() {
 }
 
 void Power_ups::btn_trigrer_false() {
-    Player->moverse = false;
+    Player->Pause_trigrer(); // the bear's own way of refusing jump input
 }
 void Power_ups::btn_trigrer_true() {
     Player->moverse = true;
