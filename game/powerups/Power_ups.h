@@ -3,6 +3,11 @@
 // slots with their timers), the super power-ups of the start-of-run offer, the equipped skill and
 // its bar, and the per-run and lifetime counters that the results, the missions and the
 // statistics read.
+//
+// The operations are defined by section: Power_ups.cpp (tables, creation, frame step, counters,
+// shared helpers), Power_ups_hud.cpp (the HUD slots), Power_ups_normales.cpp (the normal
+// power-ups from honey), Power_ups_super.cpp (the offer and the super grants) and
+// Power_ups_habilidad.cpp (the skill).
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
 #include "engine/render/Animator.h"

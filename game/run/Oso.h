@@ -5,6 +5,12 @@
 //
 // Other components read and write these fields directly; the order of the fields is the order
 // of the game's data model.
+//
+// The operations are defined by section: Oso.cpp (creation, the frame and physics steps,
+// movement, the speed table and the score), Oso_contactos.cpp (contacts, pickups and zone
+// markers), Oso_revivir.cpp (the fatal hit and the revive), Oso_capa.cpp (cloak flights),
+// Oso_fin_partida.cpp (the end of the run and the gift panel), Oso_paneles.cpp (pause and the
+// run panels) and Oso_ranuras.cpp (the named spawn slots).
 #include "engine/audio/Audio.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vec2.h"

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,41 @@ TEST(VelocidadDeTabla, StepsWithRunTimeAndKeepsTheLastValueAtExactBounds) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.t);
         EXPECT_EQ(Oso::velocidad_de_tabla(c.t), c.velocidad);
+    }
+}
+
+// The speed rule written out as conditions, one per row, each with its strict bounds.
+std::optional<float> velocidad_por_condiciones(float t) {
+    if (t < 15) return 6.0f;
+    if (t > 15 && t < 30) return 6.5f;
+    if (t > 30 && t < 60) return 7.0f;
+    if (t > 60 && t < 75) return 7.5f;
+    if (t > 75 && t < 90) return 8.5f;
+    if (t > 90 && t < 105) return 9.0f;
+    if (t > 105 && t < 120) return 9.5f;
+    if (t > 120 && t < 150) return 10.0f;
+    if (t > 150) return 11.0f;
+    return std::nullopt;
+}
+
+TEST(VelocidadDeTabla, AnswersAsTheConditionsAtEveryBoundAndBetween) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const float bordes[] = {15, 30, 60, 75, 90, 105, 120, 150};
+    std::vector<float> casos = {-inf,  -1000.0f, -15.0f,
+                                -0.0f, 0.0f,     1e-30f,
+                                1e9f,  inf,      std::numeric_limits<float>::quiet_NaN()};
+    float antes = 0;
+    for (const float b : bordes) {
+        // The bound itself, the nearest floats on either side, and the middle of the row below.
+        casos.insert(casos.end(), {b, std::nextafter(b, -inf), std::nextafter(b, inf),
+                                   (antes + b) / 2, b - 0.01f, b + 0.01f});
+        antes = b;
+    }
+    for (float t = -2; t <= 200; t += 0.125f)
+        casos.push_back(t);
+    for (const float t : casos) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(Oso::velocidad_de_tabla(t), velocidad_por_condiciones(t));
     }
 }
 
