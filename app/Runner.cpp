@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -62,6 +63,15 @@ LineRead read_line(std::istream& in, std::string& line, size_t& total) {
     }
 }
 
+// "shot.png" or "SHOT.PNG", with a name before the extension.
+bool names_a_png(const std::string& name) {
+    constexpr std::string_view extension = ".png";
+    if (name.size() <= extension.size()) return false;
+    return std::equal(
+        extension.begin(), extension.end(), name.end() - extension.size(),
+        [](char want, char c) { return want == std::tolower(static_cast<unsigned char>(c)); });
+}
+
 engine::Object* find_any(engine::World& w, const std::string& name) {
     if (auto* o = w.find(name)) return o;
     // Fields of hidden panels are worth printing too: fall back to inactive objects.
@@ -111,7 +121,7 @@ void Runner::at_frame(long frame, std::function<void()> fn) {
 }
 
 void Runner::advance(long frames) {
-    for (long i = 0; i < frames && !world_.quit_requested(); ++i) {
+    for (long i = 0; i < frames && !world_.quit_requested() && !stop_requested(); ++i) {
         const long next = frame_ + 1;
         // Input changes due before this frame; each may schedule more for later frames.
         while (!scheduled_.empty() && scheduled_.begin()->first <= next) {
@@ -128,7 +138,7 @@ int Runner::run(std::istream& in, const std::string& file_name) {
     std::string line;
     int line_no = 0;
     size_t total = 0;
-    while (!quit_) {
+    while (!quit_ && !stop_requested()) {
         LineRead got;
         try {
             got = read_line(in, line, total);
@@ -255,8 +265,12 @@ void Runner::cmd_scene(const Words& w) {
 }
 
 void Runner::cmd_frames(const Words& w) {
+    // The same day of game time as `seconds`, in frames at this run's rate.
+    const long most = std::lround(kMaxSeconds * fps_);
     long n;
-    if (!to_number(w[1], n) || n < 0) throw ScriptError("frames needs a whole number >= 0");
+    if (!to_number(w[1], n) || n < 0 || n > most)
+        throw ScriptError("frames needs a whole number from 0 to " + std::to_string(most) +
+                          " (a day at " + std::to_string(fps_) + " fps)");
     advance(n);
 }
 
@@ -273,6 +287,10 @@ void Runner::cmd_focus(const Words& w) {
 }
 
 void Runner::cmd_screenshot(const Words& w) {
+    // Only a picture's name: a stray word must not overwrite some other file.
+    const std::string& name = w[1];
+    if (!names_a_png(name))
+        throw ScriptError("screenshot needs a file name ending in .png, not '" + name + "'");
     if (!screenshot) throw ScriptError("drawing is not available in this program");
     std::string error;
     if (!screenshot(w[1], &error)) throw ScriptError("screenshot failed: " + error);

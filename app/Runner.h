@@ -7,7 +7,7 @@
 //   seed N
 //   pref int KEY VALUE | pref float KEY VALUE | pref delete KEY | pref clear
 //   scene NAME                     load a scene (its creation calls run on the next frame)
-//   frames N                       advance N frames
+//   frames N                       advance N frames (at most a day of them at the run's fps)
 //   seconds S                      advance round(S x fps) frames
 //   key NAME [down|up]             press for one frame, or hold / release
 //   tap [X Y]                      mouse button 0 and first touch, down one frame, up the next
@@ -34,12 +34,13 @@
 //                                  list of them in creation order)
 //   print tagged TAG | print ads | print log | print objects (how many live scene objects)
 //   expect EXPR OP VALUE           EXPR: pref KEY or OBJECT.CLASS.FIELD; OP: == != < <= > >=
-//   screenshot FILE.png
+//   screenshot FILE.png            (a name that does not end in .png is a script error)
 //   quit
 //
 // Screen pixels: 1280 x 720, origin at the bottom-left corner, y up.
 //
-// Every number must be finite ("nan" and "inf" are script errors, as is `seconds` above 86400).
+// Every number must be finite ("nan" and "inf" are script errors, as are `seconds` above 86400
+// and `frames` above 86400 x fps).
 // A line over 1 MB, a script over 64 MB or a failed read is a script error too (exit 2).
 #include "engine/core/Json.h"
 #include "engine/core/Vec2.h"
@@ -69,6 +70,9 @@ public:
 
     // Draws the current frame to a PNG; set by the app when drawing is available.
     std::function<bool(const std::string& path, std::string* error)> screenshot;
+    // True once the run must end (a stop signal): checked before every frame and every line,
+    // and the script ends there as if it had.
+    std::function<bool()> stopping;
 
     // Runs a whole script. Returns the process exit code: 0, 1 (an expect failed) or 2 (a
     // script error). `quit` ends the script early with 0.
@@ -77,6 +81,7 @@ public:
     // The command list, one line a command, as `--help` prints it.
     static std::string command_help();
     bool quit_requested() const { return quit_; }
+    bool stop_requested() const { return stopping && stopping(); }
 
 private:
     struct ScriptError : std::runtime_error {
