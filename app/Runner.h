@@ -33,6 +33,7 @@
 //                                  parent and children; with several objects of that name, a
 //                                  list of them in creation order)
 //   print tagged TAG | print ads | print log | print objects (how many live scene objects)
+//                                  (print log: the latest log lines, up to a thousand)
 //   expect EXPR OP VALUE           EXPR: pref KEY or OBJECT.CLASS.FIELD; OP: == != < <= > >=
 //   screenshot FILE.png            (a name that does not end in .png is a script error)
 //   quit

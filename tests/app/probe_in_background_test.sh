@@ -36,9 +36,9 @@ frames 2
 expect Conexion.Conexion.Conexion_establecida == false
 print Check_conexion_video.Check_conexion_store.watch_video
 SCN
-timeout 30 "$prog" --headless --data-dir "$work/data" --script "$work/store.scn" >"$work/out" 2>"$work/err"
+timeout -k 5 30 "$prog" --headless --data-dir "$work/data" --script "$work/store.scn" >"$work/out" 2>"$work/err"
 code=$?
-[ "$code" = 0 ] || fail "the store run exited $code (124: it waited for the network): $(head -c 300 "$work/err")"
+[ "$code" = 0 ] || fail "the store run exited $code (124 or 137: it waited for the network): $(head -c 300 "$work/err")"
 grep -qF '"active":false' "$work/out" || fail "the video button did not read offline: $(cat "$work/out")"
 
 # A stop signal while the question is still out: the run ends at once with 128 + 15.

@@ -104,6 +104,11 @@ $work/fonts/missing.ttf|font file not found: $work/fonts/missing.ttf
 $work/fonts/words.ttf|font $work/fonts/words.ttf does not open: 
 CASES
 
+# A picture's name is taken in either case; only a name ending in .png is (script_errors_test.sh).
+printf 'scene Probe\nframes 1\nscreenshot %s\nscreenshot %s\n' "$work/shot.png" "$work/SHOT.PNG" >"$work/shot.scn"
+expect_exit 0 "" -- --headless --data-dir "$work/d8" --script "$work/shot.scn"
+[ -s "$work/shot.png" ] && [ -s "$work/SHOT.PNG" ] || fail "screenshots by a .png name were not written"
+
 # A stop signal ends a running script within a frame: what was committed is kept, and the exit
 # code is 128 + the signal's number.
 printf 'pref int kept 7\nframes 5184000\npref int after 1\n' >"$work/long.scn"
