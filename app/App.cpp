@@ -11,7 +11,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/net/Connectivity.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/TextCache.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -22,9 +24,19 @@
 namespace app {
 namespace {
 
+// The stop signal that arrived (SIGINT, SIGTERM), 0 while none has.
 volatile std::sig_atomic_t g_stop = 0;
-void on_signal(int) {
-    g_stop = 1;
+void on_signal(int signal_number) {
+    g_stop = signal_number;
+}
+
+// Without SA_RESTART, so that a script read waiting on standard input returns to see the stop.
+void catch_stop_signals() {
+    struct sigaction action {};
+    action.sa_handler = on_signal;
+    sigemptyset(&action.sa_mask);
+    for (const int signal_number : {SIGINT, SIGTERM})
+        sigaction(signal_number, &action, nullptr);
 }
 
 std::filesystem::path default_data_dir() {
@@ -77,6 +89,9 @@ int run(int argc, char** argv, const engine::Settings& defaults, const WorldSetu
     } catch (const engine::SettingsError& e) {
         return fail(e.what(), 2);
     }
+    // Headless too: a screenshot draws text, and a bad font would leave it out in silence.
+    if (const std::string why = engine::font_problem(settings.font_path); !why.empty())
+        return fail(why + " (the font.path setting)", 2);
 
     std::unique_ptr<engine::Prefs> prefs;
     try {
@@ -98,6 +113,8 @@ int run(int argc, char** argv, const engine::Settings& defaults, const WorldSetu
     engine::World world;
     world.make_current();
     world.set_settings(settings);
+    world.set_connectivity(
+        std::make_unique<engine::net::Connectivity>(engine::net::ProbeOptions::from(settings)));
     world.set_prefs(std::move(prefs));
     world.set_ads(
         std::make_unique<engine::ads::Network>(engine::ads::NetworkSettings::from(settings), seed));
@@ -126,23 +143,24 @@ int run(int argc, char** argv, const engine::Settings& defaults, const WorldSetu
             }
     }
 
-    std::signal(SIGINT, on_signal);
-    std::signal(SIGTERM, on_signal);
+    catch_stop_signals();
+    const auto stopping = [] { return g_stop != 0; };
 
     int code = 0;
     if (headless) {
         Runner runner(world, opt.fps, std::cout, std::cerr);
+        runner.stopping = stopping;
         runner.screenshot = [&world](const std::string& path, std::string* error) {
             return draw_screenshot(world, path, error);
         };
         if (opt.script) {
             std::string error;
-            const auto file = ScriptFile::open(*opt.script, error);
+            const auto file = ScriptFile::open(*opt.script, error, stopping);
             if (!file) return fail("cannot read the script " + *opt.script + ": " + error, 2);
             std::istream in(file.get());
             code = runner.run(in, *opt.script);
         }
-        if (code == 0 && !runner.quit_requested()) {
+        if (code == 0 && !runner.quit_requested() && !g_stop) {
             if (opt.frames) {
                 for (long i = 0; i < *opt.frames && !g_stop && !world.quit_requested(); ++i)
                     runner.advance(1);
@@ -152,11 +170,12 @@ int run(int argc, char** argv, const engine::Settings& defaults, const WorldSetu
             }
         }
     } else {
-        code = run_window(
-            world, opt.frames, [] { return g_stop != 0; }, data_dir.string());
+        code = run_window(world, opt.frames, stopping, data_dir.string());
     }
     // Progress that could not be written by now is lost: never an exit that reads as success.
     world.prefs().commit();
+    // Stopped by a signal: the shell's convention, whatever the script had reached.
+    if (g_stop) return 128 + g_stop;
     if (world.prefs().dirty() && code == 0) code = kExitPrefsUnusable;
     return code;
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Widgets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -62,6 +63,15 @@ LineRead read_line(std::istream& in, std::string& line, size_t& total) {
     }
 }
 
+// "shot.png" or "SHOT.PNG", with a name before the extension.
+bool names_a_png(const std::string& name) {
+    constexpr std::string_view extension = ".png";
+    if (name.size() <= extension.size()) return false;
+    return std::equal(
+        extension.begin(), extension.end(), name.end() - extension.size(),
+        [](char want, char c) { return want == std::tolower(static_cast<unsigned char>(c)); });
+}
+
 engine::Object* find_any(engine::World& w, const std::string& name) {
     if (auto* o = w.find(name)) return o;
     // Fields of hidden panels are worth printing too: fall back to inactive objects.
@@ -111,7 +121,7 @@ void Runner::at_frame(long frame, std::function<void()> fn) {
 }
 
 void Runner::advance(long frames) {
-    for (long i = 0; i < frames && !world_.quit_requested(); ++i) {
+    for (long i = 0; i < frames && !world_.quit_requested() && !stop_requested(); ++i) {
         const long next = frame_ + 1;
         // Input changes due before this frame; each may schedule more for later frames.
         while (!scheduled_.empty() && scheduled_.begin()->first <= next) {
@@ -128,7 +138,7 @@ int Runner::run(std::istream& in, const std::string& file_name) {
     std::string line;
     int line_no = 0;
     size_t total = 0;
-    while (!quit_) {
+    while (!quit_ && !stop_requested()) {
         LineRead got;
         try {
             got = read_line(in, line, total);
@@ -182,7 +192,8 @@ const std::vector<Runner::Command>& Runner::commands() {
          0, &Runner::cmd_pref},
         {"scene", "NAME", "load a scene (its creation calls run on the next frame)", 2,
          &Runner::cmd_scene},
-        {"frames", "N", "advance N frames", 2, &Runner::cmd_frames},
+        {"frames", "N", "advance N frames (at most a day of them at the run's fps)", 2,
+         &Runner::cmd_frames},
         {"seconds", "S", "advance round(S x fps) frames (S at most 86400)", 2,
          &Runner::cmd_seconds},
         {"key", "NAME [down|up]", "press for one frame, or hold / release", 0, &Runner::cmd_key},
@@ -223,11 +234,14 @@ const std::vector<Runner::Command>& Runner::commands() {
          "objects",
          "print as a JSON line; object: the object's name, tag, activity,\n"
          "position, parent and children (with several objects of that name, a\n"
-         "list of them in creation order); objects: how many live scene objects",
+         "list of them in creation order); objects: how many live scene objects;\n"
+         "log: the latest log lines, up to a thousand",
          0, &Runner::cmd_print},
         {"expect", "EXPR OP VALUE", "EXPR: pref KEY or OBJECT.CLASS.FIELD; OP: == != < <= > >=", 0,
          &Runner::cmd_expect},
-        {"screenshot", "FILE.png", "draw the current frame to a PNG", 2, &Runner::cmd_screenshot},
+        {"screenshot", "FILE.png",
+         "draw the current frame to a PNG (a name not ending in .png is a script error)", 2,
+         &Runner::cmd_screenshot},
         {"quit", "", "end the script", 1, &Runner::cmd_quit},
     };
     return table;
@@ -278,8 +292,12 @@ void Runner::cmd_scene(const Words& w) {
 }
 
 void Runner::cmd_frames(const Words& w) {
+    // The same day of game time as `seconds`, in frames at this run's rate.
+    const long most = std::lround(kMaxSeconds * fps_);
     long n;
-    if (!to_number(w[1], n) || n < 0) throw ScriptError("frames needs a whole number >= 0");
+    if (!to_number(w[1], n) || n < 0 || n > most)
+        throw ScriptError("frames needs a whole number from 0 to " + std::to_string(most) +
+                          " (a day at " + std::to_string(fps_) + " fps)");
     advance(n);
 }
 
@@ -296,6 +314,10 @@ void Runner::cmd_focus(const Words& w) {
 }
 
 void Runner::cmd_screenshot(const Words& w) {
+    // Only a picture's name: a stray word must not overwrite some other file.
+    const std::string& name = w[1];
+    if (!names_a_png(name))
+        throw ScriptError("screenshot needs a file name ending in .png, not '" + name + "'");
     if (!screenshot) throw ScriptError("drawing is not available in this program");
     std::string error;
     if (!screenshot(w[1], &error)) throw ScriptError("screenshot failed: " + error);

@@ -32,6 +32,9 @@ public:
 
     // Draws the current frame to a PNG; set by the app when drawing is available.
     std::function<bool(const std::string& path, std::string* error)> screenshot;
+    // True once the run must end (a stop signal): checked before every frame and every line,
+    // and the script ends there as if it had.
+    std::function<bool()> stopping;
 
     // Runs a whole script. Returns the process exit code: 0, 1 (an expect failed) or 2 (a
     // script error). `quit` ends the script early with 0.
@@ -40,6 +43,7 @@ public:
     // The command list, one line a command, as `--help` prints it.
     static std::string command_help();
     bool quit_requested() const { return quit_; }
+    bool stop_requested() const { return stopping && stopping(); }
 
 private:
     struct ScriptError : std::runtime_error {

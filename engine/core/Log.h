@@ -1,24 +1,32 @@
 #pragma once
-// The debug log: trace lines go to stderr as "log: TEXT", optionally to a file, and are kept in
-// memory so a scenario can print them.
+// The debug log: trace lines go to stderr as "log: TEXT", optionally to a file, and the latest
+// of them are kept in memory so a scenario can print them.
+#include <cstddef>
+#include <deque>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
 class Log {
 public:
+    // Lines kept for `print log`: enough for any scene's story, bounded over a long session.
+    static constexpr size_t kKeptLines = 1000;
+
     void write(std::string_view text);
     bool open_file(const std::string& path); // false when the file cannot be opened
     void set_echo(bool on) { echo_ = on; }
-    const std::vector<std::string>& lines() const { return lines_; }
+    // The latest lines, oldest first: at most kKeptLines.
+    const std::deque<std::string>& lines() const { return lines_; }
     void clear() { lines_.clear(); }
 
 private:
-    std::vector<std::string> lines_;
+    void write_file(std::string_view text);
+
+    std::deque<std::string> lines_;
     std::ofstream file_;
+    std::string file_path_;
     bool echo_ = true;
 };
 

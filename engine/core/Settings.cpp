@@ -1,12 +1,13 @@
 #include "engine/core/Settings.h"
 
+#include "engine/net/Probe.h"
+
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <utility>
 #include <variant>
 
@@ -23,6 +24,8 @@ enum class Limit { Any, NotEmpty, Unit, NotNegative, Positive, WebAddress, Timeo
 
 // A probe that waits longer than this is no longer a quick look at the network.
 constexpr float kMaxTimeout = 600;
+// Far above any real settings file; bounds what an endless stream such as /dev/zero can take.
+constexpr std::streamsize kMaxFileBytes = std::streamsize{1} << 20;
 
 struct Key {
     std::string_view name;
@@ -135,6 +138,10 @@ void check_web_address(std::string_view url) {
     const std::string_view name =
         host.substr(host.find('@') == std::string_view::npos ? 0 : host.find('@') + 1);
     if (name.empty() || name.front() == ':') throw LineError{"the address has no host name"};
+    // Then as the probe itself will read it, so that no address passes here only to leave the
+    // game silently offline.
+    if (const std::string problem = net::url_problem(std::string(url)); !problem.empty())
+        throw LineError{"'" + std::string(url) + "' is not a usable address: " + problem};
 }
 
 void apply(Settings& settings, const Key& key, std::string value) {
@@ -247,10 +254,13 @@ Settings Settings::load(const std::filesystem::path& file, const Settings& defau
         throw SettingsError(file.string(), 0, "is a folder, not a file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw SettingsError(file.string(), 0, "cannot open the file");
-    std::ostringstream content;
-    content << in.rdbuf();
+    std::string content(static_cast<size_t>(kMaxFileBytes) + 1, '\0');
+    in.read(content.data(), kMaxFileBytes + 1);
     if (in.bad()) throw SettingsError(file.string(), 0, "cannot read the file");
-    return parse(content.str(), file.string(), defaults);
+    if (in.gcount() > kMaxFileBytes)
+        throw SettingsError(file.string(), 0, "is larger than 1 MB; not a settings file?");
+    content.resize(static_cast<size_t>(in.gcount()));
+    return parse(content, file.string(), defaults);
 }
 
 } // namespace engine

@@ -20,14 +20,16 @@
 //     ads.load_delay               number, >= 0: seconds from load to loaded/failed
 //     ads.video_length             number, > 0: seconds a rewarded video runs
 //     ads.interstitial_length      number, > 0: seconds an interstitial runs
-//     probe.url                    an http:// or https:// address with a host
+//     probe.url                    an http:// or https:// address with a host, as libcurl
+//                                  reads it; a port, if given, 1..65535
 //     probe.connect_timeout        number, 0.001..600: seconds
 //     probe.total_timeout          number, 0.001..600: seconds
-//     font.path                    text; empty means look for DejaVu Sans at run time
+//     font.path                    text; empty means look for DejaVu Sans at run time (the
+//                                  program checks at start-up that a font given here opens)
 //
 // Keys not set keep their defaults. Anything else is refused with the file and line named: a line
 // that is not `key = value`, a comment or a section, an unknown or repeated key, a value that is
-// not a number or is out of range.
+// not a number or is out of range. A file over 1 MB is refused whole.
 #include <filesystem>
 #include <functional>
 #include <map>

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
+#include "engine/net/Connectivity.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
@@ -126,6 +127,9 @@ void World::set_settings(const Settings& s) {
 }
 void World::set_audio(std::unique_ptr<AudioBackend> a) {
     audio_ = std::move(a);
+}
+void World::set_connectivity(std::unique_ptr<net::Connectivity> c) {
+    connectivity_ = std::move(c);
 }
 
 // The first camera of the oldest active object that has one.

@@ -36,6 +36,9 @@ class AudioBackend;
 namespace ads {
 class Network;
 }
+namespace net {
+class Connectivity;
+}
 
 enum class ContactCall {
     CollisionBegin,
@@ -132,6 +135,9 @@ public:
     void set_settings(const Settings& s);
     AudioBackend& audio() { return *audio_; }
     void set_audio(std::unique_ptr<AudioBackend> a);
+    // The probe asked in the background; null (reads as offline) unless the program sets one.
+    net::Connectivity* connectivity() const { return connectivity_.get(); }
+    void set_connectivity(std::unique_ptr<net::Connectivity> c);
     Camera* camera() const; // the active camera of the scene, if any
     Vec2 screen_size() const { return screen_size_; }
 
@@ -226,6 +232,7 @@ private:
     std::unique_ptr<ads::Network> ads_;
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<AudioBackend> audio_;
+    std::unique_ptr<net::Connectivity> connectivity_;
 };
 
 // Short forms for game code: the current world's services.

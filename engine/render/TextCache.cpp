@@ -17,6 +17,16 @@ bool file_exists(const std::string& p) {
     return !p.empty() && std::filesystem::is_regular_file(p, ec);
 }
 
+// Why `path` is no file a font could be read from; empty when it is one.
+std::string not_a_file(const std::string& path) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return "font file not found: " + path;
+    if (std::filesystem::is_directory(status)) return "font " + path + " is a folder, not a file";
+    if (!std::filesystem::is_regular_file(status)) return "font " + path + " is not a regular file";
+    return {};
+}
+
 // "Name.ttf" -> "Name-Bold.ttf"
 std::string bold_beside(const std::string& regular) {
     const auto dot = regular.rfind('.');
@@ -114,9 +124,8 @@ int sixteenths(float v) {
 FontFiles find_font_files(const std::string& setting) {
     FontFiles f;
     if (!setting.empty()) {
-        if (!file_exists(setting)) {
-            f.error =
-                "font file not found: " + setting + " (the font.path setting); text is not drawn";
+        if (const std::string why = not_a_file(setting); !why.empty()) {
+            f.error = why + " (the font.path setting); text is not drawn";
             return f;
         }
         f.regular = setting;
@@ -137,6 +146,19 @@ FontFiles find_font_files(const std::string& setting) {
     f.error =
         "DejaVu Sans not found (install fonts-dejavu-core or set font.path); text is not drawn";
     return f;
+}
+
+std::string font_problem(const std::string& setting) {
+    if (setting.empty()) return {};
+    if (std::string why = not_a_file(setting); !why.empty()) return why;
+    if (TTF_Init() != 0) return std::string("SDL_ttf could not start: ") + TTF_GetError();
+    std::string why;
+    if (TTF_Font* font = TTF_OpenFont(setting.c_str(), 16))
+        TTF_CloseFont(font);
+    else
+        why = "font " + setting + " does not open: " + TTF_GetError();
+    TTF_Quit();
+    return why;
 }
 
 Fonts::Fonts(const std::string& font_setting) : files_(find_font_files(font_setting)) {

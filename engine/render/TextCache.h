@@ -28,6 +28,11 @@ struct FontFiles {
 };
 FontFiles find_font_files(const std::string& setting);
 
+// Why the font a font.path setting names cannot be used (missing, a folder or device, or no
+// font), or empty when it opens. An empty setting passes: DejaVu Sans is looked for when drawing,
+// and a machine without it still runs headless. Needs no display.
+std::string font_problem(const std::string& setting);
+
 class Fonts {
 public:
     explicit Fonts(const std::string& font_setting);

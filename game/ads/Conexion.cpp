@@ -3,20 +3,21 @@
 #include "engine/core/Inspect.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/net/Probe.h"
+#include "engine/net/Connectivity.h"
 
 void Conexion::on_create() {
     Conexion_establecida = Revisar_conexion();
 }
 
 bool Conexion::Revisar_conexion() {
-    // Whatever goes wrong (no network, name resolution, a refused or timed-out connection, a
-    // certificate error, a bad address or time-out in the settings) reads as offline.
+    // The latest answer of the probe that runs in the background from start-up on: no frame
+    // waits for the network. Still pending, failed for any reason (no network, name resolution, a
+    // refused or timed-out connection, a certificate error), or no probe at all: offline. Each
+    // look asks again, so the next visit reads a fresh answer.
     bool en_linea = false;
-    try {
-        en_linea = engine::net::probe(engine::net::ProbeOptions::from(engine::world().settings()));
-    } catch (const std::exception&) {
-        en_linea = false;
+    if (auto* red = engine::world().connectivity()) {
+        en_linea = red->online();
+        red->ask_again();
     }
     if (!en_linea) engine::log("sin conexion");
     return en_linea;

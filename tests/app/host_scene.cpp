@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "engine/ads/Ads.h"
 #include "engine/core/Inspect.h"
+#include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Animator.h"
@@ -107,5 +108,9 @@ const bool registered = [] {
 } // namespace
 
 int main(int argc, char** argv) {
-    return app::run(argc, argv);
+    // Nothing leaves the machine: the connectivity probe, asked from start-up on, asks a local
+    // port where nothing listens unless a test's settings name another address.
+    engine::Settings defaults;
+    defaults.probe_url = "https://127.0.0.1:9/";
+    return app::run(argc, argv, defaults);
 }

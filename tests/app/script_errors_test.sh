@@ -31,6 +31,12 @@ seconds inf|seconds needs a number from 0 to 86400
 seconds nan|seconds needs a number from 0 to 86400
 seconds 1e300|seconds needs a number from 0 to 86400
 seconds -1|seconds needs a number from 0 to 86400
+frames 9223372036854775807|frames needs a whole number from 0 to 5184000 (a day at 60 fps)
+frames 5184001|frames needs a whole number from 0 to 5184000
+frames -1|frames needs a whole number from 0 to 5184000
+screenshot shot.txt|screenshot needs a file name ending in .png, not 'shot.txt'
+screenshot /tmp/nothing-here|screenshot needs a file name ending in .png
+screenshot .png|screenshot needs a file name ending in .png
 slide Volumen nan|slide OBJECT FRACTION (0 to 1)
 slide Volumen -inf|slide OBJECT FRACTION (0 to 1)
 set Probe.Probe.speed nan|Probe.Probe.speed: not a finite number: 'nan'
@@ -43,6 +49,12 @@ swipe up nan nan|expected a screen point X Y
 expect Probe.Probe.speed == nan|'nan' is not a finite number
 expect Probe.Probe.speed < -inf|'-inf' is not a finite number
 CASES
+
+# The bound on frames follows the run's rate: a day at 10 fps is 864000 frames.
+printf 'frames 864001\n' >"$work/slow.scn"
+timeout 60 "$prog" --headless --fps 10 --data-dir "$work/data" --script "$work/slow.scn" >/dev/null 2>"$work/err"
+[ $? = 2 ] && grep -qF "slow.scn:1: frames needs a whole number from 0 to 864000 (a day at 10 fps)" "$work/err" ||
+    fail "frames over a day at 10 fps: $(head -c 300 "$work/err")"
 
 # Inputs that are no script: a clear message and exit 2, not an empty success.
 mkdir -p "$work/folder"

@@ -329,6 +329,37 @@ TEST(Fonts, AMissingFontIsAClearErrorAndTextIsSkipped) {
     p.text("hola", {10, 10}, 20, {1, 1, 1, 1}); // nothing drawn, nothing broken
 }
 
+// What the start-up check says of a font.path setting: only a font that opens passes.
+TEST(Fonts, AFontPathIsCheckedBeforeUse) {
+    const auto dir = std::filesystem::temp_directory_path() / "font-path-check";
+    std::filesystem::create_directories(dir);
+    const auto text = dir / "words.ttf";
+    {
+        std::FILE* f = std::fopen(text.c_str(), "w");
+        std::fputs("definitely not a font", f);
+        std::fclose(f);
+    }
+    const std::pair<std::string, const char*> refused[] = {
+        {(dir / "missing.ttf").string(), "font file not found"},
+        {dir.string(), "is a folder"},
+        {"/dev/zero", "is not a regular file"},
+        {text.string(), "does not open"},
+    };
+    for (const auto& [path, why] : refused) {
+        const std::string problem = engine::font_problem(path);
+        EXPECT_NE(problem.find(why), std::string::npos) << path << ": " << problem;
+        EXPECT_NE(problem.find(path), std::string::npos) << problem;
+    }
+    EXPECT_EQ(engine::font_problem(""), ""); // the default is looked for when drawing
+    const engine::FontFiles found = engine::find_font_files("");
+    if (found.error.empty()) {
+        EXPECT_EQ(engine::font_problem(found.regular), "");
+    }
+    // A folder is no longer reported as a missing file when drawing either.
+    EXPECT_NE(engine::Fonts(dir.string()).error().find("is a folder"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Fonts, ANonFontFileDisablesTextWithAMessage) {
     const auto bad = std::filesystem::temp_directory_path() / "not_a_font.ttf";
     {

@@ -111,6 +111,10 @@ TEST(Settings, AcceptedLines) {
          "HTTPS://upper.example:8443"},
         {"probe.connect_timeout = 600", &Settings::ads_app_id, "test-app"},
         {"probe.url = http://h/p?q=1#top", &Settings::probe_url, "http://h/p?q=1#top"},
+        {"probe.url = http://h:65535/", &Settings::probe_url, "http://h:65535/"},
+        {"probe.url = http://h:1/", &Settings::probe_url, "http://h:1/"},
+        {"probe.url = http://[::1]:8080/", &Settings::probe_url, "http://[::1]:8080/"},
+        {"probe.url = http://10.0.0.1/", &Settings::probe_url, "http://10.0.0.1/"},
         {"font.path =", &Settings::font_path, ""},
         {"font.path = \"\"", &Settings::font_path, ""},
         {"# note\n; note\n\n   \nads.app_id = after-comments", &Settings::ads_app_id,
@@ -199,6 +203,16 @@ TEST(Settings, RefusedLinesNameFileAndLine) {
         {"probe.url = http://user@:80/", 1, "no host name"},
         {"probe.url = \"http://a b/\"", 1, "blank or control character"},
         {"probe.url =", 1, "not an http:// or https:// address"},
+        // Refused by libcurl's own reading of the address, or out of any port's range.
+        {"# a\nprobe.url = http://h:99999/", 2, "'http://h:99999/' is not a usable address"},
+        {"probe.url = http://h:-1/", 1, "is not a usable address: Port number"},
+        {"probe.url = http://h:0/", 1, "port 0 is out of range (1 to 65535)"},
+        {"probe.url = http://h:80:80/", 1, "is not a usable address: Port number"},
+        {"probe.url = https://[::1", 1, "is not a usable address: Bad IPv6 address"},
+        {"probe.url = http://[zz]/", 1, "is not a usable address: Bad IPv6 address"},
+        {"probe.url = http://<>/", 1, "is not a usable address: Bad hostname"},
+        {"probe.url = http://256.256.256.256/", 1, "'256.256.256.256' is not an IPv4 address"},
+        {"probe.url = http://10.0.0.300:80/", 1, "is not an IPv4 address"},
         {"ads.app_id =", 1, "value is empty"},
         {"ads.unit.reward_coins = \"\"", 1, "value is empty"},
         {"ads.unit.reward_coins = a\nads.unit.reward_coins = b", 2,
@@ -248,6 +262,7 @@ TEST_F(SettingsFile, ErrorsNameThePath) {
         {bad, ":1: 2 is out of range"},
         {dir / "missing.ini", ": cannot open the file"},
         {dir, ": is a folder"},
+        {"/dev/zero", ": is larger than 1 MB"}, // an endless stream is no settings file
     };
     for (const auto& [path, message] : cases) {
         SCOPED_TRACE(path);

@@ -2,6 +2,8 @@
 // here needs the outside network.
 #include "engine/net/Probe.h"
 
+#include "engine/net/Connectivity.h"
+
 #include <arpa/inet.h>
 #include <atomic>
 #include <cmath>
@@ -175,6 +177,45 @@ TEST(ProbeUnreachable, False) {
     ::close(bound_socket(port)); // nothing listens there now
     EXPECT_FALSE(probe(quick("http://127.0.0.1:" + std::to_string(port) + "/")));
     EXPECT_FALSE(probe(quick("http://nonexistent.invalid/")));
+}
+
+// The background probe: pending until the first answer, then the answer; asking again keeps the
+// last answer readable meanwhile.
+TEST_F(Probe, TheBackgroundProbeReadsPendingThenTheLatestAnswer) {
+    using Answer = engine::net::Connectivity::Answer;
+    engine::net::Connectivity ok(quick(server.url("/ok")));
+    ASSERT_TRUE(ok.wait_until_answered(std::chrono::seconds(10)));
+    EXPECT_EQ(ok.latest(), Answer::Online);
+    ok.ask_again();
+    EXPECT_EQ(ok.latest(), Answer::Online);
+    ASSERT_TRUE(ok.wait_until_answered(std::chrono::seconds(10)));
+
+    engine::net::Connectivity error(quick(server.url("/error")));
+    ASSERT_TRUE(error.wait_until_answered(std::chrono::seconds(10)));
+    EXPECT_EQ(error.latest(), Answer::Offline);
+}
+
+// A server that never answers, with the longest time-outs the settings allow: the probe stays
+// pending, and ending it (as the program does at exit) does not wait those ten minutes out.
+TEST_F(Probe, EndingTheBackgroundProbeStopsAnAttemptUnderWay) {
+    const std::atomic<bool> stopped{true};
+    EXPECT_FALSE(probe({server.url("/ok"), 600, 600}, stopped));
+    auto hanging =
+        std::make_unique<engine::net::Connectivity>(ProbeOptions{server.url("/hang"), 600, 600});
+    EXPECT_FALSE(hanging->wait_until_answered(std::chrono::milliseconds(200)));
+    EXPECT_EQ(hanging->latest(), engine::net::Connectivity::Answer::Pending);
+    hanging.reset();
+}
+
+// What the settings check refuses, read as the probe reads it.
+TEST(ProbeAddress, OnlyWhatTheProbeCanAskPasses) {
+    for (const char* good : {"http://127.0.0.1:9/", "https://example.com/", "HTTP://H:65535/x",
+                             "http://[::1]:8080/", "http://1.2.3.4/"})
+        EXPECT_EQ(engine::net::url_problem(good), "") << good;
+    for (const char* bad :
+         {"http://h:99999/", "http://h:-1/", "http://h:0/", "https://[::1", "http://[zz]/",
+          "http://<>/", "http://h:80:80/", "http://256.256.256.256/", "example.com", "http://"})
+        EXPECT_NE(engine::net::url_problem(bad), "") << bad;
 }
 
 } // namespace

@@ -1,11 +1,13 @@
-// The store's video buttons against the connectivity probe: shown when a local server answers,
-// hidden when the address refuses or is malformed, and hidden when the probe has not run.
+// The store's video buttons against the connectivity probe: shown when a local server has
+// answered, hidden when the address refuses or is malformed, hidden while the answer is still
+// pending (the frame does not wait for it), and hidden when there is no probe.
 #include "game/ads/Conexion.h"
 #include "game/store/Check_conexion_store.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/net/Connectivity.h"
 
 #include <arpa/inet.h>
 #include <atomic>
@@ -21,7 +23,8 @@ namespace {
 // Answers every request on 127.0.0.1 with an empty 200 page.
 class Servidor {
 public:
-    Servidor() {
+    // `responde` false: takes connections (the system's queue) and never answers them.
+    explicit Servidor(bool responde = true) : responde_(responde) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -31,11 +34,11 @@ public:
             ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0 || ::listen(fd_, 8) != 0)
             throw std::runtime_error("cannot listen on a local socket");
         puerto_ = ntohs(a.sin_port);
-        hilo_ = std::thread([this] { servir(); });
+        if (responde_) hilo_ = std::thread([this] { servir(); });
     }
     ~Servidor() {
         parar_ = true;
-        hilo_.join();
+        if (hilo_.joinable()) hilo_.join();
         ::close(fd_);
     }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(puerto_) + "/"; }
@@ -55,6 +58,7 @@ private:
             ::close(c);
         }
     }
+    bool responde_;
     int fd_ = -1;
     int puerto_ = 0;
     std::atomic<bool> parar_{false};
@@ -69,14 +73,29 @@ protected:
     }
     void TearDown() override { engine::log_sink().set_echo(true); }
 
-    // The store scene's probe and check, created in the order `probe_primero` says: the probe's
-    // result must be in place before the check reads it either way.
-    bool boton_visible(const std::string& url, bool probe_primero = true, bool con_probe = true) {
+    // The world's background probe of `url`, answered before the scene loads when `esperar`.
+    engine::net::Connectivity& preguntar(const std::string& url, bool esperar = true) {
         engine::Settings s;
         s.probe_url = url;
         s.probe_connect_timeout = 0.5f;
         s.probe_total_timeout = 1;
         w.set_settings(s);
+        w.set_connectivity(
+            std::make_unique<engine::net::Connectivity>(engine::net::ProbeOptions::from(s)));
+        if (esperar) {
+            EXPECT_TRUE(w.connectivity()->wait_until_answered(std::chrono::seconds(10)));
+        }
+        return *w.connectivity();
+    }
+
+    // The store scene's probe and check, created in the order `probe_primero` says: the probe's
+    // result must be in place before the check reads it either way.
+    bool boton_visible(const std::string& url, bool probe_primero = true, bool con_probe = true) {
+        preguntar(url);
+        return boton_visible_ahora(probe_primero, con_probe);
+    }
+
+    bool boton_visible_ahora(bool probe_primero = true, bool con_probe = true) {
         engine::register_scene("conexion_test", [&](engine::World& world) {
             engine::Object& boton = world.create("watch_video");
             engine::Ref<Conexion> conexion;
@@ -128,6 +147,26 @@ TEST_F(ConexionTest, WithoutAProbeTheButtonStaysHidden) {
     EXPECT_FALSE(boton_visible(servidor.url(), true, false));
     Conexion sin_correr;
     EXPECT_FALSE(sin_correr.Conexion_establecida);
+    w.set_connectivity(nullptr); // a world with no background probe at all
+    EXPECT_FALSE(boton_visible_ahora());
+}
+
+// A server that takes the connection and never answers: the scene's first frame does not wait
+// for it (the answer is still pending after the frame) and reads offline for that visit; once
+// the answer is in, the next visit reads it, and asks again for the one after.
+TEST_F(ConexionTest, APendingAnswerReadsOfflineAndNoFrameWaitsForIt) {
+    Servidor callado(false);
+    auto& red = preguntar(callado.url(), false);
+    EXPECT_FALSE(boton_visible_ahora());
+    EXPECT_EQ(red.latest(), engine::net::Connectivity::Answer::Pending);
+    EXPECT_TRUE(red.wait_until_answered(std::chrono::seconds(10)));
+    EXPECT_EQ(red.latest(), engine::net::Connectivity::Answer::Offline);
+
+    Servidor servidor;
+    auto& otra = preguntar(servidor.url());
+    EXPECT_TRUE(boton_visible_ahora());
+    EXPECT_TRUE(otra.wait_until_answered(std::chrono::seconds(10))); // the visit asked again
+    EXPECT_TRUE(boton_visible_ahora());
 }
 
 } // namespace
