@@ -8,6 +8,7 @@
 #include "engine/ads/Ads.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
+#include "engine/net/Connectivity.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextCache.h"
@@ -107,6 +108,12 @@ protected:
         engine::Settings settings = offline_settings();
         if (!probe.empty()) settings.probe_url = probe;
         w.set_settings(settings);
+        if (!probe.empty()) {
+            // The probe asks in the background from start-up; the store reads its answer.
+            w.set_connectivity(std::make_unique<engine::net::Connectivity>(
+                engine::net::ProbeOptions::from(settings)));
+            ASSERT_TRUE(w.connectivity()->wait_until_answered(std::chrono::seconds(10)));
+        }
         w.prefs().set_int("idioma_n", language);
         w.prefs().set_int("primera_vez_idioma", 1);
         w.prefs().set_float("Monedas_totales", coins);
