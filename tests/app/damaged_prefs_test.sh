@@ -78,7 +78,7 @@ for how in zero-length garbage page-1 half middle-page text-values cut-1 cut-2 s
     lang=$((lang % 5 + 1))
     data="$work/$how"
     { make_values $lang; echo "scene Inicio"; echo "frames 2"; } >"$work/setup.scn"
-    "$prog" --headless --data-dir "$data" --script "$work/setup.scn" >/dev/null 2>&1 || fail "$how: setup run"
+    "$prog" --headless --settings "$(dirname "$0")/no_network.ini" --data-dir "$data" --script "$work/setup.scn" >/dev/null 2>&1 || fail "$how: setup run"
     [ -f "$data/prefs.sqlite3.last-good" ] || fail "$how: no last good copy after a scene load"
     damage "$data/prefs.sqlite3" "$how"
 
@@ -95,7 +95,7 @@ scene Inicio
 frames 2
 print object panel_aviso
 SCN
-    "$prog" --headless --data-dir "$data" --script "$work/check.scn" >"$work/out" 2>"$work/err" ||
+    "$prog" --headless --settings "$(dirname "$0")/no_network.ini" --data-dir "$data" --script "$work/check.scn" >"$work/out" 2>"$work/err" ||
         fail "$how: the game did not start: $(head -c 300 "$work/err")"
     grep -q "was damaged" "$work/err" || fail "$how: nothing on stderr"
     mapfile -t lines <"$work/out"

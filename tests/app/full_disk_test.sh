@@ -19,7 +19,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 data="$mnt/data"
 printf 'pref int idioma_n 2\npref float Monedas_totales 500\nscene Inicio\nframes 2\n' >"$root/setup.scn"
-"$prog" --headless --data-dir "$data" --script "$root/setup.scn" >/dev/null 2>&1 || fail "setup run"
+"$prog" --headless --settings "$(dirname "$0")/no_network.ini" --data-dir "$data" --script "$root/setup.scn" >/dev/null 2>&1 || fail "setup run"
 
 # Room for the game to open its store, not for what it then writes.
 dd if=/dev/zero of="$mnt/reserve" bs=1k count=128 status=none 2>/dev/null
@@ -39,7 +39,7 @@ rm "$mnt/reserve"
     echo "frames 3"
     echo "print prefs"
 } >"$root/fill.scn"
-"$prog" --headless --data-dir "$data" --script "$root/fill.scn" >"$root/out" 2>"$root/err"
+"$prog" --headless --settings "$(dirname "$0")/no_network.ini" --data-dir "$data" --script "$root/fill.scn" >"$root/out" 2>"$root/err"
 code=$?
 [ "$code" = 4 ] || fail "exit code $code, not 4: $(tail -c 400 "$root/err")"
 grep -q "cannot save preferences" "$root/err" || fail "no word on standard error"

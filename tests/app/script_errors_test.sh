@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # check SCRIPT-FILE WANT-EXIT TEXT-ON-STDERR
 check() {
-    timeout 60 "$prog" --headless --data-dir "$work/data" --script "$1" >"$work/out" 2>"$work/err" </dev/null
+    timeout 60 "$prog" --headless --settings "$(dirname "$0")/no_network.ini" --data-dir "$work/data" --script "$1" >"$work/out" 2>"$work/err" </dev/null
     local code=$?
     [ "$code" = "$2" ] || fail "$1 exited $code, wanted $2: $(head -c 300 "$work/err")"
     grep -qF -- "$3" "$work/err" || fail "$1 did not say '$3': $(head -c 300 "$work/err")"
@@ -52,7 +52,7 @@ CASES
 
 # The bound on frames follows the run's rate: a day at 10 fps is 864000 frames.
 printf 'frames 864001\n' >"$work/slow.scn"
-timeout 60 "$prog" --headless --fps 10 --data-dir "$work/data" --script "$work/slow.scn" >/dev/null 2>"$work/err"
+timeout 60 "$prog" --headless --settings "$(dirname "$0")/no_network.ini" --fps 10 --data-dir "$work/data" --script "$work/slow.scn" >/dev/null 2>"$work/err"
 [ $? = 2 ] && grep -qF "slow.scn:1: frames needs a whole number from 0 to 864000 (a day at 10 fps)" "$work/err" ||
     fail "frames over a day at 10 fps: $(head -c 300 "$work/err")"
 
@@ -69,7 +69,7 @@ check "$work/none.scn" 2 "No such file or directory"
 
 # Just under the line limit is still a script.
 { printf '# '; head -c $((1024 * 1024 - 2)) /dev/zero | tr '\0' x; printf '\nquit\n'; } >"$work/edge.scn"
-timeout 60 "$prog" --headless --data-dir "$work/data" --script "$work/edge.scn" >/dev/null 2>"$work/err" ||
+timeout 60 "$prog" --headless --settings "$(dirname "$0")/no_network.ini" --data-dir "$work/data" --script "$work/edge.scn" >/dev/null 2>"$work/err" ||
     fail "a line of exactly 1 MB was refused: $(head -c 300 "$work/err")"
 
 [ "$failures" = 0 ] && echo "all script error checks passed"

@@ -30,7 +30,7 @@ keys=(Z X C V B N M P A S D F G H J K)
     done
     echo "print log"
 } >"$work/soak.scn"
-"$prog" --headless --data-dir "$work/data" --script "$work/soak.scn" >"$work/out" 2>"$work/err"
+"$prog" --headless --settings "$(dirname "$0")/no_network.ini" --data-dir "$work/data" --script "$work/soak.scn" >"$work/out" 2>"$work/err"
 code=$?
 status=0
 [ "$code" = 0 ] || { echo "exit code $code"; tail -n 20 "$work/err"; status=1; }
