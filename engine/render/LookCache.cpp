@@ -165,52 +165,105 @@ void LookCache::make_key(const LookEntry& entry, const Profile& prof, std::strin
     key_.append(name);
 }
 
-bool LookCache::draw(Painter& p, std::string_view name, const Box& box, const LookContext& ctx) {
+// What a look's picture is looked up by: its size on the target, the alpha kept in it, and its
+// inputs as kept (the seed at the middle of its step, the time at the start of its pose). Copies
+// with different seeds change pose on different frames, which spreads the drawing of new poses
+// over the frames. The key is left in key_.
+struct LookCache::Lookup {
+    const LookEntry* entry = nullptr;
     std::string_view variant;
-    const LookEntry* entry = find_look_entry(name, &variant);
-    if (!entry) return false;
+    Profile* prof = nullptr;
+    int w = 0, h = 0;
+    Uint8 tint_alpha = 255, alpha = 255;
+    LookContext q;
+    long long pose = 0;
+    int step = 0;
+};
+
+LookCache::Found LookCache::look_up(const Painter& p, std::string_view name, const Box& box,
+                                    const LookContext& ctx, Lookup& k) {
+    k.entry = find_look_entry(name, &k.variant);
+    if (!k.entry) return Found::Unknown;
     const Transform& t = p.transform;
     const float sx = std::hypot(t.a, t.b), sy = std::hypot(t.c, t.d);
-    const int w = static_cast<int>(std::lround(box.w * sx));
-    const int h = static_cast<int>(std::lround(box.h * sy));
-    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide || long{w} * h > kMaxPixels) {
-        ++stats_.direct;
-        return false;
-    }
+    const int w = k.w = static_cast<int>(std::lround(box.w * sx));
+    const int h = k.h = static_cast<int>(std::lround(box.h * sy));
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide || long{w} * h > kMaxPixels)
+        return Found::Direct;
     // A see-through sprite is kept with its alpha in the picture: each of its shapes blends on
     // its own, as when drawn directly. A large one is drawn directly rather than kept for every
     // step of a fade.
-    const Uint8 tint_alpha = to_byte(p.tint.a);
-    if (tint_alpha == 0) return true;
-    const Uint8 alpha = entry->options.one_layer ? 255 : tint_alpha; // kept in the picture
-    Profile& prof = profile_of(*entry);
-    const float pps = entry->options.poses_per_second;
-    if ((prof.reads.time && (pps <= 0 || long{w} * h > kMovingMaxPixels)) ||
-        (alpha < 255 && long{w} * h > kMovingMaxPixels)) {
+    k.tint_alpha = to_byte(p.tint.a);
+    if (k.tint_alpha == 0) return Found::Invisible;
+    k.alpha = k.entry->options.one_layer ? 255 : k.tint_alpha; // kept in the picture
+    k.prof = &profile_of(*k.entry);
+    const float pps = k.entry->options.poses_per_second;
+    if ((k.prof->reads.time && (pps <= 0 || long{w} * h > kMovingMaxPixels)) ||
+        (k.alpha < 255 && long{w} * h > kMovingMaxPixels))
+        return Found::Direct;
+
+    k.q = ctx;
+    k.q.name = name;
+    k.q.variant = k.variant;
+    k.q.note_reads_in(nullptr);
+    k.step = std::clamp(static_cast<int>(ctx.seed.value() * kSeedSteps), 0, kSeedSteps - 1);
+    k.q.seed = (static_cast<float>(k.step) + 0.5f) / kSeedSteps;
+    double time = ctx.time.value();
+    if (const double period = k.entry->options.period; period > 0)
+        time -= std::floor(time / period) * period;
+    k.pose = 0;
+    if (pps > 0 && std::isfinite(time)) {
+        const double phase = static_cast<double>(k.step) / kSeedSteps;
+        k.pose = static_cast<long long>(std::floor(time * pps + phase));
+        k.q.time = (static_cast<double>(k.pose) - phase) / pps;
+    }
+    make_key(*k.entry, *k.prof, name, w, h, k.q, k.pose, k.step, k.alpha);
+    return Found::Keyed;
+}
+
+bool LookCache::covers(const Painter& p, std::string_view name, const Box& box,
+                       const LookContext& ctx, int x0, int y0, int x1, int y1) {
+    if (!window_surface()) return false;
+    Lookup k;
+    if (look_up(p, name, box, ctx, k) != Found::Keyed || k.tint_alpha != 255) return false;
+    const auto it = pictures_.find(key_);
+    if (it == pictures_.end()) return false;
+    const Picture& pic = it->second;
+    if (!pic.opaque || pic.w == 0 || pic.pixels.empty()) return false;
+    const Transform& t = p.transform;
+    const float sy = std::hypot(t.c, t.d);
+    if (sy <= 0 || t.b != 0 || t.c != 0 || t.a <= 0 || t.d >= 0) return false; // upright only
+    const float ux = box.w / static_cast<float>(k.w), uy = box.h / static_cast<float>(k.h);
+    const Vec2 c = t.apply({box.x + (pic.x + static_cast<float>(pic.w) / 2) * ux,
+                            box.y + box.h - (pic.y + static_cast<float>(pic.h) / 2) * uy});
+    // Where copy_pixels puts it.
+    const int px = static_cast<int>(std::floor(c.x - static_cast<float>(pic.w) / 2 + 0.5f));
+    const int py = static_cast<int>(std::floor(c.y - static_cast<float>(pic.h) / 2 + 0.5f));
+    return px <= x0 && py <= y0 && px + pic.w >= x1 && py + pic.h >= y1;
+}
+
+bool LookCache::draw(Painter& p, std::string_view name, const Box& box, const LookContext& ctx) {
+    Lookup k;
+    switch (look_up(p, name, box, ctx, k)) {
+    case Found::Unknown:
+        return false;
+    case Found::Direct:
         ++stats_.direct;
         return false;
+    case Found::Invisible:
+        return true;
+    case Found::Keyed:
+        break;
     }
-
-    // The look sees its inputs as kept: the seed at the middle of its step, the time at the start
-    // of its pose. Copies with different seeds change pose on different frames, which spreads the
-    // drawing of new poses over the frames.
-    LookContext q = ctx;
-    q.name = name;
-    q.variant = variant;
-    q.note_reads_in(nullptr);
-    const int step = std::clamp(static_cast<int>(ctx.seed.value() * kSeedSteps), 0, kSeedSteps - 1);
-    q.seed = (static_cast<float>(step) + 0.5f) / kSeedSteps;
-    double time = ctx.time.value();
-    if (const double period = entry->options.period; period > 0)
-        time -= std::floor(time / period) * period;
-    long long pose = 0;
-    if (pps > 0 && std::isfinite(time)) {
-        const double phase = static_cast<double>(step) / kSeedSteps;
-        pose = static_cast<long long>(std::floor(time * pps + phase));
-        q.time = (static_cast<double>(pose) - phase) / pps;
-    }
-
-    make_key(*entry, prof, name, w, h, q, pose, step, alpha);
+    const LookEntry* entry = k.entry;
+    const std::string_view variant = k.variant;
+    Profile& prof = *k.prof;
+    const int w = k.w, h = k.h;
+    const Uint8 tint_alpha = k.tint_alpha, alpha = k.alpha;
+    const float pps = entry->options.poses_per_second;
+    const LookContext& q = k.q;
+    const long long pose = k.pose;
+    const int step = k.step;
     auto it = pictures_.find(key_);
     if (it == pictures_.end()) {
         Picture pic = render(*entry, prof, box, w, h, q, alpha);
@@ -352,6 +405,7 @@ void LookCache::touch(Picture& pic) {
 
 void LookCache::end_frame() {
     ++frame_;
+    sdl_pending_ = true; // what the window queues between frames (its bars, the background)
     while (!lru_.empty()) {
         auto it = pictures_.find(*lru_.back());
         if (it != pictures_.end() && it->second.last_used + kIdleFrames >= frame_) break;
@@ -379,25 +433,39 @@ SDL_Surface* LookCache::window_surface() const {
     return s;
 }
 
-bool LookCache::copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Vec2 at, Tint8 tint,
-                            bool opaque) {
+bool LookCache::own_pixels(PixelTarget& out) {
     SDL_Surface* s = window_surface();
     if (!s) return false;
-    p.flush();
-    SDL_RenderFlush(target_); // what SDL queued goes under these pixels
-    SDL_Rect area{0, 0, s->w, s->h};
+    if (sdl_pending_) {
+        SDL_RenderFlush(target_);
+        sdl_pending_ = false;
+    }
+    out = PixelTarget{static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
     if (SDL_RenderIsClipEnabled(target_)) {
         SDL_Rect clip;
         SDL_RenderGetClipRect(target_, &clip);
-        SDL_IntersectRect(&area, &clip, &area);
+        out.clip_x = clip.x, out.clip_y = clip.y, out.clip_w = clip.w, out.clip_h = clip.h;
+    }
+    return true;
+}
+
+bool LookCache::copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Vec2 at, Tint8 tint,
+                            bool opaque) {
+    if (!window_surface()) return false;
+    p.flush(); // the shapes batched before these pixels go under them
+    PixelTarget t;
+    if (!own_pixels(t)) return false;
+    SDL_Rect area{0, 0, t.w, t.h};
+    if (t.clip_w >= 0) {
+        const SDL_Rect clip{t.clip_x, t.clip_y, t.clip_w, t.clip_h};
+        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
     }
     const SDL_Rect to{static_cast<int>(std::floor(at.x + 0.5f)),
                       static_cast<int>(std::floor(at.y + 0.5f)), w, h};
     SDL_Rect out;
     if (!SDL_IntersectRect(&to, &area, &out)) return true;
     for (int y = out.y; y < out.y + out.h; ++y) {
-        auto* dst =
-            reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + out.x;
+        uint32_t* dst = t.pixels + static_cast<long>(y) * t.pitch + out.x;
         const uint32_t* src = pixels + static_cast<long>(y - to.y) * w + (out.x - to.x);
         if (opaque && tint.white())
             std::copy(src, src + out.w, dst);
@@ -456,6 +524,7 @@ void LookCache::copy(Painter& p, Picture& pic, const Box& box, int w, int h, Uin
     SDL_SetTextureBlendMode(tex,
                             pic.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect dst{c.x - dw / 2, c.y - dh / 2, dw, dh};
+    sdl_drew();
     if (upright)
         SDL_RenderCopyF(target_, tex, nullptr, &dst);
     else

@@ -37,6 +37,7 @@ class TextCache;
 struct LookContext;
 struct LookEntry;
 struct LookReads;
+struct PixelTarget;
 
 // Whether `r` is SDL's software renderer drawing into a window: then pictures and text are kept
 // as pixels and copied onto the window by the engine, four pixels at a time.
@@ -64,6 +65,13 @@ public:
     // when the look is to be drawn directly instead; nothing was drawn then.
     bool draw(Painter& p, std::string_view name, const Box& box, const LookContext& ctx);
 
+    // Whether the look, drawn as draw() would draw it now, is a kept opaque upright picture over
+    // every target pixel of [x0, x1) x [y0, y1): what was drawn there before cannot show. Only
+    // where the cache copies onto the window itself; nothing is drawn or kept by asking.
+    bool covers_possible() const { return cpu_ && window_surface(); }
+    bool covers(const Painter& p, std::string_view name, const Box& box, const LookContext& ctx,
+                int x0, int y0, int x1, int y1);
+
     // Ends a frame: pictures no frame has used for a few seconds (poses long past, sprites gone)
     // are let go, so memory follows what is on screen rather than filling the budget.
     void end_frame();
@@ -72,6 +80,15 @@ public:
     // (target pixels), tinted, when the cache copies onto the target itself; false otherwise.
     bool copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Vec2 at, Tint8 tint,
                      bool opaque = false);
+
+    // On SDL's software renderer drawing into a window the engine fills shapes and copies
+    // pictures and text into the window's pixels itself, and leaves SDL only what it must
+    // (turned copies, plain fills). Gives those pixels, clipped as the renderer is, once SDL has
+    // run what it still holds (it lies under them); false when SDL draws everything. Asking
+    // SDL to run its queue before each picture, with nothing in it, cost as much as the frame.
+    bool own_pixels(PixelTarget& out);
+    // SDL was handed something to draw into the window: it runs before the next own pixels.
+    void sdl_drew() { sdl_pending_ = true; }
 
     const Stats& stats() const { return stats_; }
     size_t bytes() const { return bytes_; } // pixels kept, 4 bytes each
@@ -99,6 +116,10 @@ private:
     struct Profile; // what a look has read so far
     struct Scratch; // the offscreen surface pictures are drawn on
 
+    struct Lookup;
+    enum class Found { Unknown, Direct, Invisible, Keyed };
+    Found look_up(const Painter& p, std::string_view name, const Box& box, const LookContext& ctx,
+                  Lookup& k);
     Profile& profile_of(const LookEntry& entry);
     void make_key(const LookEntry& entry, const Profile& prof, std::string_view name, int w, int h,
                   const LookContext& ctx, long long pose, int seed_step, unsigned char alpha);
@@ -125,6 +146,7 @@ private:
     unsigned long frame_ = 0;
     unsigned opaque_format_ = 0; // SDL pixel format of opaque textures
     bool cpu_ = false;           // the target is SDL's software renderer on a window
+    bool sdl_pending_ = true;    // SDL holds drawing for the window not run yet
 };
 
 } // namespace engine

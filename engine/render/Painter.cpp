@@ -111,12 +111,19 @@ Painter::~Painter() {
 
 void Painter::flush() {
     if (batch_->indices.empty()) return;
-    if (pixels_)
+    PixelTarget window;
+    if (pixels_) {
         fill_triangles(*pixels_, batch_->vertices, batch_->indices);
-    else
+    } else if (looks_ && looks_->own_pixels(window)) {
+        // Into the window's pixels on the CPU: SDL would fill each blended triangle through a
+        // temporary surface of its whole bounding box.
+        fill_triangles(window, batch_->vertices, batch_->indices);
+    } else {
         SDL_RenderGeometry(renderer_, nullptr, batch_->vertices.data(),
                            static_cast<int>(batch_->vertices.size()), batch_->indices.data(),
                            static_cast<int>(batch_->indices.size()));
+        if (looks_) looks_->sdl_drew();
+    }
     batch_->vertices.clear();
     batch_->indices.clear();
 }
@@ -439,6 +446,7 @@ void Painter::draw_text(const TextCache::Entry& e, Vec2 center, Color c) {
         return;
     SDL_SetTextureColorMod(e.texture, to_byte(col.r), to_byte(col.g), to_byte(col.b));
     SDL_SetTextureAlphaMod(e.texture, to_byte(col.a));
+    if (looks_) looks_->sdl_drew();
     if (std::fabs(angle) < 0.01)
         SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
     else
