@@ -7,6 +7,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -22,10 +26,11 @@ constexpr long kMaxPixels = 4096L * 1024;
 // A look that moves is kept only up to this many pixels: past it, drawing each pose offscreen
 // and copying it costs more than drawing its shapes on the target.
 constexpr long kMovingMaxPixels = 320L * 320;
-// The pixels pictures are drawn in are kept up to this size (a sky or a backdrop as large as
-// the window: asking the system for fresh megabytes each time costs more than drawing in them);
-// past it they are freed again after the picture, so a one-off does not hold them for good.
-constexpr long kKeepScratchPixels = 1440L * 920;
+// The pixels pictures are drawn in are kept up to this size (most pictures: asking the system
+// for fresh pixels each time costs more than drawing in them); past it (a sky, a backdrop as
+// large as the window, drawn once a scene) they are freed again after the picture, so a one-off
+// does not hold megabytes for good.
+constexpr long kKeepScratchPixels = 800L * 600;
 
 // Room around the box for the parts a look draws past it (a shadow, a glint, speed lines).
 int margin_for(int w, int h) {
@@ -109,6 +114,7 @@ void LookCache::clear() {
         if (pic.texture) SDL_DestroyTexture(pic.texture);
     pictures_.clear();
     lru_.clear();
+    passing_.clear();
     bytes_ = 0;
 }
 
@@ -275,6 +281,7 @@ bool LookCache::draw(Painter& p, std::string_view name, const Box& box, const Lo
             return false;
         }
         make_key(*entry, prof, name, w, h, q, pose, step, alpha); // with what it read this time
+        pic.passing = prof.reads.time && entry->options.period <= 0;
         keep(pic);
         it = pictures_.find(key_);
     } else {
@@ -373,22 +380,23 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
     SDL_Rect touched{x0, y0, x1 - x0, y1 - y0};
     SDL_UnionRect(&touched, &r, &touched);
     sc.clear(touched);
-    if (long{rw} * rh > kKeepScratchPixels) scratch_.reset();
+    if (long{sc.target.w} * sc.target.h > kKeepScratchPixels) scratch_.reset();
     return pic;
 }
 
 void LookCache::keep(Picture pic) {
     const size_t size = pic.bytes();
     if (auto old = pictures_.find(key_); old != pictures_.end()) {
-        lru_.erase(old->second.lru);
+        list_of(old->second).erase(old->second.lru);
         drop(old);
     }
     evict_to(budget_ > size ? budget_ - size : 0);
     pic.last_used = frame_;
     auto [it, added] = pictures_.emplace(key_, std::move(pic));
     (void)added;
-    lru_.push_front(&it->first);
-    it->second.lru = lru_.begin();
+    auto& list = list_of(it->second);
+    list.push_front(&it->first);
+    it->second.lru = list.begin();
     bytes_ += size;
 }
 
@@ -400,26 +408,56 @@ void LookCache::drop(std::unordered_map<std::string, Picture>::iterator it) {
 
 void LookCache::touch(Picture& pic) {
     pic.last_used = frame_;
-    lru_.splice(lru_.begin(), lru_, pic.lru);
+    auto& list = list_of(pic);
+    list.splice(list.begin(), list, pic.lru);
+}
+
+void LookCache::let_go_idle(std::list<const std::string*>& list, unsigned long frames) {
+    while (!list.empty()) {
+        auto it = pictures_.find(*list.back());
+        if (it != pictures_.end() && it->second.last_used + frames >= frame_) break;
+        list.pop_back();
+        if (it != pictures_.end()) drop(it);
+    }
 }
 
 void LookCache::end_frame() {
     ++frame_;
     sdl_pending_ = true; // what the window queues between frames (its bars, the background)
-    while (!lru_.empty()) {
-        auto it = pictures_.find(*lru_.back());
-        if (it != pictures_.end() && it->second.last_used + kIdleFrames >= frame_) break;
-        lru_.pop_back();
-        if (it != pictures_.end()) drop(it);
+    let_go_idle(lru_, kIdleFrames);
+    let_go_idle(passing_, kPassedPoseFrames);
+    if (frame_ == sweep_at_) {
+        // The last scene's pictures: those the new one has not used.
+        for (auto* list : {&lru_, &passing_})
+            for (auto k = list->begin(); k != list->end();) {
+                auto it = pictures_.find(**k);
+                if (it != pictures_.end() && it->second.last_used >= scene_from_) {
+                    ++k;
+                    continue;
+                }
+                k = list->erase(k);
+                if (it != pictures_.end()) drop(it);
+            }
+        scratch_.reset();
+#if defined(__GLIBC__)
+        malloc_trim(0); // what the last scene freed goes back to the system
+#endif
     }
 }
 
+void LookCache::new_scene() {
+    scene_from_ = frame_;
+    sweep_at_ = frame_ + 2;
+}
+
 void LookCache::evict_to(size_t bytes) {
-    while (bytes_ > bytes && !lru_.empty()) {
-        auto it = pictures_.find(*lru_.back());
-        lru_.pop_back();
-        if (it != pictures_.end()) drop(it);
-    }
+    // Passing poses first: they would go soon anyway.
+    for (auto* list : {&passing_, &lru_})
+        while (bytes_ > bytes && !list->empty()) {
+            auto it = pictures_.find(*list->back());
+            list->pop_back();
+            if (it != pictures_.end()) drop(it);
+        }
 }
 
 // The window's surface, when the cache copies pictures onto it itself: SDL draws in software

@@ -160,6 +160,17 @@ Renderer::~Renderer() = default;
 void Renderer::draw(World& w, const Letterbox& view) {
     World* previous = World::current_or_null();
     w.make_current(); // widget rectangles and actions read the current world
+    // A scene loaded (or loaded again: its time starts over) lets go of the last one's pictures.
+    if (&w != shown_world_ || w.scene_name() != shown_scene_ || w.time() < shown_time_) {
+        if (shown_world_) {
+            looks_->new_scene();
+            text_->next_round();
+            text_sweep_in_ = 2;
+        }
+        shown_world_ = &w;
+        shown_scene_ = w.scene_name();
+    }
+    shown_time_ = w.time();
     view_ = view;
     clip(nullptr);
     gather_canvases(w);
@@ -174,6 +185,7 @@ void Renderer::draw(World& w, const Letterbox& view) {
     painter_->flush();
     clip(nullptr);
     looks_->end_frame();
+    if (text_sweep_in_ > 0 && --text_sweep_in_ == 0) text_->let_go_before(text_->round());
     if (previous) previous->make_current();
 }
 

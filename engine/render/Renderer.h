@@ -93,7 +93,11 @@ private:
     // The last widget of the frame whose opaque picture fills the whole view (a screen's sky):
     // what would be drawn before it is not drawn. nullptr when there is none.
     Object* cover_ = nullptr;
-    bool hidden_ = false; // drawing has not reached cover_ yet
+    const World* shown_world_ = nullptr; // what the last frame showed, to see a new scene
+    std::string shown_scene_;
+    double shown_time_ = 0;
+    int text_sweep_in_ = 0; // frames until the last scene's strings go
+    bool hidden_ = false;   // drawing has not reached cover_ yet
 };
 
 } // namespace engine
