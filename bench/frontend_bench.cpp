@@ -1,10 +1,12 @@
-// Front-end figures, measured and printed, never asserted. Run under a display, for example:
-//     xvfb-run -a -s "-screen 0 1280x720x24" ./frontend_bench
-// Counters: first_frame_ms (window open to the first frame on screen), frame CPU time p50/p99
-// over 600 frames (input, game frame and drawing, up to handing the frame to the screen; not the
-// wait for it) of a busy run-like scene and of the play scene "Juego" itself, the frames a second
-// the window held, the look pictures drawn anew per frame, the offscreen screenshot's time, and
-// resident memory (VmRSS) after each, with the part that is the GL driver's own libraries.
+// Front-end figures, measured and printed, never asserted. `make bench` runs it under a virtual
+// display:
+//     xvfb-run -a -s "-screen 0 1280x720x24" build/tests/frontend/frontend_bench
+// BM_SceneInWindow: each of the game's scenes in the window, in a process of its own (see there):
+// frame CPU p50/p99 (idle, the store also scrolling, a run with taps), resident memory and what
+// it is made of, and the same with 15 busy processes beside it. The rest: first_frame_ms (window
+// open to the first frame on screen), frame CPU time p50/p99 over 600 frames of a busy run-like
+// scene, the look pictures drawn anew per frame, the offscreen screenshot's time, and resident
+// memory (VmRSS) after each, with the part that is the GL driver's own libraries.
 // SDL_RENDER_DRIVER=opengl or =software picks the renderer, to compare them.
 #include "engine/audio/Audio.h"
 #include "engine/audio/SdlAudio.h"

@@ -45,7 +45,7 @@ bool draws_on_cpu_window(SDL_Renderer* r);
 
 class LookCache {
 public:
-    static constexpr size_t kDefaultBudget = size_t{16} << 20; // bytes of kept pictures
+    static constexpr size_t kDefaultBudget = size_t{40} << 20; // bytes of kept pictures
     static constexpr unsigned long kIdleFrames = 180;          // unused this long: let go
     // A pose of a look that moves on and never repeats (no period) is not seen again once its
     // time has passed: it goes this soon.
