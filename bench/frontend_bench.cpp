@@ -241,6 +241,7 @@ BENCHMARK(BM_BusyFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMill
 //   rss_MiB, heap_MiB, anon_MiB, files_MiB  resident memory at the end: in all, of it the heap,
 //                            other anonymous memory and mapped files (the libraries)
 //   kept_MiB                 the look pictures kept
+//   strings                  the rendered strings kept
 // With busy > 0, that many processes spin beside it on the same machine (one a core or more).
 
 struct Memory {
@@ -297,6 +298,7 @@ struct Step {
 
 struct SceneFigures {
     double cpu_p50 = 0, cpu_p99 = 0, frame_p50 = 0, frame_p99 = 0, process_cpu = 0, kept = 0;
+    double strings = 0;
     Memory mem;
     int ok = 0;
 };
@@ -362,6 +364,7 @@ SceneFigures play_in_window(const std::vector<Step>& path, Play play) {
     out.frame_p50 = Frames::pct(frames.cpu, 0.5);
     out.frame_p99 = Frames::pct(frames.cpu, 0.99);
     out.kept = static_cast<double>(win->renderer().looks().bytes()) / (1024.0 * 1024.0);
+    out.strings = static_cast<double>(win->renderer().text().size());
     out.mem = memory_now();
     out.ok = 1;
     return out;
@@ -432,6 +435,7 @@ void BM_SceneInWindow(benchmark::State& state, std::vector<Step> path, Play play
         state.counters["anon_MiB"] = f.mem.anon;
         state.counters["files_MiB"] = f.mem.files;
         state.counters["kept_MiB"] = f.kept;
+        state.counters["strings"] = f.strings;
     }
 }
 
