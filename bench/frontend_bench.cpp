@@ -1,12 +1,15 @@
-// Front-end figures, measured and printed, never asserted. Run under a display, for example:
-//     xvfb-run -a -s "-screen 0 1280x720x24" ./frontend_bench
-// Counters: first_frame_ms (window open to the first frame on screen), frame CPU time p50/p99
-// over 600 frames (input, game frame and drawing, up to handing the frame to the screen; not the
-// wait for it) of a busy run-like scene and of the play scene "Juego" itself, the frames a second
-// the window held, the look pictures drawn anew per frame, the offscreen screenshot's time, and
-// resident memory (VmRSS) after each, with the part that is the GL driver's own libraries.
+// Front-end figures, measured and printed, never asserted. `make bench` runs it under a virtual
+// display:
+//     xvfb-run -a -s "-screen 0 1280x720x24" build/tests/frontend/frontend_bench
+// BM_SceneInWindow: each of the game's scenes in the window, in a process of its own (see there):
+// frame CPU p50/p99 (idle, the store also scrolling, a run with taps), resident memory and what
+// it is made of, and the same with 15 busy processes beside it. The rest: first_frame_ms (window
+// open to the first frame on screen), frame CPU time p50/p99 over 600 frames of a busy run-like
+// scene, the look pictures drawn anew per frame, the offscreen screenshot's time, and resident
+// memory (VmRSS) after each, with the part that is the GL driver's own libraries.
 // SDL_RENDER_DRIVER=opengl or =software picks the renderer, to compare them.
 #include "engine/audio/Audio.h"
+#include "engine/audio/SdlAudio.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
@@ -17,15 +20,22 @@
 #include "engine/render/Particles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Scroll.h"
 #include "engine/ui/Widgets.h"
 #include "game/art/Looks.h"
 #include "game/art/Sonidos.h"
 
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -218,44 +228,236 @@ void BM_BusyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusyFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The play scene as the game builds it, in the window: a run with the bear jumping every 0.4 s
-// (as a player taps), zones and hazards coming, the HUD. first_frame_ms is the window opening to
-// the scene's first frame on screen; then two seconds of warming, then the measured frames.
-void BM_PlaySceneFrame(benchmark::State& state) {
-    if (!engine::scene_exists("Juego")) {
-        state.SkipWithError("no scene \"Juego\" linked in");
-        return;
+// ---- The game's scenes in the window, each in a process of its own (forked before it opens its
+// window), so that its resident memory is what a player's program holds there and not what the
+// benchmarks before it left behind. The child plays a path of scenes as a player does (the start
+// screen first), with the sound opened as the app opens it (SDL's dummy device unless
+// SDL_AUDIODRIVER says otherwise), and measures the last scene: two seconds of warming, then
+// 600 frames. Counters:
+//   cpu_p50_ms, cpu_p99_ms   the main thread's CPU time per frame (input, game frame, drawing)
+//   frame_p50_ms, frame_p99_ms  real time per frame up to handing it to the screen, as the
+//                            window's own figure (F3); under load it also holds the waits
+//   process_cpu_ms           the whole process's CPU time per frame (sound and other threads too)
+//   rss_MiB, heap_MiB, anon_MiB, files_MiB  resident memory at the end: in all, of it the heap,
+//                            other anonymous memory and mapped files (the libraries)
+//   kept_MiB                 the look pictures kept
+//   strings                  the rendered strings kept
+// With busy > 0, that many processes spin beside it on the same machine (one a core or more).
+
+struct Memory {
+    double rss = 0, heap = 0, anon = 0, files = 0; // MiB
+};
+
+Memory memory_now() {
+    Memory m;
+    m.rss = rss_mib();
+    std::ifstream f("/proc/self/smaps");
+    std::string line, kind;
+    while (std::getline(f, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+            line.find('-') < 16) {
+            // address perms offset dev inode [path]
+            std::istringstream in(line);
+            std::string addr, perms, offset, dev, inode, path;
+            in >> addr >> perms >> offset >> dev >> inode >> path;
+            kind = path == "[heap]"                 ? "heap"
+                   : path.empty() || path[0] == '[' ? "anon"
+                   : path.starts_with("/memfd:")    ? "anon"
+                                                    : "files";
+        } else if (line.starts_with("Rss:")) {
+            std::istringstream in(line.substr(4));
+            double kb = 0;
+            in >> kb;
+            (kind == "heap" ? m.heap : kind == "anon" ? m.anon : m.files) += kb / 1024;
+        }
     }
-    const auto t0 = std::chrono::steady_clock::now();
-    auto win = open_window(state);
-    if (!win) return;
+    return m;
+}
+
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double process_cpu_ms() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+enum class Play { Idle, Scroll, Taps };
+
+struct Step {
+    const char* scene;
+    int frames;
+};
+
+struct SceneFigures {
+    double cpu_p50 = 0, cpu_p99 = 0, frame_p50 = 0, frame_p99 = 0, process_cpu = 0, kept = 0;
+    double strings = 0;
+    Memory mem;
+    int ok = 0;
+};
+
+// The open panel's list of the store, scrolled up and down as a finger would, a little each frame.
+engine::ScrollView* open_list(engine::World& w) {
+    for (const char* name : {"vista_habilidades", "vista_power_up", "vista_super_power_up",
+                             "vista_packs", "vista_mapas"})
+        if (engine::Object* o = w.find(name); o && o->active())
+            if (auto* v = o->find_component<engine::ScrollView>(); v && v->max_offset() > 0)
+                return v;
+    return nullptr;
+}
+
+SceneFigures play_in_window(const std::vector<Step>& path, Play play) {
+    SceneFigures out;
+    std::string err;
+    auto win = engine::Window::open(engine::Settings::defaults(), &err,
+                                    {.title = "bench", .vsync = false});
+    if (!win) return out;
     engine::World w;
     w.make_current();
-    auto audio = std::make_unique<engine::NullAudio>();
-    engine::register_clip_lengths(*audio);
-    w.set_audio(std::move(audio));
-    const auto b0 = std::chrono::steady_clock::now();
-    w.load_scene_now("Juego");
-    state.counters["build_ms"] = // of the first frame, what building the scene took
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - b0).count();
+    engine::Settings settings = engine::Settings::defaults();
+    settings.probe_url = "https://127.0.0.1:9/"; // offline and repeatable
+    w.set_settings(settings);
+    w.prefs().set_int("primera_vez_idioma", 1);
+    w.prefs().set_int("idioma_n", 2);
+    w.prefs().set_float("Monedas_totales", 50000);
+    if (auto audio = engine::open_sdl_audio(&err, /*wait_for_clips=*/false))
+        w.set_audio(std::move(audio));
     long n = 0;
-    auto tap_frame = [&](Frames* frames) {
-        if (n % 24 == 0) w.input().touch_begin(0, {640, 360});
-        if (n % 24 == 1) w.input().touch_end(0, {640, 360});
+    double scroll = 7;
+    auto one = [&](Frames* frames, std::vector<double>* cpu) {
+        if (play == Play::Taps) {
+            if (n % 24 == 0) w.input().touch_begin(0, {640, 360});
+            if (n % 24 == 1) w.input().touch_end(0, {640, 360});
+        } else if (play == Play::Scroll) {
+            if (auto* v = open_list(w)) {
+                if (v->offset() + scroll > v->max_offset() || v->offset() + scroll < 0)
+                    scroll = -scroll;
+                v->scroll_by(static_cast<float>(scroll));
+            }
+        }
         ++n;
-        return frame(*win, w, frames);
+        const double t0 = thread_cpu_ms();
+        frame(*win, w, frames);
+        if (cpu) cpu->push_back(thread_cpu_ms() - t0);
     };
-    tap_frame(nullptr);
-    state.counters["first_frame_ms"] =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    for (int i = 0; i < 120; ++i)
-        tap_frame(nullptr);
+    for (size_t i = 0; i < path.size(); ++i) {
+        w.load_scene_now(path[i].scene);
+        const bool last = i + 1 == path.size();
+        for (int k = 0; k < (last ? 120 : path[i].frames); ++k)
+            one(nullptr, nullptr);
+    }
     Frames frames;
-    for (auto _ : state)
-        state.SetIterationTime(tap_frame(&frames) / 1000);
-    frames.report(state, *win, w);
+    std::vector<double> cpu;
+    const double p0 = process_cpu_ms();
+    for (int k = 0; k < 600; ++k)
+        one(&frames, &cpu);
+    out.process_cpu = (process_cpu_ms() - p0) / 600;
+    out.cpu_p50 = Frames::pct(cpu, 0.5);
+    out.cpu_p99 = Frames::pct(cpu, 0.99);
+    out.frame_p50 = Frames::pct(frames.cpu, 0.5);
+    out.frame_p99 = Frames::pct(frames.cpu, 0.99);
+    out.kept = static_cast<double>(win->renderer().looks().bytes()) / (1024.0 * 1024.0);
+    out.strings = static_cast<double>(win->renderer().text().size());
+    out.mem = memory_now();
+    out.ok = 1;
+    return out;
 }
-BENCHMARK(BM_PlaySceneFrame)->Iterations(600)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Processes that only spin, for as long as this lives.
+struct BusyProcesses {
+    std::vector<pid_t> pids;
+    explicit BusyProcesses(int n) {
+        for (int i = 0; i < n; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                volatile unsigned long x = 0;
+                for (;;)
+                    x = x + 1;
+            }
+            if (pid > 0) pids.push_back(pid);
+        }
+    }
+    ~BusyProcesses() {
+        for (pid_t p : pids)
+            kill(p, SIGKILL);
+        for (pid_t p : pids)
+            waitpid(p, nullptr, 0);
+    }
+};
+
+void BM_SceneInWindow(benchmark::State& state, std::vector<Step> path, Play play, int busy) {
+    for (const Step& s : path)
+        if (!engine::scene_exists(s.scene)) {
+            state.SkipWithError("scene not linked in");
+            return;
+        }
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            SceneFigures f;
+            {
+                BusyProcesses others(busy);
+                f = play_in_window(path, play);
+            }
+            const ssize_t wrote = write(fds[1], &f, sizeof f);
+            _exit(wrote == static_cast<ssize_t>(sizeof f) ? 0 : 1);
+        }
+        close(fds[1]);
+        SceneFigures f;
+        const ssize_t got = pid > 0 ? read(fds[0], &f, sizeof f) : 0;
+        close(fds[0]);
+        if (pid > 0) waitpid(pid, nullptr, 0);
+        if (got != static_cast<ssize_t>(sizeof f) || !f.ok) {
+            state.SkipWithError("the scene did not run in a window");
+            return;
+        }
+        state.SetIterationTime(f.frame_p50 / 1000);
+        state.counters["cpu_p50_ms"] = f.cpu_p50;
+        state.counters["cpu_p99_ms"] = f.cpu_p99;
+        state.counters["frame_p50_ms"] = f.frame_p50;
+        state.counters["frame_p99_ms"] = f.frame_p99;
+        state.counters["process_cpu_ms"] = f.process_cpu;
+        state.counters["rss_MiB"] = f.mem.rss;
+        state.counters["heap_MiB"] = f.mem.heap;
+        state.counters["anon_MiB"] = f.mem.anon;
+        state.counters["files_MiB"] = f.mem.files;
+        state.counters["kept_MiB"] = f.kept;
+        state.counters["strings"] = f.strings;
+    }
+}
+
+const std::vector<Step> kInicio{{"Inicio", 0}};
+const std::vector<Step> kTienda{{"Inicio", 60}, {"Tienda", 0}};
+const std::vector<Step> kJuego{{"Inicio", 60}, {"Juego", 0}};
+const std::vector<Step> kBackHome{{"Inicio", 60}, {"Tienda", 300}, {"Inicio", 0}};
+const std::vector<Step> kJuegoAfterStore{{"Inicio", 60}, {"Tienda", 300}, {"Juego", 0}};
+
+#define SCENE_IN_WINDOW(name, path, play, busy)                                                    \
+    BENCHMARK_CAPTURE(BM_SceneInWindow, name, path, play, busy)                                    \
+        ->Iterations(1)                                                                            \
+        ->UseManualTime()                                                                          \
+        ->Unit(benchmark::kMillisecond)
+SCENE_IN_WINDOW(Inicio, kInicio, Play::Idle, 0);
+SCENE_IN_WINDOW(Tienda, kTienda, Play::Idle, 0);
+SCENE_IN_WINDOW(Tienda_scrolling, kTienda, Play::Scroll, 0);
+SCENE_IN_WINDOW(Juego, kJuego, Play::Taps, 0);
+SCENE_IN_WINDOW(Inicio_after_Tienda, kBackHome, Play::Idle, 0);
+SCENE_IN_WINDOW(Juego_after_Tienda, kJuegoAfterStore, Play::Taps, 0);
+SCENE_IN_WINDOW(Juego_15_busy_beside, kJuego, Play::Taps, 15);
+SCENE_IN_WINDOW(Tienda_scrolling_15_busy_beside, kTienda, Play::Scroll, 15);
 
 // A menu screen as the game builds it, in the window: first_frame_ms is the window opening to
 // the screen's first frame on screen, the store beside the start screen it is opened from.
@@ -309,6 +511,8 @@ BENCHMARK(BM_OffscreenScreenshot)->Iterations(10)->Unit(benchmark::kMillisecond)
 } // namespace
 
 int main(int argc, char** argv) {
+    // Sounds are made and mixed as for a player, on a device nobody hears.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     game::register_game_looks();
     game::register_game_sounds();
     benchmark::Initialize(&argc, argv);

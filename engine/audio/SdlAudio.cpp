@@ -20,42 +20,51 @@ namespace engine {
 namespace {
 
 constexpr int kMaxChannels = 64;
+// A music loop nobody has played for this long gives its samples back (megabytes each); it is
+// made again when it is next played.
+constexpr double kMusicKeptSilentSeconds = 2;
 
 struct Clip {
+    bool music = false;
+    bool asked = false;         // its making has started (the game's thread)
     bool ready = false;         // the samples are made (under the lock)
     std::vector<Sint16> pcm;    // interleaved, the device's channel count; owned here, not by SDL
     std::string error;          // why there are none
     Mix_Chunk* chunk = nullptr; // made on the game's thread when first played
+    double silent = 0;          // seconds no channel has played a made music loop
+    std::jthread maker;         // a music loop's own
 };
 
 class SdlAudio final : public AudioBackend {
 public:
     // The sounds are made in the background so the window shows its first frame at once: the
-    // short clips first, in one thread, and each music loop in its own. A sound asked for before
-    // it is made waits for it, so what is heard does not change (only, in the first moments, when
-    // it starts).
+    // short clips from the start, in one thread; a music loop, in a thread of its own, when it is
+    // first played (a screen plays one loop at a time, and each is megabytes). A sound asked for
+    // before it is made waits for it, so what is heard does not change (only, in the first
+    // moments, when it starts).
     SdlAudio(int rate, int channels, bool wait_for_clips)
         : rate_(rate), channels_(channels), wait_for_clips_(wait_for_clips) {
-        for (const auto& info : synth_clips())
-            clips_.try_emplace(std::string(info.name));
-        workers_.emplace_back([this](std::stop_token stop) {
+        for (const auto& info : synth_clips()) {
+            Clip& c = clips_.try_emplace(std::string(info.name)).first->second;
+            c.music = info.music;
+            c.asked = !info.music;
+        }
+        effects_ = std::jthread([this](std::stop_token stop) {
             for (const auto& info : synth_clips())
                 if (!info.music) make(info.name, stop);
         });
-        for (const auto& info : synth_clips())
-            if (info.music)
-                workers_.emplace_back(
-                    [this, name = info.name](std::stop_token stop) { make(name, stop); });
         mixer_channels_ = Mix_AllocateChannels(16);
         channel_voice_.assign(static_cast<size_t>(kMaxChannels), 0);
     }
 
     ~SdlAudio() override {
         // Quitting does not wait for sounds nobody will hear.
-        for (auto& t : workers_)
-            t.request_stop();
-        for (auto& t : workers_)
-            t.join();
+        effects_.request_stop();
+        for (auto& [name, c] : clips_)
+            c.maker.request_stop();
+        effects_ = {};
+        for (auto& [name, c] : clips_)
+            c.maker = {};
         Mix_HaltChannel(-1);
         for (auto& [name, c] : clips_)
             if (c.chunk) Mix_FreeChunk(c.chunk); // the samples are ours, freed with the vector
@@ -65,6 +74,7 @@ public:
 
     int play(const std::string& clip, float volume, bool loop) override {
         const int voice = next_voice_++;
+        ask(clip);
         if (!wait_for_clips_ && clips_.contains(clip) && !ready(clip)) {
             waiting_.push_back({voice, clip, volume, loop});
             return voice;
@@ -85,8 +95,9 @@ public:
         if (const int ch = channel_of(voice); ch >= 0) Mix_Volume(ch, to_mixer(volume));
     }
 
-    // Starts the plays whose clips were made since.
-    void update(double /*real_dt*/) override {
+    // Starts the plays whose clips were made since; lets go of music loops gone silent.
+    void update(double real_dt) override {
+        let_go_of_silent_music(real_dt);
         if (waiting_.empty()) return;
         std::vector<Waiting> due;
         std::erase_if(waiting_, [&](const Waiting& w) {
@@ -111,6 +122,36 @@ private:
         float volume;
         bool loop;
     };
+
+    // Starts making a music loop that is not made (the effects are made from the start).
+    void ask(const std::string& name) {
+        auto it = clips_.find(name);
+        if (it == clips_.end() || it->second.asked) return;
+        Clip& c = it->second;
+        c.asked = true;
+        c.silent = 0;
+        c.maker = std::jthread([this, name](std::stop_token stop) { make(name, stop); });
+    }
+
+    void let_go_of_silent_music(double dt) {
+        for (auto& [name, c] : clips_) {
+            if (!c.music || !c.chunk) continue;
+            bool heard = false;
+            for (int ch = 0; ch < mixer_channels_ && !heard; ++ch)
+                heard = Mix_Playing(ch) && Mix_GetChunk(ch) == c.chunk;
+            for (const Waiting& w : waiting_)
+                heard = heard || w.clip == name;
+            c.silent = heard ? 0 : c.silent + std::max(0.0, dt);
+            if (c.silent < kMusicKeptSilentSeconds) continue;
+            Mix_FreeChunk(c.chunk); // no channel plays it
+            c.chunk = nullptr;
+            c.maker = {}; // done: it made the samples
+            std::lock_guard lock(mutex_);
+            c.pcm = {};
+            c.ready = false;
+            c.asked = false;
+        }
+    }
 
     bool ready(const std::string& clip) {
         std::lock_guard lock(mutex_);
@@ -170,6 +211,7 @@ private:
         }
         Clip& c = it->second;
         if (c.chunk) return c.chunk;
+        ask(name);
         std::unique_lock lock(mutex_);
         made_.wait(lock, [&] { return c.ready; });
         if (!c.pcm.empty())
@@ -204,7 +246,7 @@ private:
     std::map<std::string, Clip> clips_; // every clip from the start; only their contents change
     std::mutex mutex_;
     std::condition_variable made_;
-    std::vector<std::jthread> workers_;
+    std::jthread effects_;           // makes the short clips, from the start
     std::vector<Waiting> waiting_;   // plays whose clips are not made yet, in play order
     std::vector<int> channel_voice_; // which voice each channel plays now
     std::map<int, int> voice_channel_;
@@ -220,7 +262,10 @@ std::unique_ptr<AudioBackend> open_sdl_audio(std::string* error, bool wait_for_c
         if (error) *error = std::string("no audio: ") + SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // One channel: every sound is made mono, the same in both ears, so a stereo device would only
+    // hold each sample twice (SDL spreads it to the speakers). A device that insists on two
+    // channels gets both filled.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         if (error) *error = std::string("no audio device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

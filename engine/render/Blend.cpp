@@ -78,6 +78,35 @@ void blend_row(uint32_t* dst, const uint32_t* src, int n, Tint8 t) {
         if (src[i] >> 24) dst[i] = blend_pixel(dst[i], src[i], t);
 }
 
+void blend_solid_row(uint32_t* dst, int n, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    const uint32_t inv = 255 - uint32_t{a};
+    const uint32_t sb = div255(uint32_t{b} * a), sg = div255(uint32_t{g} * a),
+                   sr = div255(uint32_t{r} * a);
+    int i = 0;
+#if defined(__SSE2__)
+    const auto s16 = [](uint32_t v) { return static_cast<short>(v); };
+    const __m128i src =
+        _mm_setr_epi16(s16(sb), s16(sg), s16(sr), s16(a), s16(sb), s16(sg), s16(sr), s16(a));
+    const __m128i k = _mm_set1_epi16(s16(inv));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo =
+            _mm_add_epi16(src, div255_16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k)));
+        const __m128i hi =
+            _mm_add_epi16(src, div255_16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i) {
+        const uint32_t d = dst[i];
+        auto ch = [&](uint32_t s, int shift) {
+            return std::min<uint32_t>(255, s + div255(((d >> shift) & 0xff) * inv)) << shift;
+        };
+        dst[i] = ch(a, 24) | ch(sr, 16) | ch(sg, 8) | ch(sb, 0);
+    }
+}
+
 bool unpremultiply_row(uint32_t* row, int n, bool opaque) {
     static const std::array<uint32_t, 256> inverse = [] {
         std::array<uint32_t, 256> t{};

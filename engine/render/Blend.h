@@ -18,6 +18,10 @@ struct Tint8 {
 // dst = src x tint + dst x (1 - its alpha), for `n` premultiplied pixels of `src`.
 void blend_row(uint32_t* dst, const uint32_t* src, int n, Tint8 tint);
 
+// dst = colour x alpha + dst x (1 - alpha) for `n` pixels: one flat see-through colour (straight
+// bytes) over premultiplied pixels, the fill of a see-through shape.
+void blend_solid_row(uint32_t* dst, int n, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+
 // Premultiplied to straight colours, in place; `opaque` also sets every alpha to 255 (for a
 // picture that is opaque but for a rounding step). Returns whether every pixel is opaque.
 bool unpremultiply_row(uint32_t* row, int n, bool opaque = false);

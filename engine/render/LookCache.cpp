@@ -7,6 +7,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -22,10 +26,11 @@ constexpr long kMaxPixels = 4096L * 1024;
 // A look that moves is kept only up to this many pixels: past it, drawing each pose offscreen
 // and copying it costs more than drawing its shapes on the target.
 constexpr long kMovingMaxPixels = 320L * 320;
-// The pixels pictures are drawn in are kept up to this size (a sky or a backdrop as large as
-// the window: asking the system for fresh megabytes each time costs more than drawing in them);
-// past it they are freed again after the picture, so a one-off does not hold them for good.
-constexpr long kKeepScratchPixels = 1440L * 920;
+// The pixels pictures are drawn in are kept up to this size (most pictures: asking the system
+// for fresh pixels each time costs more than drawing in them); past it (a sky, a backdrop as
+// large as the window, drawn once a scene) they are freed again after the picture, so a one-off
+// does not hold megabytes for good.
+constexpr long kKeepScratchPixels = 800L * 600;
 
 // Room around the box for the parts a look draws past it (a shadow, a glint, speed lines).
 int margin_for(int w, int h) {
@@ -109,6 +114,7 @@ void LookCache::clear() {
         if (pic.texture) SDL_DestroyTexture(pic.texture);
     pictures_.clear();
     lru_.clear();
+    passing_.clear();
     bytes_ = 0;
 }
 
@@ -165,52 +171,105 @@ void LookCache::make_key(const LookEntry& entry, const Profile& prof, std::strin
     key_.append(name);
 }
 
-bool LookCache::draw(Painter& p, std::string_view name, const Box& box, const LookContext& ctx) {
+// What a look's picture is looked up by: its size on the target, the alpha kept in it, and its
+// inputs as kept (the seed at the middle of its step, the time at the start of its pose). Copies
+// with different seeds change pose on different frames, which spreads the drawing of new poses
+// over the frames. The key is left in key_.
+struct LookCache::Lookup {
+    const LookEntry* entry = nullptr;
     std::string_view variant;
-    const LookEntry* entry = find_look_entry(name, &variant);
-    if (!entry) return false;
+    Profile* prof = nullptr;
+    int w = 0, h = 0;
+    Uint8 tint_alpha = 255, alpha = 255;
+    LookContext q;
+    long long pose = 0;
+    int step = 0;
+};
+
+LookCache::Found LookCache::look_up(const Painter& p, std::string_view name, const Box& box,
+                                    const LookContext& ctx, Lookup& k) {
+    k.entry = find_look_entry(name, &k.variant);
+    if (!k.entry) return Found::Unknown;
     const Transform& t = p.transform;
     const float sx = std::hypot(t.a, t.b), sy = std::hypot(t.c, t.d);
-    const int w = static_cast<int>(std::lround(box.w * sx));
-    const int h = static_cast<int>(std::lround(box.h * sy));
-    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide || long{w} * h > kMaxPixels) {
-        ++stats_.direct;
-        return false;
-    }
+    const int w = k.w = static_cast<int>(std::lround(box.w * sx));
+    const int h = k.h = static_cast<int>(std::lround(box.h * sy));
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide || long{w} * h > kMaxPixels)
+        return Found::Direct;
     // A see-through sprite is kept with its alpha in the picture: each of its shapes blends on
     // its own, as when drawn directly. A large one is drawn directly rather than kept for every
     // step of a fade.
-    const Uint8 tint_alpha = to_byte(p.tint.a);
-    if (tint_alpha == 0) return true;
-    const Uint8 alpha = entry->options.one_layer ? 255 : tint_alpha; // kept in the picture
-    Profile& prof = profile_of(*entry);
-    const float pps = entry->options.poses_per_second;
-    if ((prof.reads.time && (pps <= 0 || long{w} * h > kMovingMaxPixels)) ||
-        (alpha < 255 && long{w} * h > kMovingMaxPixels)) {
+    k.tint_alpha = to_byte(p.tint.a);
+    if (k.tint_alpha == 0) return Found::Invisible;
+    k.alpha = k.entry->options.one_layer ? 255 : k.tint_alpha; // kept in the picture
+    k.prof = &profile_of(*k.entry);
+    const float pps = k.entry->options.poses_per_second;
+    if ((k.prof->reads.time && (pps <= 0 || long{w} * h > kMovingMaxPixels)) ||
+        (k.alpha < 255 && long{w} * h > kMovingMaxPixels))
+        return Found::Direct;
+
+    k.q = ctx;
+    k.q.name = name;
+    k.q.variant = k.variant;
+    k.q.note_reads_in(nullptr);
+    k.step = std::clamp(static_cast<int>(ctx.seed.value() * kSeedSteps), 0, kSeedSteps - 1);
+    k.q.seed = (static_cast<float>(k.step) + 0.5f) / kSeedSteps;
+    double time = ctx.time.value();
+    if (const double period = k.entry->options.period; period > 0)
+        time -= std::floor(time / period) * period;
+    k.pose = 0;
+    if (pps > 0 && std::isfinite(time)) {
+        const double phase = static_cast<double>(k.step) / kSeedSteps;
+        k.pose = static_cast<long long>(std::floor(time * pps + phase));
+        k.q.time = (static_cast<double>(k.pose) - phase) / pps;
+    }
+    make_key(*k.entry, *k.prof, name, w, h, k.q, k.pose, k.step, k.alpha);
+    return Found::Keyed;
+}
+
+bool LookCache::covers(const Painter& p, std::string_view name, const Box& box,
+                       const LookContext& ctx, int x0, int y0, int x1, int y1) {
+    if (!window_surface()) return false;
+    Lookup k;
+    if (look_up(p, name, box, ctx, k) != Found::Keyed || k.tint_alpha != 255) return false;
+    const auto it = pictures_.find(key_);
+    if (it == pictures_.end()) return false;
+    const Picture& pic = it->second;
+    if (!pic.opaque || pic.w == 0 || pic.pixels.empty()) return false;
+    const Transform& t = p.transform;
+    const float sy = std::hypot(t.c, t.d);
+    if (sy <= 0 || t.b != 0 || t.c != 0 || t.a <= 0 || t.d >= 0) return false; // upright only
+    const float ux = box.w / static_cast<float>(k.w), uy = box.h / static_cast<float>(k.h);
+    const Vec2 c = t.apply({box.x + (pic.x + static_cast<float>(pic.w) / 2) * ux,
+                            box.y + box.h - (pic.y + static_cast<float>(pic.h) / 2) * uy});
+    // Where copy_pixels puts it.
+    const int px = static_cast<int>(std::floor(c.x - static_cast<float>(pic.w) / 2 + 0.5f));
+    const int py = static_cast<int>(std::floor(c.y - static_cast<float>(pic.h) / 2 + 0.5f));
+    return px <= x0 && py <= y0 && px + pic.w >= x1 && py + pic.h >= y1;
+}
+
+bool LookCache::draw(Painter& p, std::string_view name, const Box& box, const LookContext& ctx) {
+    Lookup k;
+    switch (look_up(p, name, box, ctx, k)) {
+    case Found::Unknown:
+        return false;
+    case Found::Direct:
         ++stats_.direct;
         return false;
+    case Found::Invisible:
+        return true;
+    case Found::Keyed:
+        break;
     }
-
-    // The look sees its inputs as kept: the seed at the middle of its step, the time at the start
-    // of its pose. Copies with different seeds change pose on different frames, which spreads the
-    // drawing of new poses over the frames.
-    LookContext q = ctx;
-    q.name = name;
-    q.variant = variant;
-    q.note_reads_in(nullptr);
-    const int step = std::clamp(static_cast<int>(ctx.seed.value() * kSeedSteps), 0, kSeedSteps - 1);
-    q.seed = (static_cast<float>(step) + 0.5f) / kSeedSteps;
-    double time = ctx.time.value();
-    if (const double period = entry->options.period; period > 0)
-        time -= std::floor(time / period) * period;
-    long long pose = 0;
-    if (pps > 0 && std::isfinite(time)) {
-        const double phase = static_cast<double>(step) / kSeedSteps;
-        pose = static_cast<long long>(std::floor(time * pps + phase));
-        q.time = (static_cast<double>(pose) - phase) / pps;
-    }
-
-    make_key(*entry, prof, name, w, h, q, pose, step, alpha);
+    const LookEntry* entry = k.entry;
+    const std::string_view variant = k.variant;
+    Profile& prof = *k.prof;
+    const int w = k.w, h = k.h;
+    const Uint8 tint_alpha = k.tint_alpha, alpha = k.alpha;
+    const float pps = entry->options.poses_per_second;
+    const LookContext& q = k.q;
+    const long long pose = k.pose;
+    const int step = k.step;
     auto it = pictures_.find(key_);
     if (it == pictures_.end()) {
         Picture pic = render(*entry, prof, box, w, h, q, alpha);
@@ -222,6 +281,7 @@ bool LookCache::draw(Painter& p, std::string_view name, const Box& box, const Lo
             return false;
         }
         make_key(*entry, prof, name, w, h, q, pose, step, alpha); // with what it read this time
+        pic.passing = prof.reads.time && entry->options.period <= 0;
         keep(pic);
         it = pictures_.find(key_);
     } else {
@@ -320,22 +380,23 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
     SDL_Rect touched{x0, y0, x1 - x0, y1 - y0};
     SDL_UnionRect(&touched, &r, &touched);
     sc.clear(touched);
-    if (long{rw} * rh > kKeepScratchPixels) scratch_.reset();
+    if (long{sc.target.w} * sc.target.h > kKeepScratchPixels) scratch_.reset();
     return pic;
 }
 
 void LookCache::keep(Picture pic) {
     const size_t size = pic.bytes();
     if (auto old = pictures_.find(key_); old != pictures_.end()) {
-        lru_.erase(old->second.lru);
+        list_of(old->second).erase(old->second.lru);
         drop(old);
     }
     evict_to(budget_ > size ? budget_ - size : 0);
     pic.last_used = frame_;
     auto [it, added] = pictures_.emplace(key_, std::move(pic));
     (void)added;
-    lru_.push_front(&it->first);
-    it->second.lru = lru_.begin();
+    auto& list = list_of(it->second);
+    list.push_front(&it->first);
+    it->second.lru = list.begin();
     bytes_ += size;
 }
 
@@ -347,25 +408,56 @@ void LookCache::drop(std::unordered_map<std::string, Picture>::iterator it) {
 
 void LookCache::touch(Picture& pic) {
     pic.last_used = frame_;
-    lru_.splice(lru_.begin(), lru_, pic.lru);
+    auto& list = list_of(pic);
+    list.splice(list.begin(), list, pic.lru);
+}
+
+void LookCache::let_go_idle(std::list<const std::string*>& list, unsigned long frames) {
+    while (!list.empty()) {
+        auto it = pictures_.find(*list.back());
+        if (it != pictures_.end() && it->second.last_used + frames >= frame_) break;
+        list.pop_back();
+        if (it != pictures_.end()) drop(it);
+    }
 }
 
 void LookCache::end_frame() {
     ++frame_;
-    while (!lru_.empty()) {
-        auto it = pictures_.find(*lru_.back());
-        if (it != pictures_.end() && it->second.last_used + kIdleFrames >= frame_) break;
-        lru_.pop_back();
-        if (it != pictures_.end()) drop(it);
+    sdl_pending_ = true; // what the window queues between frames (its bars, the background)
+    let_go_idle(lru_, kIdleFrames);
+    let_go_idle(passing_, kPassedPoseFrames);
+    if (frame_ == sweep_at_) {
+        // The last scene's pictures: those the new one has not used.
+        for (auto* list : {&lru_, &passing_})
+            for (auto k = list->begin(); k != list->end();) {
+                auto it = pictures_.find(**k);
+                if (it != pictures_.end() && it->second.last_used >= scene_from_) {
+                    ++k;
+                    continue;
+                }
+                k = list->erase(k);
+                if (it != pictures_.end()) drop(it);
+            }
+        scratch_.reset();
+#if defined(__GLIBC__)
+        malloc_trim(0); // what the last scene freed goes back to the system
+#endif
     }
 }
 
+void LookCache::new_scene() {
+    scene_from_ = frame_;
+    sweep_at_ = frame_ + 2;
+}
+
 void LookCache::evict_to(size_t bytes) {
-    while (bytes_ > bytes && !lru_.empty()) {
-        auto it = pictures_.find(*lru_.back());
-        lru_.pop_back();
-        if (it != pictures_.end()) drop(it);
-    }
+    // Passing poses first: they would go soon anyway.
+    for (auto* list : {&passing_, &lru_})
+        while (bytes_ > bytes && !list->empty()) {
+            auto it = pictures_.find(*list->back());
+            list->pop_back();
+            if (it != pictures_.end()) drop(it);
+        }
 }
 
 // The window's surface, when the cache copies pictures onto it itself: SDL draws in software
@@ -379,25 +471,39 @@ SDL_Surface* LookCache::window_surface() const {
     return s;
 }
 
-bool LookCache::copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Vec2 at, Tint8 tint,
-                            bool opaque) {
+bool LookCache::own_pixels(PixelTarget& out) {
     SDL_Surface* s = window_surface();
     if (!s) return false;
-    p.flush();
-    SDL_RenderFlush(target_); // what SDL queued goes under these pixels
-    SDL_Rect area{0, 0, s->w, s->h};
+    if (sdl_pending_) {
+        SDL_RenderFlush(target_);
+        sdl_pending_ = false;
+    }
+    out = PixelTarget{static_cast<uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
     if (SDL_RenderIsClipEnabled(target_)) {
         SDL_Rect clip;
         SDL_RenderGetClipRect(target_, &clip);
-        SDL_IntersectRect(&area, &clip, &area);
+        out.clip_x = clip.x, out.clip_y = clip.y, out.clip_w = clip.w, out.clip_h = clip.h;
+    }
+    return true;
+}
+
+bool LookCache::copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Vec2 at, Tint8 tint,
+                            bool opaque) {
+    if (!window_surface()) return false;
+    p.flush(); // the shapes batched before these pixels go under them
+    PixelTarget t;
+    if (!own_pixels(t)) return false;
+    SDL_Rect area{0, 0, t.w, t.h};
+    if (t.clip_w >= 0) {
+        const SDL_Rect clip{t.clip_x, t.clip_y, t.clip_w, t.clip_h};
+        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
     }
     const SDL_Rect to{static_cast<int>(std::floor(at.x + 0.5f)),
                       static_cast<int>(std::floor(at.y + 0.5f)), w, h};
     SDL_Rect out;
     if (!SDL_IntersectRect(&to, &area, &out)) return true;
     for (int y = out.y; y < out.y + out.h; ++y) {
-        auto* dst =
-            reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + out.x;
+        uint32_t* dst = t.pixels + static_cast<long>(y) * t.pitch + out.x;
         const uint32_t* src = pixels + static_cast<long>(y - to.y) * w + (out.x - to.x);
         if (opaque && tint.white())
             std::copy(src, src + out.w, dst);
@@ -456,6 +562,7 @@ void LookCache::copy(Painter& p, Picture& pic, const Box& box, int w, int h, Uin
     SDL_SetTextureBlendMode(tex,
                             pic.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect dst{c.x - dw / 2, c.y - dh / 2, dw, dh};
+    sdl_drew();
     if (upright)
         SDL_RenderCopyF(target_, tex, nullptr, &dst);
     else

@@ -37,6 +37,7 @@ class TextCache;
 struct LookContext;
 struct LookEntry;
 struct LookReads;
+struct PixelTarget;
 
 // Whether `r` is SDL's software renderer drawing into a window: then pictures and text are kept
 // as pixels and copied onto the window by the engine, four pixels at a time.
@@ -46,6 +47,9 @@ class LookCache {
 public:
     static constexpr size_t kDefaultBudget = size_t{40} << 20; // bytes of kept pictures
     static constexpr unsigned long kIdleFrames = 180;          // unused this long: let go
+    // A pose of a look that moves on and never repeats (no period) is not seen again once its
+    // time has passed: it goes this soon.
+    static constexpr unsigned long kPassedPoseFrames = 12;
 
     struct Stats {
         size_t drawn = 0;  // pictures drawn into the cache
@@ -64,14 +68,33 @@ public:
     // when the look is to be drawn directly instead; nothing was drawn then.
     bool draw(Painter& p, std::string_view name, const Box& box, const LookContext& ctx);
 
-    // Ends a frame: pictures no frame has used for a few seconds (poses long past, sprites gone)
-    // are let go, so memory follows what is on screen rather than filling the budget.
+    // Whether the look, drawn as draw() would draw it now, is a kept opaque upright picture over
+    // every target pixel of [x0, x1) x [y0, y1): what was drawn there before cannot show. Only
+    // where the cache copies onto the window itself; nothing is drawn or kept by asking.
+    bool covers_possible() const { return cpu_ && window_surface(); }
+    bool covers(const Painter& p, std::string_view name, const Box& box, const LookContext& ctx,
+                int x0, int y0, int x1, int y1);
+
+    // Ends a frame: pictures no frame has used for a few seconds (sprites gone), and poses just
+    // past, are let go, so memory follows what is on screen rather than filling the budget.
     void end_frame();
+    // A new scene is shown: the pictures its first two frames do not use (the last scene's) are
+    // let go then, and the pixels pictures are drawn in with them.
+    void new_scene();
 
     // Copies premultiplied pixels (w by h, rows packed) upright with their top-left at `at`
     // (target pixels), tinted, when the cache copies onto the target itself; false otherwise.
     bool copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Vec2 at, Tint8 tint,
                      bool opaque = false);
+
+    // On SDL's software renderer drawing into a window the engine fills shapes and copies
+    // pictures and text into the window's pixels itself, and leaves SDL only what it must
+    // (turned copies, plain fills). Gives those pixels, clipped as the renderer is, once SDL has
+    // run what it still holds (it lies under them); false when SDL draws everything. Asking
+    // SDL to run its queue before each picture, with nothing in it, cost as much as the frame.
+    bool own_pixels(PixelTarget& out);
+    // SDL was handed something to draw into the window: it runs before the next own pixels.
+    void sdl_drew() { sdl_pending_ = true; }
 
     const Stats& stats() const { return stats_; }
     size_t bytes() const { return bytes_; } // pixels kept, 4 bytes each
@@ -89,8 +112,9 @@ private:
         float x = 0, y = 0; // top-left from the box's, picture pixels
         int w = 0, h = 0;   // 0: the look drew nothing at this size
         bool opaque = false;
-        unsigned long last_used = 0; // frame number
-        std::list<const std::string*>::iterator lru;
+        unsigned long last_used = 0;                 // frame number
+        bool passing = false;                        // a pose that does not come again
+        std::list<const std::string*>::iterator lru; // in lru_ or passing_
         size_t bytes() const {
             const size_t one = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
             return (texture ? one : 0) + pixels.size() * 4;
@@ -99,6 +123,10 @@ private:
     struct Profile; // what a look has read so far
     struct Scratch; // the offscreen surface pictures are drawn on
 
+    struct Lookup;
+    enum class Found { Unknown, Direct, Invisible, Keyed };
+    Found look_up(const Painter& p, std::string_view name, const Box& box, const LookContext& ctx,
+                  Lookup& k);
     Profile& profile_of(const LookEntry& entry);
     void make_key(const LookEntry& entry, const Profile& prof, std::string_view name, int w, int h,
                   const LookContext& ctx, long long pose, int seed_step, unsigned char alpha);
@@ -117,14 +145,21 @@ private:
     size_t budget_;
     size_t bytes_ = 0;
     std::unordered_map<std::string, Picture> pictures_;
-    std::list<const std::string*> lru_; // keys of pictures_, most recent first
+    std::list<const std::string*> lru_;     // keys of pictures_, most recent first
+    std::list<const std::string*> passing_; // the same for poses that pass
+    std::list<const std::string*>& list_of(const Picture& pic) {
+        return pic.passing ? passing_ : lru_;
+    }
+    void let_go_idle(std::list<const std::string*>& list, unsigned long frames);
     std::unordered_map<const LookEntry*, std::unique_ptr<Profile>> profiles_;
     std::unique_ptr<Scratch> scratch_;
     std::string key_; // reused for every lookup
     Stats stats_;
     unsigned long frame_ = 0;
-    unsigned opaque_format_ = 0; // SDL pixel format of opaque textures
-    bool cpu_ = false;           // the target is SDL's software renderer on a window
+    unsigned long scene_from_ = 0, sweep_at_ = 0; // new_scene(): its first frame, the sweep
+    unsigned opaque_format_ = 0;                  // SDL pixel format of opaque textures
+    bool cpu_ = false;        // the target is SDL's software renderer on a window
+    bool sdl_pending_ = true; // SDL holds drawing for the window not run yet
 };
 
 } // namespace engine

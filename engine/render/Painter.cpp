@@ -111,12 +111,19 @@ Painter::~Painter() {
 
 void Painter::flush() {
     if (batch_->indices.empty()) return;
-    if (pixels_)
+    PixelTarget window;
+    if (pixels_) {
         fill_triangles(*pixels_, batch_->vertices, batch_->indices);
-    else
+    } else if (looks_ && looks_->own_pixels(window)) {
+        // Into the window's pixels on the CPU: SDL would fill each blended triangle through a
+        // temporary surface of its whole bounding box.
+        fill_triangles(window, batch_->vertices, batch_->indices);
+    } else {
         SDL_RenderGeometry(renderer_, nullptr, batch_->vertices.data(),
                            static_cast<int>(batch_->vertices.size()), batch_->indices.data(),
                            static_cast<int>(batch_->indices.size()));
+        if (looks_) looks_->sdl_drew();
+    }
     batch_->vertices.clear();
     batch_->indices.clear();
 }
@@ -437,12 +444,15 @@ void Painter::draw_text(const TextCache::Entry& e, Vec2 center, Color c) {
     if (looks_ && !e.pixels.empty() && std::fabs(angle) < 0.01 &&
         looks_->copy_pixels(*this, e.pixels.data(), e.w, e.h, {dst.x, dst.y}, tint))
         return;
-    SDL_SetTextureColorMod(e.texture, to_byte(col.r), to_byte(col.g), to_byte(col.b));
-    SDL_SetTextureAlphaMod(e.texture, to_byte(col.a));
+    SDL_Texture* tex = text_->texture(e);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, to_byte(col.r), to_byte(col.g), to_byte(col.b));
+    SDL_SetTextureAlphaMod(tex, to_byte(col.a));
+    if (looks_) looks_->sdl_drew();
     if (std::fabs(angle) < 0.01)
-        SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+        SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
     else
-        SDL_RenderCopyExF(renderer_, e.texture, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
 }
 
 void Painter::text(std::string_view utf8, Vec2 center, float size, Color c, Weight w) {

@@ -1,5 +1,7 @@
 #include "engine/render/Raster.h"
 
+#include "engine/render/Blend.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -59,8 +61,12 @@ void fill_triangle(const PixelTarget& t, const SDL_Vertex& v0, const SDL_Vertex&
     const float xs[3] = {v[0]->position.x, v[1]->position.x, v[2]->position.x};
     const float ys[3] = {v[0]->position.y, v[1]->position.y, v[2]->position.y};
     const float lo_y = std::min({ys[0], ys[1], ys[2]}), hi_y = std::max({ys[0], ys[1], ys[2]});
-    const int y0 = std::max(0, static_cast<int>(std::ceil(lo_y - 0.5f)));
-    const int y1 = std::min(t.h, static_cast<int>(std::ceil(hi_y - 0.5f)));
+    const bool whole = t.clip_w < 0;
+    const int cx0 = whole ? 0 : std::max(0, t.clip_x), cy0 = whole ? 0 : std::max(0, t.clip_y);
+    const int cx1 = whole ? t.w : std::min(t.w, t.clip_x + t.clip_w);
+    const int cy1 = whole ? t.h : std::min(t.h, t.clip_y + t.clip_h);
+    const int y0 = std::max(cy0, static_cast<int>(std::ceil(lo_y - 0.5f)));
+    const int y1 = std::min(cy1, static_cast<int>(std::ceil(hi_y - 0.5f)));
     if (y0 >= y1) return;
 
     const SDL_Color& c0 = v[0]->color;
@@ -113,17 +119,15 @@ void fill_triangle(const PixelTarget& t, const SDL_Vertex& v0, const SDL_Vertex&
             }
         }
         if (empty || !(left < right)) continue;
-        const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
-        const int x1 = std::min(t.w, static_cast<int>(std::ceil(right - 0.5f)));
+        const int x0 = std::max(cx0, static_cast<int>(std::ceil(left - 0.5f)));
+        const int x1 = std::min(cx1, static_cast<int>(std::ceil(right - 0.5f)));
         if (x0 >= x1) continue;
         uint32_t* row = t.pixels + static_cast<long>(y) * t.pitch;
         if (flat) {
-            if (c0.a == 255) {
+            if (c0.a == 255)
                 std::fill(row + x0, row + x1, solid);
-            } else {
-                for (int x = x0; x < x1; ++x)
-                    row[x] = over(row[x], c0.r, c0.g, c0.b, c0.a);
-            }
+            else
+                blend_solid_row(row + x0, x1 - x0, c0.r, c0.g, c0.b, c0.a);
             continue;
         }
         const float xc = static_cast<float>(x0) + 0.5f;
@@ -140,8 +144,9 @@ void fill_triangle(const PixelTarget& t, const SDL_Vertex& v0, const SDL_Vertex&
             if (ab == 255)
                 std::fill(row + x0, row + x1, 0xff000000u | rb << 16 | gb << 8 | bb);
             else if (ab > 0)
-                for (int x = x0; x < x1; ++x)
-                    row[x] = over(row[x], rb, gb, bb, ab);
+                blend_solid_row(row + x0, x1 - x0, static_cast<uint8_t>(rb),
+                                static_cast<uint8_t>(gb), static_cast<uint8_t>(bb),
+                                static_cast<uint8_t>(ab));
             continue;
         }
         for (int x = x0; x < x1; ++x) {

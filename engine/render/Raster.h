@@ -18,6 +18,9 @@ struct PixelTarget {
     uint32_t* pixels = nullptr;
     int w = 0, h = 0;
     int pitch = 0; // pixels from one row to the next
+    // Only pixels inside this rectangle are drawn (a scroll view's viewport); a negative width
+    // means the whole target. Pixels are covered by the same rule either way.
+    int clip_x = 0, clip_y = 0, clip_w = -1, clip_h = 0;
 };
 
 // Blends `indices.size() / 3` triangles over `target`: colour c with alpha a (straight, from the

@@ -84,22 +84,30 @@ Transform place(const Letterbox& view, const Box& box, Vec2 center, Vec2 size, f
                             degrees, mirror_x);
 }
 
-// Draws `look` centred on `pl` with the painter's tint set to `tint`.
-void draw_placed(Painter& p, const Letterbox& view, std::string_view look, const Placed& pl,
-                 bool flip_x, Color tint, const LookContext& ctx) {
+// Sets the painter's frame and tint for `look` centred on `pl`; false when nothing is to be drawn.
+bool frame_placed(Painter& p, const Letterbox& view, const Placed& pl, bool flip_x, Color tint,
+                  Box& box) {
     const Vec2 size{std::fabs(pl.size.x), std::fabs(pl.size.y)};
     // Bad numbers from the game (NaN, infinities) draw nothing rather than garbage.
     if (!std::isfinite(pl.center.x) || !std::isfinite(pl.center.y) || !std::isfinite(size.x) ||
         !std::isfinite(size.y) || !std::isfinite(pl.rotation))
-        return;
-    if (size.x < 0.5f || size.y < 0.5f || size.x > 1e5f || size.y > 1e5f || tint.a <= 0.0f) return;
+        return false;
+    if (size.x < 0.5f || size.y < 0.5f || size.x > 1e5f || size.y > 1e5f || tint.a <= 0.0f)
+        return false;
     const bool mirror = flip_x != (pl.size.x < 0);
-    const Box box{0, 0, size.x, size.y};
+    box = {0, 0, size.x, size.y};
     float rot = pl.rotation;
     if (pl.size.y < 0) rot += 180; // upside down: a turned, mirrored picture
     p.transform = place(view, box, pl.center, size, rot, pl.size.y < 0 ? !mirror : mirror);
     p.tint = tint;
-    p.look(look, box, ctx);
+    return true;
+}
+
+// Draws `look` centred on `pl` with the painter's tint set to `tint`.
+void draw_placed(Painter& p, const Letterbox& view, std::string_view look, const Placed& pl,
+                 bool flip_x, Color tint, const LookContext& ctx) {
+    Box box;
+    if (frame_placed(p, view, pl, flip_x, tint, box)) p.look(look, box, ctx);
 }
 
 // Particles are not simulated: each one's place follows from its index and age, so drawing is
@@ -153,8 +161,21 @@ Renderer::~Renderer() = default;
 void Renderer::draw(World& w, const Letterbox& view) {
     World* previous = World::current_or_null();
     w.make_current(); // widget rectangles and actions read the current world
+    // A scene loaded (or loaded again: its time starts over) lets go of the last one's pictures.
+    if (&w != shown_world_ || w.scene_name() != shown_scene_ || w.time() < shown_time_) {
+        if (shown_world_) {
+            looks_->new_scene();
+            text_->next_round();
+            text_sweep_in_ = 2;
+        }
+        shown_world_ = &w;
+        shown_scene_ = w.scene_name();
+    }
+    shown_time_ = w.time();
     view_ = view;
     clip(nullptr);
+    gather_canvases(w);
+    cover_ = find_cover(w);
     draw_world(w);
     draw_canvases(w);
     painter_->transform =
@@ -165,6 +186,7 @@ void Renderer::draw(World& w, const Letterbox& view) {
     painter_->flush();
     clip(nullptr);
     looks_->end_frame();
+    if (text_sweep_in_ > 0 && --text_sweep_in_ == 0) text_->let_go_before(text_->round());
     if (previous) previous->make_current();
 }
 
@@ -199,6 +221,8 @@ void Renderer::restore_clip() {
 }
 
 void Renderer::draw_world(World& w) {
+    sprites_drawn_ = 0;
+    if (cover_) return; // all of it lies under the cover
     Camera* cam = w.camera();
     const Color bg = cam ? cam->background : Color{0, 0, 0, 1};
     painter_->flush();
@@ -213,7 +237,7 @@ void Renderer::draw_world(World& w) {
         SDL_RenderFillRectF(sdl_, &r);
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     }
-    sprites_drawn_ = 0;
+    looks_->sdl_drew();
     if (!cam) return;
 
     const float screen_h = w.screen_size().y;
@@ -262,7 +286,7 @@ void Renderer::draw_world(World& w) {
     painter_->flush();
 }
 
-void Renderer::draw_canvases(World& w) {
+void Renderer::gather_canvases(World& w) {
     auto& roots = roots_;
     roots.clear();
     for (auto& o : w.objects()) {
@@ -275,8 +299,86 @@ void Renderer::draw_canvases(World& w) {
     std::stable_sort(roots.begin(), roots.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     size_fit_groups(w);
+}
+
+// Only an image can cover: upright, opaque, filled whole, not under a scroll view, and kept as a
+// picture the cache knows to be opaque over every pixel of the view.
+Object* Renderer::find_cover(World& w) {
+    Object* last = nullptr;
+    if (!looks_->covers_possible()) return last;
+    for (auto& [order, o] : roots_)
+        find_cover_in(w, *o, last);
+    return last;
+}
+
+void Renderer::find_cover_in(World& w, Object& o, Object*& last) {
+    if (!o.alive() || !o.active_self()) return;
+    if (const auto* img = exact<Image>(o);
+        img && img->enabled && img->visible && img->fill >= 1 && img->color.a >= 1) {
+        const Vec2 screen = w.screen_size();
+        const Vec2 sc = o.world_scale();
+        const Vec2 size{img->size.x * sc.x, img->size.y * sc.y};
+        const Vec2 at = o.position();
+        // Quick test first: it must reach every edge of the screen.
+        if (size.x > 0 && size.y > 0 && at.x - size.x / 2 <= 0 && at.x + size.x / 2 >= screen.x &&
+            at.y - size.y / 2 <= 0 && at.y + size.y / 2 >= screen.y && world_rotation(o) == 0) {
+            Box box;
+            const Placed pl{to_target(at, screen.y), size, 0};
+            if (frame_placed(*painter_, view_, pl, false, img->color, box) &&
+                looks_->covers(*painter_, img->look, box, context_for(w, o),
+                               static_cast<int>(std::floor(view_.x)),
+                               static_cast<int>(std::floor(view_.y)),
+                               static_cast<int>(std::ceil(view_.x + view_.w)),
+                               static_cast<int>(std::ceil(view_.y + view_.h))))
+                last = &o;
+        }
+    }
+    if (const ScrollView* v = exact<ScrollView>(o); v && v->enabled) return; // clipped
+    for (Object* c : o.children())
+        find_cover_in(w, *c, last);
+}
+
+// Whether nothing of `o` and what it holds can show inside `viewport` (design pixels, y down).
+// A look may draw a little past its box (a shadow, a glint: the look cache keeps a margin of
+// half the smaller side, at most 64 target pixels), so each box counts with that margin;
+// particles fly anywhere and always count as inside.
+bool Renderer::outside(const Object& o, const Box& viewport) const {
+    if (!o.alive() || !o.active_self()) return true;
+    const float screen_h = o.world().screen_size().y;
+    const Vec2 sc = o.world_scale();
+    const Vec2 at = to_target(o.position(), screen_h);
+    const bool turned = world_rotation(o) != 0;
+    const float most_margin = 64.0f / std::max(view_.scale, 0.01f) + 2;
+    auto shows = [&](Vec2 size) {
+        const float w = std::fabs(size.x * sc.x), h = std::fabs(size.y * sc.y);
+        if (!std::isfinite(w) || !std::isfinite(h)) return true;
+        const float m = std::min(std::min(w, h) / 2, most_margin) + 2;
+        float hx = w / 2 + m, hy = h / 2 + m;
+        if (turned) hx = hy = std::hypot(w, h) / 2 + m;
+        return at.x + hx > viewport.x && at.x - hx < viewport.x + viewport.w &&
+               at.y + hy > viewport.y && at.y - hy < viewport.y + viewport.h;
+    };
+    for (const auto& c : o.components()) {
+        const auto& type = typeid(*c);
+        if (type == typeid(Particles)) return false;
+        if (type == typeid(Image) && shows(static_cast<const Image&>(*c).size)) return false;
+        if (type == typeid(Button) && shows(static_cast<const Button&>(*c).size)) return false;
+        if (type == typeid(Sprite) && shows(static_cast<const Sprite&>(*c).size)) return false;
+        if (type == typeid(Text) && shows(static_cast<const Text&>(*c).size)) return false;
+        if (type == typeid(Slider)) {
+            const Vec2 s = static_cast<const Slider&>(*c).size; // its handle reaches past it
+            if (shows({s.x + 1.5f * s.y, 1.5f * s.y})) return false;
+        }
+    }
+    for (const Object* c : o.children())
+        if (!outside(*c, viewport)) return false;
+    return true;
+}
+
+void Renderer::draw_canvases(World& w) {
     viewports_.clear();
-    for (auto& [order, o] : roots)
+    hidden_ = cover_ != nullptr;
+    for (auto& [order, o] : roots_)
         draw_widget_tree(w, *o);
     viewports_.clear();
     clip(nullptr);
@@ -318,9 +420,11 @@ float Renderer::group_size(const std::string& group) const {
 
 void Renderer::draw_widget_tree(World& w, Object& o) {
     if (!o.alive() || !o.active_self()) return;
-    draw_widget(w, o);
+    if (hidden_ && &o == cover_) hidden_ = false;
+    if (!hidden_) draw_widget(w, o);
     const ScrollView* v = exact<ScrollView>(o);
     if (v && !v->enabled) v = nullptr;
+    if (v && hidden_) return; // the cover is not in it, so all of it lies under the cover
     if (v) {
         const Rect r = v->rect();
         const float screen_h = w.screen_size().y;
@@ -330,7 +434,7 @@ void Renderer::draw_widget_tree(World& w, Object& o) {
         clip(&box);
     }
     for (Object* c : o.children())
-        draw_widget_tree(w, *c);
+        if (viewports_.empty() || !outside(*c, viewports_.back())) draw_widget_tree(w, *c);
     if (v) {
         viewports_.pop_back();
         restore_clip();

@@ -227,6 +227,36 @@ void TextCache::evict() {
     }
 }
 
+void TextCache::let_go_before(unsigned long round) {
+    for (auto k = lru_.begin(); k != lru_.end();) {
+        auto it = entries_.find(*k);
+        if (it != entries_.end() && it->second.round >= round) {
+            ++k;
+            continue;
+        }
+        if (it != entries_.end()) {
+            if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+            entries_.erase(it);
+        }
+        k = lru_.erase(k);
+    }
+}
+
+SDL_Texture* TextCache::texture(const Entry& e) {
+    if (e.texture || !renderer_ || e.pixels.empty()) return e.texture;
+    // The text as the font draws it: white, its coverage in the alpha.
+    std::vector<uint32_t> straight(e.pixels.size());
+    for (size_t i = 0; i < straight.size(); ++i)
+        straight[i] = (e.pixels[i] & 0xff000000u) | 0x00ffffffu;
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, e.w, e.h);
+    if (!t) return nullptr;
+    SDL_UpdateTexture(t, nullptr, straight.data(), e.w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    const_cast<Entry&>(e).texture = t; // the cache owns every entry
+    return t;
+}
+
 const TextCache::Entry* TextCache::get(std::string_view utf8, int pixel_size, bool bold,
                                        int wrap_px, int align) {
     if (utf8.empty()) return nullptr;
@@ -234,6 +264,7 @@ const TextCache::Entry* TextCache::get(std::string_view utf8, int pixel_size, bo
     const KeyView wanted{utf8, pixel_size, bold, std::max(wrap_px, 0), align};
     if (auto it = entries_.find(wanted); it != entries_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second.lru);
+        it->second.round = round_;
         return usable(it->second.entry) ? &it->second.entry : nullptr;
     }
     Key key{std::string(utf8), wanted.pixel_size, bold, wanted.wrap, align};
@@ -253,10 +284,10 @@ const TextCache::Entry* TextCache::get(std::string_view utf8, int pixel_size, bo
     }
     Entry e;
     if (surf) {
-        if (renderer_) e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+        if (renderer_ && !keep_pixels_) e.texture = SDL_CreateTextureFromSurface(renderer_, surf);
         e.w = surf->w;
         e.h = surf->h;
-        if (keep_pixels_ && (e.texture || !renderer_)) {
+        if (keep_pixels_) {
             // White text: premultiplied, every channel is its alpha.
             SDL_Surface* argb = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
             if (argb) {
@@ -279,7 +310,7 @@ const TextCache::Entry* TextCache::get(std::string_view utf8, int pixel_size, bo
     // Failures are cached too (as empty entries) so a bad string is not retried every frame.
     evict();
     lru_.push_front(key);
-    auto [it, ok] = entries_.emplace(std::move(key), Slot{e, lru_.begin()});
+    auto [it, ok] = entries_.emplace(std::move(key), Slot{e, lru_.begin(), round_});
     (void)ok;
     return usable(it->second.entry) ? &it->second.entry : nullptr;
 }

@@ -54,8 +54,10 @@ private:
 class TextCache {
 public:
     struct Entry {
-        SDL_Texture* texture = nullptr; // white text; owned by the cache
-        int w = 0, h = 0;               // pixels
+        // White text; owned by the cache. For SDL's software renderer on a window it is made
+        // only when asked for (texture()): the engine copies the pixels itself.
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0; // pixels
         // For SDL's software renderer on a window: the same, premultiplied, for the engine's
         // own copy (see draws_on_cpu_window).
         std::vector<uint32_t> pixels;
@@ -83,6 +85,14 @@ public:
     };
     const Layout* layout(std::string_view utf8, float size, float box_w, float box_h, bool bold,
                          float min_size);
+    // The entry's texture, made from its pixels when it has none yet (turned text, or text drawn
+    // into a picture to save); nullptr without a renderer.
+    SDL_Texture* texture(const Entry& e);
+    // Strings are marked with the current round when used; let_go_before() drops those last used
+    // in an earlier round (a closed scene's labels), so memory follows what is on screen.
+    unsigned long round() const { return round_; }
+    void next_round() { ++round_; }
+    void let_go_before(unsigned long round);
     size_t size() const { return entries_.size(); }
     size_t max_entries() const { return max_; }
     Fonts& fonts() { return fonts_; }
@@ -114,9 +124,10 @@ private:
     struct Slot {
         Entry entry;
         std::list<Key>::iterator lru;
+        unsigned long round = 0;
     };
     void evict();
-    bool usable(const Entry& e) const { return e.texture || (!renderer_ && !e.pixels.empty()); }
+    bool usable(const Entry& e) const { return e.texture || !e.pixels.empty(); }
 
     // A layout's text and box, sizes in 1/16 design pixels; looked up through a view of the
     // text, so a hit allocates nothing.
@@ -143,6 +154,7 @@ private:
     Fonts& fonts_;
     size_t max_;
     std::list<Key> lru_; // most recent at the front
+    unsigned long round_ = 0;
     std::unordered_map<Key, Slot, KeyHash, KeyEqual> entries_;
 };
 

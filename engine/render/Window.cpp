@@ -11,6 +11,10 @@
 #include <SDL_image.h>
 #include <SDL_syswm.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -150,6 +154,14 @@ std::unique_ptr<Window> Window::open(const Settings& settings, std::string* erro
     };
     std::unique_ptr<Window> win(new Window());
     win->sdl_ = std::make_unique<SdlHandles>();
+#if defined(__GLIBC__)
+    // Pictures and sounds come and go in blocks of hundreds of kilobytes to megabytes. Each gets
+    // memory of its own, handed back when it is freed; glibc would otherwise raise this limit
+    // after the first such free and keep later blocks in heaps that never shrink. Two heaps are
+    // enough for the few threads (sound making, the probe); one per core would each hold pages.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)

@@ -161,6 +161,23 @@ TEST_F(SdlMixer, ReportsRealLengthsAndStopsOnlyItsOwnVoice) {
     audio->stop(none);
 }
 
+TEST_F(SdlMixer, AMusicLoopLetGoAfterFallingSilentPlaysAgain) {
+    // Stopped, then silent past the time a loop is kept: its samples go, and the next play makes
+    // them again and is heard, twice over.
+    for (int round = 0; round < 2; ++round) {
+        const int music = audio->play("music_menu", 0.5f, true);
+        EXPECT_EQ(Mix_Playing(-1), 1) << "round " << round;
+        audio->update(5.0);
+        EXPECT_EQ(Mix_Playing(-1), 1) << "a loop being heard is kept";
+        audio->stop(music);
+        for (int i = 0; i < 3; ++i)
+            audio->update(1.0);
+    }
+    const int coin = audio->play("coin", 1.0f, false);
+    EXPECT_GT(coin, 0);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 TEST_F(SdlMixer, ManySoundsAtOnceGrowTheMixerInsteadOfDropping) {
     for (int i = 0; i < 40; ++i)
         audio->play("bomb", 0.1f, false);

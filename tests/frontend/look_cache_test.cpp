@@ -348,6 +348,55 @@ TEST(LookBlend, RowsBlendAsTheFormulaSaysWithAndWithoutTint) {
     }
 }
 
+TEST(LookBlend, AFlatSeeThroughColourBlendsExactlyAsOnePixelAtATime) {
+    // The window's see-through shapes are filled a row at a time: four pixels at once and the
+    // rest one by one must agree to the bit, over any pixels, for every alpha.
+    std::mt19937 rng(11);
+    auto one = [](uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+        auto div255 = [](uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; };
+        const uint32_t inv = 255 - a;
+        auto ch = [&](uint32_t s, int shift) {
+            return std::min(255u, s + div255(((d >> shift) & 0xff) * inv)) << shift;
+        };
+        return ch(a, 24) | ch(div255(r * a), 16) | ch(div255(g * a), 8) | ch(div255(b * a), 0);
+    };
+    for (uint32_t a = 0; a < 256; a += 5) {
+        for (int n : {1, 3, 4, 9, 37}) {
+            std::vector<uint32_t> row(static_cast<size_t>(n));
+            for (auto& d : row)
+                d = rng();
+            const auto before = row;
+            const uint32_t r = rng() % 256, g = rng() % 256, b = rng() % 256;
+            engine::blend_solid_row(row.data(), n, static_cast<uint8_t>(r), static_cast<uint8_t>(g),
+                                    static_cast<uint8_t>(b), static_cast<uint8_t>(a));
+            for (int i = 0; i < n; ++i)
+                ASSERT_EQ(row[static_cast<size_t>(i)],
+                          one(before[static_cast<size_t>(i)], r, g, b, a))
+                    << "alpha " << a << ", pixel " << i << " of " << n;
+        }
+    }
+}
+
+TEST(LookRaster, AClippedFillIsTheWholeFillCutToTheClip) {
+    // A scroll view's viewport clips what is filled into the window: inside it the pixels are
+    // exactly those of the unclipped fill, outside it nothing is touched.
+    std::vector<SDL_Vertex> v{vertex(3.3f, 5.7f, 200), vertex(60.2f, 12.1f, 90),
+                              vertex(20.8f, 61.4f, 255), vertex(58.9f, 55.5f, 140)};
+    v[1].color.r = 40, v[2].color.g = 10; // not flat: the interpolated rows too
+    const std::vector<int> idx{0, 1, 2, 1, 3, 2};
+    std::vector<uint32_t> whole(64 * 64, 0x11223344u), clipped = whole;
+    engine::fill_triangles({whole.data(), 64, 64, 64}, v, idx);
+    engine::PixelTarget cut{clipped.data(), 64, 64, 64};
+    cut.clip_x = 10, cut.clip_y = 17, cut.clip_w = 31, cut.clip_h = 22;
+    engine::fill_triangles(cut, v, idx);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool in = x >= 10 && x < 41 && y >= 17 && y < 39;
+            const auto i = static_cast<size_t>(y * 64 + x);
+            ASSERT_EQ(clipped[i], in ? whole[i] : 0x11223344u) << "at " << x << "," << y;
+        }
+}
+
 TEST(LookBlend, StraightColoursAgainAndNoDarkEdgesWhenFiltered) {
     // Premultiplied half-red becomes straight red; the clear pixel beside it takes its colour.
     std::vector<uint32_t> row{0x80800000u, 0x00000000u, 0xff00ff00u};
