@@ -8,61 +8,16 @@
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
 #include "engine/net/Connectivity.h"
+#include "tests/support/LocalPage.h"
 
-#include <arpa/inet.h>
-#include <atomic>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 
-// Answers every request on 127.0.0.1 with an empty 200 page.
-class Servidor {
-public:
-    // `responde` false: takes connections (the system's queue) and never answers them.
-    explicit Servidor(bool responde = true) : responde_(responde) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t n = sizeof a;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), n) != 0 ||
-            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0 || ::listen(fd_, 8) != 0)
-            throw std::runtime_error("cannot listen on a local socket");
-        puerto_ = ntohs(a.sin_port);
-        if (responde_) hilo_ = std::thread([this] { servir(); });
-    }
-    ~Servidor() {
-        parar_ = true;
-        if (hilo_.joinable()) hilo_.join();
-        ::close(fd_);
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(puerto_) + "/"; }
-
-private:
-    void servir() {
-        while (!parar_) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 50) <= 0) continue;
-            const int c = ::accept(fd_, nullptr, nullptr);
-            if (c < 0) continue;
-            char buf[2048];
-            (void)::recv(c, buf, sizeof buf, 0);
-            const std::string r =
-                "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-            (void)::send(c, r.data(), r.size(), MSG_NOSIGNAL);
-            ::close(c);
-        }
-    }
-    bool responde_;
-    int fd_ = -1;
-    int puerto_ = 0;
-    std::atomic<bool> parar_{false};
-    std::thread hilo_;
+// Answers every request on 127.0.0.1 with an empty 200 page; `responde` false: takes connections
+// and never answers them.
+struct Servidor : test_support::LocalPage {
+    explicit Servidor(bool responde = true) : LocalPage(responde ? Mode::Answers : Mode::Silent) {}
 };
 
 class ConexionTest : public ::testing::Test {
