@@ -15,6 +15,7 @@
 #include "engine/render/Window.h"
 #include "game/art/Looks.h"
 #include "game/art/Sonidos.h"
+#include "tests/support/PngPixels.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -44,17 +45,9 @@ struct Rgb {
 class Picture {
 public:
     explicit Picture(const std::string& path) {
-        SDL_Surface* raw = IMG_Load(path.c_str());
-        if (!raw) return;
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(raw);
-        w_ = s->w, h_ = s->h;
-        pixels_.resize(static_cast<size_t>(w_ * h_));
-        for (int y = 0; y < h_; ++y)
-            for (int x = 0; x < w_; ++x)
-                pixels_[static_cast<size_t>(y * w_ + x)] = reinterpret_cast<const Uint32*>(
-                    static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x];
-        SDL_FreeSurface(s);
+        test_support::PngPixels p = test_support::read_png(path);
+        w_ = p.w, h_ = p.h;
+        pixels_ = std::move(p.argb);
         lb_ = engine::Letterbox::fit({static_cast<float>(w_), static_cast<float>(h_)});
     }
     int width() const { return w_; }
