@@ -155,6 +155,7 @@ public:
 private:
     struct Task;
     static bool by_priority(const Component* a, const Component* b);
+    static bool has_frame_calls(const Component& c);
     void create_component(Component& c);
     void flush_creates();
     void flush_starts();
@@ -183,7 +184,8 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_; // sorted by (priority, creation order)
-    std::vector<Component*> running_;    // the started ones among them, in the same order
+    // The started ones among them that may have frame calls, in the same order.
+    std::vector<Component*> running_;
     std::vector<Component*> pending_create_;
     std::vector<Component*> pending_start_;
     std::vector<std::unique_ptr<Task>> tasks_;
