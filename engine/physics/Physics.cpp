@@ -107,7 +107,6 @@ struct Physics::Impl : b2ContactListener {
     std::unique_ptr<b2World> sim;
     std::vector<RigidBody*> bodies;       // registration order
     std::vector<ColliderBase*> colliders; // registration order
-    std::vector<ColliderBase*> triggers;  // those with trigger fixtures, as of the last sync
     std::map<PairKey, BoxTouch> box_touching;
     std::map<PairKey, Touch> touching; // pairs told "begin" and not yet "end"
     // Bodies and colliders attached since the last step, in attach order.
@@ -235,7 +234,6 @@ struct Physics::Impl : b2ContactListener {
     void erase_released() {
         std::erase_if(bodies, [](const RigidBody* rb) { return !rb->slot_; });
         std::erase_if(colliders, [](const ColliderBase* c) { return !c->slot_; });
-        std::erase_if(triggers, [](const ColliderBase* c) { return !c->slot_; });
     }
 
     // Destroyed objects stay in memory until the end of the frame; their bodies go at once.
@@ -456,10 +454,10 @@ struct Physics::Impl : b2ContactListener {
         }
         for (RigidBody* rb : bodies)
             sync_body(*rb);
-        triggers.clear();
+        sweep.clear();
         for (ColliderBase* c : colliders) {
             sync_collider(*c);
-            if (!c->slot_->fixtures.empty() && c->slot_->built->trigger) triggers.push_back(c);
+            note_for_sweep(*c);
         }
         for (RigidBody* rb : bodies)
             settle_body(*rb);
@@ -483,51 +481,90 @@ struct Physics::Impl : b2ContactListener {
     }
 
     // Box2D reports nothing between two bodies that are not dynamic, so trigger pairs among
-    // static and kinematic bodies are found here: each such trigger asks the broadphase what is
-    // near it, then tests the shapes.
-    struct OverlapQuery : b2QueryCallback {
-        const b2Fixture* fixture = nullptr;
-        int32 child = 0;
-        std::vector<ColliderBase*> found;
-
-        bool ReportFixture(b2Fixture* other) override {
-            const b2Body* a = fixture->GetBody();
-            const b2Body* b = other->GetBody();
-            if (a == b || b->GetType() == b2_dynamicBody) return true;
-            const b2Shape* sa = fixture->GetShape();
-            const b2Shape* sb = other->GetShape();
-            for (int32 i = 0; i < sb->GetChildCount(); ++i) {
-                if (b2TestOverlap(sa, child, sb, i, a->GetTransform(), b->GetTransform())) {
-                    found.push_back(collider_of(other));
-                    break;
-                }
-            }
-            return true;
-        }
+    // static and kinematic bodies are found here: a sweep along x over the boxes of every fixture
+    // on an enabled body that is not dynamic, then Box2D's exact shape test for each pair that
+    // has a trigger. Asking the broadphase once per trigger would cost a tree descent each; the
+    // boxes come in nearly sorted (zone pieces are made in order and scroll together), so the
+    // sweep costs about one pass.
+    struct SweepBox {
+        float lo_x = 0, hi_x = 0, lo_y = 0, hi_y = 0; // filled after the step
+        const b2Fixture* fixture;
+        const b2Body* body;
+        int32 child;
+        ColliderBase* collider;
+        bool trigger;
     };
+    std::vector<SweepBox> sweep; // the fixtures it takes, noted while syncing
 
-    void add_static_overlaps(std::map<PairKey, std::pair<ColliderBase*, ColliderBase*>>& now) {
-        OverlapQuery query;
-        for (ColliderBase* c : triggers) {
-            for (const b2Fixture* f : c->slot_->fixtures) {
-                const b2Body* body = f->GetBody();
-                if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
-                query.fixture = f;
-                for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                    query.child = i;
-                    sim->QueryAABB(&query, f->GetAABB(i));
-                }
+    // Fixtures on an enabled body that is not dynamic take part; noted while the collider is at
+    // hand (nothing changes bodies or fixtures until the sweep), so the sweep reads only boxes.
+    void note_for_sweep(ColliderBase& c) {
+        const detail::ColliderSlot& s = *c.slot_;
+        if (s.fixtures.empty()) return;
+        const b2Body* body = s.fixtures.front()->GetBody(); // all on one body
+        if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) return;
+        for (const b2Fixture* f : s.fixtures)
+            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+                sweep.push_back({.fixture = f,
+                                 .body = body,
+                                 .child = i,
+                                 .collider = &c,
+                                 .trigger = s.built->trigger});
+    }
+
+    // Boxes grown by the broadphase's own margin: the shape test accepts only shapes whose boxes
+    // touch, so every pair it would accept is swept, whatever the rounding.
+    void sort_sweep_boxes() {
+        constexpr float margin = b2_aabbExtension;
+        for (SweepBox& e : sweep) {
+            const b2AABB& box = e.fixture->GetAABB(e.child);
+            e.lo_x = box.lowerBound.x - margin;
+            e.hi_x = box.upperBound.x + margin;
+            e.lo_y = box.lowerBound.y - margin;
+            e.hi_y = box.upperBound.y + margin;
+        }
+        // Insertion sort while it stays cheap (the usual nearly sorted case), a full sort if not.
+        const auto by_lo = [](const SweepBox& a, const SweepBox& b) { return a.lo_x < b.lo_x; };
+        size_t budget = 8 * sweep.size();
+        for (size_t i = 1; i < sweep.size(); ++i) {
+            size_t j = i;
+            while (j > 0 && by_lo(sweep[i], sweep[j - 1]) && budget > 0) {
+                --j;
+                --budget;
             }
-            for (ColliderBase* other : query.found) {
-                if (other == c) continue;
-                auto [a, b] = c->slot_->serial < other->slot_->serial ? std::pair{c, other}
-                                                                      : std::pair{other, c};
-                now.try_emplace(PairKey{a->slot_->serial, b->slot_->serial}, a, b);
+            if (budget == 0) {
+                std::sort(sweep.begin(), sweep.end(), by_lo);
+                break;
             }
-            query.found.clear();
+            std::rotate(sweep.begin() + static_cast<std::ptrdiff_t>(j),
+                        sweep.begin() + static_cast<std::ptrdiff_t>(i),
+                        sweep.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         }
     }
 
+    // Whether `a`, as the trigger asking, overlaps `b`: Box2D's test with both bodies' places.
+    static bool overlaps(const SweepBox& a, const SweepBox& b) {
+        return b2TestOverlap(a.fixture->GetShape(), a.child, b.fixture->GetShape(), b.child,
+                             a.body->GetTransform(), b.body->GetTransform());
+    }
+
+    void add_static_overlaps(std::map<PairKey, std::pair<ColliderBase*, ColliderBase*>>& now) {
+        sort_sweep_boxes();
+        for (size_t i = 0; i < sweep.size(); ++i) {
+            const SweepBox& a = sweep[i];
+            for (size_t j = i + 1; j < sweep.size() && sweep[j].lo_x <= a.hi_x; ++j) {
+                const SweepBox& b = sweep[j];
+                if (!a.trigger && !b.trigger) continue;
+                if (b.lo_y > a.hi_y || a.lo_y > b.hi_y) continue;
+                if (a.body == b.body) continue;
+                if (!(a.trigger && overlaps(a, b)) && !(b.trigger && overlaps(b, a))) continue;
+                auto [x, y] = a.collider->slot_->serial < b.collider->slot_->serial
+                                  ? std::pair{a.collider, b.collider}
+                                  : std::pair{b.collider, a.collider};
+                now.try_emplace(PairKey{x->slot_->serial, y->slot_->serial}, x, y);
+            }
+        }
+    }
     static Side side_of(const ColliderBase& c) { return {c.object().life(), c.slot_->body_object}; }
     static bool is_trigger(const ColliderBase& c) {
         return c.slot_->built && c.slot_->built->trigger;
@@ -622,7 +659,7 @@ struct Physics::Impl : b2ContactListener {
             c->slot_.reset();
         bodies.clear();
         colliders.clear();
-        triggers.clear();
+        sweep.clear();
         box_touching.clear();
         touching.clear();
         arrived.clear();
