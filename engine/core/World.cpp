@@ -309,6 +309,7 @@ void World::mark_dead(Object& o) {
     if (!o.alive()) return;
     o.life_->alive = false;
     ++dead_waiting_;
+    ++deaths_;
     for (Object* c : o.children_)
         mark_dead(*c);
 }

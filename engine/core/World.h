@@ -149,6 +149,8 @@ public:
     uint64_t parent_changes() const {
         return parent_changes_;
     } // existing objects moved in the tree
+    // Objects marked dead so far: the physics looks for dead colliders only when this moved.
+    uint64_t deaths() const { return deaths_; }
     // Calls `fn` on a component, with the missing-object rule: one log line, the rest skipped.
     void call_guarded(Component& c, const char* what, const std::function<void()>& fn);
 
@@ -207,6 +209,7 @@ private:
     bool loading_ = false;
     int suspend_creation_ = 0;
     uint64_t parent_changes_ = 0;
+    uint64_t deaths_ = 0;
 
     float delta_ = 0;
     float unscaled_delta_ = 0;

@@ -117,6 +117,7 @@ struct Physics::Impl : b2ContactListener {
     uint64_t body_epoch = 1;
     bool bodies_changed = true;
     uint64_t parents_seen = 0;
+    uint64_t deaths_seen = 0;
     uint64_t next_serial = 1;
     uint64_t next_body_id = 1;
 
@@ -236,8 +237,11 @@ struct Physics::Impl : b2ContactListener {
         std::erase_if(colliders, [](const ColliderBase* c) { return !c->slot_; });
     }
 
-    // Destroyed objects stay in memory until the end of the frame; their bodies go at once.
+    // Destroyed objects stay in memory until the end of the frame; their bodies go at once. Only
+    // looked for when something died since the last look: a zone holds thousands of colliders.
     void release_dead() {
+        if (deaths_seen == world.deaths()) return;
+        deaths_seen = world.deaths();
         bool any = false;
         for (RigidBody* rb : bodies) {
             if (rb->object().alive()) continue;
