@@ -445,6 +445,31 @@ struct Physics::Impl : b2ContactListener {
         return nullptr;
     }
 
+    // A large zone's colliders, their objects and bodies lie all over the heap; asking for them a
+    // few colliders ahead, one level at a time, lets the memory work while the step syncs.
+    void prefetch_ahead(size_t i) const {
+        const auto lines = [](const void* p, int count) {
+            for (int k = 0; k < count; ++k)
+                __builtin_prefetch(static_cast<const char*>(p) + 64 * k);
+        };
+        const size_t n = colliders.size();
+        if (i + 16 < n) lines(colliders[i + 16], 2);
+        if (i + 10 < n) {
+            const ColliderBase& c = *colliders[i + 10];
+            lines(c.slot_.get(), 3);
+            lines(&c.object(), 2);
+        }
+        if (i + 5 < n) {
+            const detail::ColliderSlot& s = *colliders[i + 5]->slot_;
+            lines(s.fixtures.data(), 1);
+            if (s.own_body) lines(s.own_body, 3);
+        }
+        if (i + 2 < n) {
+            if (const b2Body* b = colliders[i + 2]->slot_->own_body; b && b->GetFixtureList())
+                lines(b->GetFixtureList(), 1);
+        }
+    }
+
     void sync() {
         release_dead();
         scan();
@@ -459,9 +484,10 @@ struct Physics::Impl : b2ContactListener {
         for (RigidBody* rb : bodies)
             sync_body(*rb);
         sweep.clear();
-        for (ColliderBase* c : colliders) {
-            sync_collider(*c);
-            note_for_sweep(*c);
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            prefetch_ahead(i);
+            sync_collider(*colliders[i]);
+            note_for_sweep(*colliders[i]);
         }
         for (RigidBody* rb : bodies)
             settle_body(*rb);
