@@ -484,6 +484,7 @@ struct Physics::Impl : b2ContactListener {
         for (RigidBody* rb : bodies)
             sync_body(*rb);
         sweep.clear();
+        sweep_triggers = 0;
         for (size_t i = 0; i < colliders.size(); ++i) {
             prefetch_ahead(i);
             sync_collider(*colliders[i]);
@@ -525,6 +526,7 @@ struct Physics::Impl : b2ContactListener {
         bool trigger;
     };
     std::vector<SweepBox> sweep; // the fixtures it takes, noted while syncing
+    size_t sweep_triggers = 0;   // how many of them are triggers: none, no sweep
 
     // Fixtures on an enabled body that is not dynamic take part; noted while the collider is at
     // hand (nothing changes bodies or fixtures until the sweep), so the sweep reads only boxes.
@@ -533,6 +535,7 @@ struct Physics::Impl : b2ContactListener {
         if (s.fixtures.empty()) return;
         const b2Body* body = s.fixtures.front()->GetBody(); // all on one body
         if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) return;
+        sweep_triggers += s.built->trigger ? 1 : 0;
         for (const b2Fixture* f : s.fixtures)
             for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
                 sweep.push_back({.fixture = f,
@@ -553,6 +556,11 @@ struct Physics::Impl : b2ContactListener {
             e.lo_y = box.lowerBound.y - margin;
             e.hi_y = box.upperBound.y + margin;
         }
+        // A body flung to infinity overlaps nothing (the shape test says so) and cannot be sorted.
+        std::erase_if(sweep, [](const SweepBox& e) {
+            return !std::isfinite(e.lo_x) || !std::isfinite(e.hi_x) || !std::isfinite(e.lo_y) ||
+                   !std::isfinite(e.hi_y);
+        });
         // Insertion sort while it stays cheap (the usual nearly sorted case), a full sort if not.
         const auto by_lo = [](const SweepBox& a, const SweepBox& b) { return a.lo_x < b.lo_x; };
         size_t budget = 8 * sweep.size();
@@ -579,6 +587,7 @@ struct Physics::Impl : b2ContactListener {
     }
 
     void add_static_overlaps(std::map<PairKey, std::pair<ColliderBase*, ColliderBase*>>& now) {
+        if (sweep_triggers == 0) return;
         sort_sweep_boxes();
         for (size_t i = 0; i < sweep.size(); ++i) {
             const SweepBox& a = sweep[i];
@@ -690,6 +699,7 @@ struct Physics::Impl : b2ContactListener {
         bodies.clear();
         colliders.clear();
         sweep.clear();
+        sweep_triggers = 0;
         box_touching.clear();
         touching.clear();
         arrived.clear();
