@@ -7,6 +7,8 @@
 #include "engine/core/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/net/Connectivity.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
@@ -311,6 +313,7 @@ void World::mark_dead(Object& o) {
     if (!o.alive()) return;
     o.life_->alive = false;
     ++dead_waiting_;
+    ++deaths_;
     for (Object* c : o.children_)
         mark_dead(*c);
 }
@@ -399,6 +402,12 @@ void World::call_all(const char* what, void (Component::*hook)()) {
         if (callable(*c)) call_guarded(*c, what, [&] { (c->*hook)(); });
 }
 
+// Colliders and bodies are placed by the physics step; their frame calls are final and empty, so
+// leaving them out of the per-frame walks changes nothing but the cost of a large zone.
+bool World::has_frame_calls(const Component& c) {
+    return !dynamic_cast<const ColliderBase*>(&c) && !dynamic_cast<const RigidBody*>(&c);
+}
+
 bool World::by_priority(const Component* a, const Component* b) {
     return a->priority_ != b->priority_ ? a->priority_ < b->priority_ : a->order_ < b->order_;
 }
@@ -444,7 +453,9 @@ void World::flush_starts() {
                 continue;
             }
             c->started_ = true;
-            running_.insert(std::upper_bound(running_.begin(), running_.end(), c, by_priority), c);
+            if (has_frame_calls(*c))
+                running_.insert(std::upper_bound(running_.begin(), running_.end(), c, by_priority),
+                                c);
             progress = true;
             call_guarded(*c, "on_start", [&] { c->on_start(); });
         }

@@ -155,12 +155,15 @@ public:
     uint64_t parent_changes() const {
         return parent_changes_;
     } // existing objects moved in the tree
+    // Objects marked dead so far: the physics looks for dead colliders only when this moved.
+    uint64_t deaths() const { return deaths_; }
     // Calls `fn` on a component, with the missing-object rule: one log line, the rest skipped.
     void call_guarded(Component& c, const char* what, const std::function<void()>& fn);
 
 private:
     struct Task;
     static bool by_priority(const Component* a, const Component* b);
+    static bool has_frame_calls(const Component& c);
     void create_component(Component& c);
     void flush_creates();
     void flush_starts();
@@ -189,7 +192,8 @@ private:
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<Component*> components_; // sorted by (priority, creation order)
-    std::vector<Component*> running_;    // the started ones among them, in the same order
+    // The started ones among them that may have frame calls, in the same order.
+    std::vector<Component*> running_;
     std::vector<Component*> pending_create_;
     std::vector<Component*> pending_start_;
     std::vector<std::unique_ptr<Task>> tasks_;
@@ -211,6 +215,7 @@ private:
     bool loading_ = false;
     int suspend_creation_ = 0;
     uint64_t parent_changes_ = 0;
+    uint64_t deaths_ = 0;
 
     float delta_ = 0;
     float unscaled_delta_ = 0;

@@ -48,6 +48,10 @@ public:
     void add_force(Vec2 f);   // newtons, acting during the next step
     void add_impulse(Vec2 i); // newton-seconds at the centre: velocity changes by i / mass now
 
+    // The physics step moves bodies; they have no frame calls of their own (see ColliderBase).
+    void on_frame() final {}
+    void on_physics() final {}
+
 private:
     friend struct Physics::Impl;
     float usable_mass() const;

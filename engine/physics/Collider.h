@@ -51,6 +51,11 @@ public:
     // answer without making a shape.
     virtual bool has_shape(const ColliderShape& s) const { return shape() == s; }
 
+    // The physics step places colliders; they have no frame calls of their own, so the world
+    // leaves them out of its per-frame walks (a zone holds thousands).
+    void on_frame() final {}
+    void on_physics() final {}
+
 protected:
     ColliderBase();
     // A copy starts without fixtures; it gets its own at the next step.

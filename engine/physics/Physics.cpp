@@ -107,7 +107,6 @@ struct Physics::Impl : b2ContactListener {
     std::unique_ptr<b2World> sim;
     std::vector<RigidBody*> bodies;       // registration order
     std::vector<ColliderBase*> colliders; // registration order
-    std::vector<ColliderBase*> triggers;  // those with trigger fixtures, as of the last sync
     std::map<PairKey, BoxTouch> box_touching;
     std::map<PairKey, Touch> touching; // pairs told "begin" and not yet "end"
     // Bodies and colliders attached since the last step, in attach order.
@@ -118,6 +117,7 @@ struct Physics::Impl : b2ContactListener {
     uint64_t body_epoch = 1;
     bool bodies_changed = true;
     uint64_t parents_seen = 0;
+    uint64_t deaths_seen = 0;
     uint64_t next_serial = 1;
     uint64_t next_body_id = 1;
 
@@ -235,11 +235,13 @@ struct Physics::Impl : b2ContactListener {
     void erase_released() {
         std::erase_if(bodies, [](const RigidBody* rb) { return !rb->slot_; });
         std::erase_if(colliders, [](const ColliderBase* c) { return !c->slot_; });
-        std::erase_if(triggers, [](const ColliderBase* c) { return !c->slot_; });
     }
 
-    // Destroyed objects stay in memory until the end of the frame; their bodies go at once.
+    // Destroyed objects stay in memory until the end of the frame; their bodies go at once. Only
+    // looked for when something died since the last look: a zone holds thousands of colliders.
     void release_dead() {
+        if (deaths_seen == world.deaths()) return;
+        deaths_seen = world.deaths();
         bool any = false;
         for (RigidBody* rb : bodies) {
             if (rb->object().alive()) continue;
@@ -443,6 +445,31 @@ struct Physics::Impl : b2ContactListener {
         return nullptr;
     }
 
+    // A large zone's colliders, their objects and bodies lie all over the heap; asking for them a
+    // few colliders ahead, one level at a time, lets the memory work while the step syncs.
+    void prefetch_ahead(size_t i) const {
+        const auto lines = [](const void* p, int count) {
+            for (int k = 0; k < count; ++k)
+                __builtin_prefetch(static_cast<const char*>(p) + 64 * k);
+        };
+        const size_t n = colliders.size();
+        if (i + 16 < n) lines(colliders[i + 16], 2);
+        if (i + 10 < n) {
+            const ColliderBase& c = *colliders[i + 10];
+            lines(c.slot_.get(), 3);
+            lines(&c.object(), 2);
+        }
+        if (i + 5 < n) {
+            const detail::ColliderSlot& s = *colliders[i + 5]->slot_;
+            lines(s.fixtures.data(), 1);
+            if (s.own_body) lines(s.own_body, 3);
+        }
+        if (i + 2 < n) {
+            if (const b2Body* b = colliders[i + 2]->slot_->own_body; b && b->GetFixtureList())
+                lines(b->GetFixtureList(), 1);
+        }
+    }
+
     void sync() {
         release_dead();
         scan();
@@ -456,10 +483,12 @@ struct Physics::Impl : b2ContactListener {
         }
         for (RigidBody* rb : bodies)
             sync_body(*rb);
-        triggers.clear();
-        for (ColliderBase* c : colliders) {
-            sync_collider(*c);
-            if (!c->slot_->fixtures.empty() && c->slot_->built->trigger) triggers.push_back(c);
+        sweep.clear();
+        sweep_triggers = 0;
+        for (size_t i = 0; i < colliders.size(); ++i) {
+            prefetch_ahead(i);
+            sync_collider(*colliders[i]);
+            note_for_sweep(*colliders[i]);
         }
         for (RigidBody* rb : bodies)
             settle_body(*rb);
@@ -483,51 +512,98 @@ struct Physics::Impl : b2ContactListener {
     }
 
     // Box2D reports nothing between two bodies that are not dynamic, so trigger pairs among
-    // static and kinematic bodies are found here: each such trigger asks the broadphase what is
-    // near it, then tests the shapes.
-    struct OverlapQuery : b2QueryCallback {
-        const b2Fixture* fixture = nullptr;
-        int32 child = 0;
-        std::vector<ColliderBase*> found;
-
-        bool ReportFixture(b2Fixture* other) override {
-            const b2Body* a = fixture->GetBody();
-            const b2Body* b = other->GetBody();
-            if (a == b || b->GetType() == b2_dynamicBody) return true;
-            const b2Shape* sa = fixture->GetShape();
-            const b2Shape* sb = other->GetShape();
-            for (int32 i = 0; i < sb->GetChildCount(); ++i) {
-                if (b2TestOverlap(sa, child, sb, i, a->GetTransform(), b->GetTransform())) {
-                    found.push_back(collider_of(other));
-                    break;
-                }
-            }
-            return true;
-        }
+    // static and kinematic bodies are found here: a sweep along x over the boxes of every fixture
+    // on an enabled body that is not dynamic, then Box2D's exact shape test for each pair that
+    // has a trigger. Asking the broadphase once per trigger would cost a tree descent each; the
+    // boxes come in nearly sorted (zone pieces are made in order and scroll together), so the
+    // sweep costs about one pass.
+    struct SweepBox {
+        float lo_x = 0, hi_x = 0, lo_y = 0, hi_y = 0; // filled after the step
+        const b2Fixture* fixture;
+        const b2Body* body;
+        int32 child;
+        ColliderBase* collider;
+        bool trigger;
     };
+    std::vector<SweepBox> sweep; // the fixtures it takes, noted while syncing
+    size_t sweep_triggers = 0;   // how many of them are triggers: none, no sweep
 
-    void add_static_overlaps(std::map<PairKey, std::pair<ColliderBase*, ColliderBase*>>& now) {
-        OverlapQuery query;
-        for (ColliderBase* c : triggers) {
-            for (const b2Fixture* f : c->slot_->fixtures) {
-                const b2Body* body = f->GetBody();
-                if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
-                query.fixture = f;
-                for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-                    query.child = i;
-                    sim->QueryAABB(&query, f->GetAABB(i));
-                }
+    // Fixtures on an enabled body that is not dynamic take part; noted while the collider is at
+    // hand (nothing changes bodies or fixtures until the sweep), so the sweep reads only boxes.
+    void note_for_sweep(ColliderBase& c) {
+        const detail::ColliderSlot& s = *c.slot_;
+        if (s.fixtures.empty()) return;
+        const b2Body* body = s.fixtures.front()->GetBody(); // all on one body
+        if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) return;
+        sweep_triggers += s.built->trigger ? 1 : 0;
+        for (const b2Fixture* f : s.fixtures)
+            for (int32 i = 0; i < f->GetShape()->GetChildCount(); ++i)
+                sweep.push_back({.fixture = f,
+                                 .body = body,
+                                 .child = i,
+                                 .collider = &c,
+                                 .trigger = s.built->trigger});
+    }
+
+    // Boxes grown by the broadphase's own margin: the shape test accepts only shapes whose boxes
+    // touch, so every pair it would accept is swept, whatever the rounding.
+    void sort_sweep_boxes() {
+        constexpr float margin = b2_aabbExtension;
+        for (SweepBox& e : sweep) {
+            const b2AABB& box = e.fixture->GetAABB(e.child);
+            e.lo_x = box.lowerBound.x - margin;
+            e.hi_x = box.upperBound.x + margin;
+            e.lo_y = box.lowerBound.y - margin;
+            e.hi_y = box.upperBound.y + margin;
+        }
+        // A body flung to infinity overlaps nothing (the shape test says so) and cannot be sorted.
+        std::erase_if(sweep, [](const SweepBox& e) {
+            return !std::isfinite(e.lo_x) || !std::isfinite(e.hi_x) || !std::isfinite(e.lo_y) ||
+                   !std::isfinite(e.hi_y);
+        });
+        // Insertion sort while it stays cheap (the usual nearly sorted case), a full sort if not.
+        const auto by_lo = [](const SweepBox& a, const SweepBox& b) { return a.lo_x < b.lo_x; };
+        size_t budget = 8 * sweep.size();
+        for (size_t i = 1; i < sweep.size(); ++i) {
+            size_t j = i;
+            while (j > 0 && by_lo(sweep[i], sweep[j - 1]) && budget > 0) {
+                --j;
+                --budget;
             }
-            for (ColliderBase* other : query.found) {
-                if (other == c) continue;
-                auto [a, b] = c->slot_->serial < other->slot_->serial ? std::pair{c, other}
-                                                                      : std::pair{other, c};
-                now.try_emplace(PairKey{a->slot_->serial, b->slot_->serial}, a, b);
+            if (budget == 0) {
+                std::sort(sweep.begin(), sweep.end(), by_lo);
+                break;
             }
-            query.found.clear();
+            std::rotate(sweep.begin() + static_cast<std::ptrdiff_t>(j),
+                        sweep.begin() + static_cast<std::ptrdiff_t>(i),
+                        sweep.begin() + static_cast<std::ptrdiff_t>(i) + 1);
         }
     }
 
+    // Whether `a`, as the trigger asking, overlaps `b`: Box2D's test with both bodies' places.
+    static bool overlaps(const SweepBox& a, const SweepBox& b) {
+        return b2TestOverlap(a.fixture->GetShape(), a.child, b.fixture->GetShape(), b.child,
+                             a.body->GetTransform(), b.body->GetTransform());
+    }
+
+    void add_static_overlaps(std::map<PairKey, std::pair<ColliderBase*, ColliderBase*>>& now) {
+        if (sweep_triggers == 0) return;
+        sort_sweep_boxes();
+        for (size_t i = 0; i < sweep.size(); ++i) {
+            const SweepBox& a = sweep[i];
+            for (size_t j = i + 1; j < sweep.size() && sweep[j].lo_x <= a.hi_x; ++j) {
+                const SweepBox& b = sweep[j];
+                if (!a.trigger && !b.trigger) continue;
+                if (b.lo_y > a.hi_y || a.lo_y > b.hi_y) continue;
+                if (a.body == b.body) continue;
+                if (!(a.trigger && overlaps(a, b)) && !(b.trigger && overlaps(b, a))) continue;
+                auto [x, y] = a.collider->slot_->serial < b.collider->slot_->serial
+                                  ? std::pair{a.collider, b.collider}
+                                  : std::pair{b.collider, a.collider};
+                now.try_emplace(PairKey{x->slot_->serial, y->slot_->serial}, x, y);
+            }
+        }
+    }
     static Side side_of(const ColliderBase& c) { return {c.object().life(), c.slot_->body_object}; }
     static bool is_trigger(const ColliderBase& c) {
         return c.slot_->built && c.slot_->built->trigger;
@@ -622,7 +698,8 @@ struct Physics::Impl : b2ContactListener {
             c->slot_.reset();
         bodies.clear();
         colliders.clear();
-        triggers.clear();
+        sweep.clear();
+        sweep_triggers = 0;
         box_touching.clear();
         touching.clear();
         arrived.clear();
