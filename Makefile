@@ -59,7 +59,7 @@ test: format-check build
 
 bench: build
 	./$(BUILD)/bench/fenu_bench
-	xvfb-run -a -s "-screen 0 1280x720x24" ./$(BUILD)/tests/frontend/frontend_bench
+	xvfb-run -a -s "-screen 0 1280x720x24" ./$(BUILD)/bench/frontend_bench
 
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENU_SANITIZE=ON

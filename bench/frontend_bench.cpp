@@ -1,6 +1,6 @@
 // Front-end figures, measured and printed, never asserted. `make bench` runs it under a virtual
 // display:
-//     xvfb-run -a -s "-screen 0 1280x720x24" build/tests/frontend/frontend_bench
+//     xvfb-run -a -s "-screen 0 1280x720x24" build/bench/frontend_bench
 // BM_SceneInWindow: each of the game's scenes in the window, in a process of its own (see there):
 // frame CPU p50/p99 (idle, the store also scrolling, a run with taps), resident memory and what
 // it is made of, and the same with 15 busy processes beside it. The rest: first_frame_ms (window
