@@ -117,12 +117,30 @@ def main():
                        text=True, check=True, capture_output=True)
         script = os.path.join(work, "round.scn")
 
-        # How long a round takes when nothing kills it.
-        with open(script, "w") as f:
-            f.write(round_script(1, PURCHASES[0], PURCHASES[1]))
+        out_path = os.path.join(work, "out")
+
+        def start_round(n, first, second):
+            with open(script, "w") as f:
+                f.write(round_script(n, first, second))
+            with open(out_path, "w") as out:
+                return subprocess.Popen([PROG, "--headless", "--data-dir", data, "--script",
+                                         script], stdout=out, stderr=subprocess.DEVNULL)
+
+        def wait_for_store(p):
+            """Until the round's first line shows the store open (or the game ended)."""
+            deadline = time.monotonic() + 60
+            while os.path.getsize(out_path) == 0 and p.poll() is None:
+                if time.monotonic() > deadline:
+                    raise SystemExit("the store never opened")
+                time.sleep(0.002)
+
+        # How long a round takes when nothing kills it, and how much of that is in the store.
         start = time.monotonic()
-        subprocess.run([PROG, "--headless", "--data-dir", data, "--script", script],
-                       capture_output=True, check=True)
+        p = start_round(1, PURCHASES[0], PURCHASES[1])
+        wait_for_store(p)
+        in_store_from = time.monotonic() - start
+        if p.wait() != 0:
+            raise SystemExit(f"a round that nothing kills failed ({p.returncode})")
         length = time.monotonic() - start
 
         state = read_state(data)
@@ -130,15 +148,16 @@ def main():
         while kills < KILLS_WANTED and rounds < MAX_ROUNDS:
             rounds += 1
             first, second = rng.choice(PURCHASES), rng.choice(PURCHASES)
-            with open(script, "w") as f:
-                f.write(round_script(rounds, first, second))
-            out_path = os.path.join(work, "out")
-            with open(out_path, "w") as out:
-                p = subprocess.Popen([PROG, "--headless", "--data-dir", data, "--script", script],
-                                     stdout=out, stderr=subprocess.DEVNULL)
+            p = start_round(rounds, first, second)
+            # Most kills wait for the store, then land anywhere in its purchases and openings,
+            # however slow the machine is today; some land anywhere, start-up included.
+            if rng.random() < 0.2:
                 time.sleep(rng.uniform(0, length * 1.1))
-                p.kill()
-                p.wait()
+            else:
+                wait_for_store(p)
+                time.sleep(rng.uniform(0, (length - in_store_from) * 1.1))
+            p.kill()
+            p.wait()
             with open(out_path) as out:
                 in_store = out.read() != ""
             if p.returncode == -9 and in_store:
