@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 using namespace engine;
@@ -66,7 +67,7 @@ protected:
         w.prefs().set_float("Monedas_totales", m);
         e->Monedas_totales = m; // the copy the store screen refreshes every frame
     }
-    void abrir(int k) { (e->*botones[k - 1])(); }
+    void abrir(int k) { std::invoke(botones[k - 1], e); }
     bool solo_ok() const {
         return e->boton_ok->active_self() && !e->boton_confirmar->active_self() &&
                !e->boton_cancelar->active_self();

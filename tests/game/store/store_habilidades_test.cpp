@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 using namespace engine;
@@ -212,7 +213,7 @@ TEST_F(SkillsTest, BoughtLevelWritesValueAndNextPrice) {
     for (auto [k, valor] : {std::pair{2, 150}, {4, 30}, {9, 40}}) {
         SCOPED_TRACE(k);
         preparar(k, 6, 200000, 50);
-        (s->*filas[k - 1].compra)();
+        std::invoke(filas[k - 1].compra, s);
         EXPECT_EQ(w.prefs().get_int(filas[k - 1].valor), valor);
         EXPECT_EQ(w.prefs().get_int(filas[k - 1].precio), 200000);
         EXPECT_EQ(label(k, &Fila::txt_precio), "Sold");
