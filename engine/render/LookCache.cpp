@@ -32,6 +32,9 @@ constexpr long kMovingMaxPixels = 320L * 320;
 // does not hold megabytes for good.
 constexpr long kKeepScratchPixels = 800L * 600;
 
+// Pictures at least this wide are looked at for rows that repeat one colour at their ends.
+constexpr int kCompactMinWidth = 256;
+
 // Room around the box for the parts a look draws past it (a shadow, a glint, speed lines).
 int margin_for(int w, int h) {
     return std::clamp(std::min(w, h) / 2, 2, 64);
@@ -235,7 +238,7 @@ bool LookCache::covers(const Painter& p, std::string_view name, const Box& box,
     const auto it = pictures_.find(key_);
     if (it == pictures_.end()) return false;
     const Picture& pic = it->second;
-    if (!pic.opaque || pic.w == 0 || pic.pixels.empty()) return false;
+    if (!pic.opaque || pic.w == 0 || !pic.kept_as_pixels()) return false;
     const Transform& t = p.transform;
     const float sy = std::hypot(t.c, t.d);
     if (sy <= 0 || t.b != 0 || t.c != 0 || t.a <= 0 || t.d >= 0) return false; // upright only
@@ -362,6 +365,7 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
                 pic.opaque = (line[x] >> 24) == 255;
             std::copy(line, line + r.w, pic.pixels.begin() + static_cast<long>(y) * r.w);
         }
+        compact(pic);
     } else {
         for (int y = 0; y < r.h; ++y)
             pic.opaque = unpremultiply_row(row(r.y + y), r.w, covers) && pic.opaque;
@@ -487,21 +491,30 @@ bool LookCache::own_pixels(PixelTarget& out) {
     return true;
 }
 
-bool LookCache::copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Vec2 at, Tint8 tint,
-                            bool opaque) {
+// Where pixels (w by h, top-left at `at`) land in the window's own pixels: `to` unclipped, `out`
+// clipped (empty when none shows). False when the cache does not copy onto the target itself.
+bool LookCache::clip_to_window(Painter& p, Vec2 at, int w, int h, PixelTarget& t, SDL_Rect& to,
+                               SDL_Rect& out) {
     if (!window_surface()) return false;
     p.flush(); // the shapes batched before these pixels go under them
-    PixelTarget t;
     if (!own_pixels(t)) return false;
+    out = SDL_Rect{0, 0, 0, 0};
     SDL_Rect area{0, 0, t.w, t.h};
     if (t.clip_w >= 0) {
         const SDL_Rect clip{t.clip_x, t.clip_y, t.clip_w, t.clip_h};
         if (!SDL_IntersectRect(&area, &clip, &area)) return true;
     }
-    const SDL_Rect to{static_cast<int>(std::floor(at.x + 0.5f)),
-                      static_cast<int>(std::floor(at.y + 0.5f)), w, h};
-    SDL_Rect out;
-    if (!SDL_IntersectRect(&to, &area, &out)) return true;
+    to = SDL_Rect{static_cast<int>(std::floor(at.x + 0.5f)),
+                  static_cast<int>(std::floor(at.y + 0.5f)), w, h};
+    if (!SDL_IntersectRect(&to, &area, &out)) out = SDL_Rect{0, 0, 0, 0};
+    return true;
+}
+
+bool LookCache::copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Vec2 at, Tint8 tint,
+                            bool opaque) {
+    PixelTarget t;
+    SDL_Rect to, out;
+    if (!clip_to_window(p, at, w, h, t, to, out)) return false;
     for (int y = out.y; y < out.y + out.h; ++y) {
         uint32_t* dst = t.pixels + static_cast<long>(y) * t.pitch + out.x;
         const uint32_t* src = pixels + static_cast<long>(y - to.y) * w + (out.x - to.x);
@@ -513,10 +526,89 @@ bool LookCache::copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Ve
     return true;
 }
 
+// Keeps a large picture as compact rows when that takes less than three quarters of its pixels.
+void LookCache::compact(Picture& pic) {
+    const int w = pic.w, h = pic.h;
+    if (w < kCompactMinWidth || w > 0xffff || pic.pixels.size() != size_t(w) * size_t(h)) return;
+    std::vector<Picture::Row> rows(static_cast<size_t>(h));
+    size_t middles = 0;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* line = pic.pixels.data() + static_cast<long>(y) * w;
+        int begin = 0, end = w;
+        while (begin < w && line[begin] == line[0])
+            ++begin;
+        while (end > begin && line[end - 1] == line[w - 1])
+            --end;
+        rows[static_cast<size_t>(y)] = {line[0], line[w - 1], static_cast<uint32_t>(middles),
+                                        static_cast<uint16_t>(begin), static_cast<uint16_t>(end)};
+        middles += static_cast<size_t>(end - begin);
+    }
+    if ((middles * 4 + rows.size() * sizeof(Picture::Row)) * 4 > pic.pixels.size() * 4 * 3) return;
+    std::vector<uint32_t> kept(middles);
+    for (int y = 0; y < h; ++y) {
+        const Picture::Row& r = rows[static_cast<size_t>(y)];
+        const uint32_t* line = pic.pixels.data() + static_cast<long>(y) * w;
+        std::copy(line + r.begin, line + r.end, kept.begin() + r.offset);
+    }
+    pic.pixels = std::move(kept);
+    pic.rows = std::move(rows);
+}
+
+// Every pixel of the picture, rows packed, premultiplied.
+std::vector<uint32_t> LookCache::whole_pixels(const Picture& pic) {
+    if (pic.rows.empty()) return pic.pixels;
+    std::vector<uint32_t> out(static_cast<size_t>(pic.w) * static_cast<size_t>(pic.h));
+    for (int y = 0; y < pic.h; ++y) {
+        const Picture::Row& r = pic.rows[static_cast<size_t>(y)];
+        uint32_t* line = out.data() + static_cast<long>(y) * pic.w;
+        std::fill(line, line + r.begin, r.left);
+        std::copy(pic.pixels.begin() + r.offset, pic.pixels.begin() + r.offset + (r.end - r.begin),
+                  line + r.begin);
+        std::fill(line + r.end, line + pic.w, r.right);
+    }
+    return out;
+}
+
+// copy_pixels for a picture kept as compact rows: the ends are filled, or blended, as runs of one
+// colour, which gives each pixel what blending the whole row would.
+bool LookCache::copy_rows(Painter& p, const Picture& pic, Vec2 at, Tint8 tint) {
+    PixelTarget t;
+    SDL_Rect to, out;
+    if (!clip_to_window(p, at, pic.w, pic.h, t, to, out)) return false;
+    const bool plain = pic.opaque && tint.white();
+    const int x0 = out.x - to.x, x1 = x0 + out.w; // picture columns shown
+    for (int y = out.y; y < out.y + out.h; ++y) {
+        uint32_t* dst = t.pixels + static_cast<long>(y) * t.pitch + to.x;
+        const Picture::Row& r = pic.rows[static_cast<size_t>(y - to.y)];
+        const auto run = [&](int from, int until, uint32_t colour) {
+            from = std::max(from, x0);
+            until = std::min(until, x1);
+            if (from >= until || (colour >> 24) == 0) return; // clear pixels leave the target
+            if (plain || ((colour >> 24) == 255 && tint.white())) {
+                std::fill(dst + from, dst + until, colour);
+                return;
+            }
+            run_.assign(static_cast<size_t>(until - from), colour);
+            blend_row(dst + from, run_.data(), until - from, tint);
+        };
+        run(0, r.begin, r.left);
+        if (const int from = std::max<int>(r.begin, x0), until = std::min<int>(r.end, x1);
+            from < until) {
+            const uint32_t* src = pic.pixels.data() + r.offset + (from - r.begin);
+            if (plain)
+                std::copy(src, src + (until - from), dst + from);
+            else
+                blend_row(dst + from, src, until - from, tint);
+        }
+        run(r.end, pic.w, r.right);
+    }
+    return true;
+}
+
 // A texture for the picture: its own, or, for one kept as pixels, made now with straight colours.
 SDL_Texture* LookCache::texture_of(Picture& pic) {
-    if (pic.texture || pic.pixels.empty()) return pic.texture;
-    std::vector<uint32_t> straight = pic.pixels;
+    if (pic.texture || !pic.kept_as_pixels()) return pic.texture;
+    std::vector<uint32_t> straight = whole_pixels(pic);
     for (int y = 0; y < pic.h; ++y)
         unpremultiply_row(straight.data() + static_cast<long>(y) * pic.w, pic.w);
     if (!pic.opaque) bleed_edges(straight.data(), pic.w, pic.h, pic.w);
@@ -551,9 +643,10 @@ void LookCache::copy(Painter& p, Picture& pic, const Box& box, int w, int h, Uin
     const Tint8 t8{to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), alpha};
 
     p.flush(); // what was batched before this picture goes under it
-    if (upright && !pic.pixels.empty() &&
-        copy_pixels(p, pic.pixels.data(), pic.w, pic.h, {c.x - dw / 2, c.y - dh / 2}, t8,
-                    pic.opaque))
+    const Vec2 at{c.x - dw / 2, c.y - dh / 2};
+    if (upright && pic.kept_as_pixels() &&
+        (pic.rows.empty() ? copy_pixels(p, pic.pixels.data(), pic.w, pic.h, at, t8, pic.opaque)
+                          : copy_rows(p, pic, at, t8)))
         return;
     SDL_Texture* tex = texture_of(pic);
     if (!tex) return;

@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -109,6 +110,15 @@ private:
         // turn or mirror the picture).
         SDL_Texture* texture = nullptr;
         std::vector<uint32_t> pixels;
+        // A large picture whose rows mostly repeat one colour at their ends (a sky's gradient,
+        // hills under clear air) keeps, per row, those two colours and only the pixels between
+        // them; `pixels` then holds those middles, one row after another. Empty: every row whole.
+        struct Row {
+            uint32_t left = 0, right = 0; // the colour of [0, begin) and of [end, w)
+            uint32_t offset = 0;          // of the middle [begin, end) in `pixels`
+            uint16_t begin = 0, end = 0;
+        };
+        std::vector<Row> rows;
         float x = 0, y = 0; // top-left from the box's, picture pixels
         int w = 0, h = 0;   // 0: the look drew nothing at this size
         bool opaque = false;
@@ -117,8 +127,9 @@ private:
         std::list<const std::string*>::iterator lru; // in lru_ or passing_
         size_t bytes() const {
             const size_t one = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-            return (texture ? one : 0) + pixels.size() * 4;
+            return (texture ? one : 0) + pixels.size() * 4 + rows.size() * sizeof(Row);
         }
+        bool kept_as_pixels() const { return !pixels.empty() || !rows.empty(); }
     };
     struct Profile; // what a look has read so far
     struct Scratch; // the offscreen surface pictures are drawn on
@@ -137,6 +148,11 @@ private:
     void drop(std::unordered_map<std::string, Picture>::iterator it); // its LRU entry goes apart
     void evict_to(size_t bytes);
     void copy(Painter& p, Picture& pic, const Box& box, int w, int h, unsigned char alpha);
+    static void compact(Picture& pic);
+    static std::vector<uint32_t> whole_pixels(const Picture& pic);
+    bool copy_rows(Painter& p, const Picture& pic, Vec2 at, Tint8 tint);
+    bool clip_to_window(Painter& p, Vec2 at, int w, int h, PixelTarget& t, SDL_Rect& to,
+                        SDL_Rect& out);
     SDL_Texture* texture_of(Picture& pic);
     SDL_Surface* window_surface() const;
 
@@ -153,7 +169,8 @@ private:
     void let_go_idle(std::list<const std::string*>& list, unsigned long frames);
     std::unordered_map<const LookEntry*, std::unique_ptr<Profile>> profiles_;
     std::unique_ptr<Scratch> scratch_;
-    std::string key_; // reused for every lookup
+    std::string key_;           // reused for every lookup
+    std::vector<uint32_t> run_; // one colour repeated, to blend a compact row's end
     Stats stats_;
     unsigned long frame_ = 0;
     unsigned long scene_from_ = 0, sweep_at_ = 0; // new_scene(): its first frame, the sweep
