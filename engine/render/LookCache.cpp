@@ -32,8 +32,10 @@ constexpr long kMovingMaxPixels = 320L * 320;
 // does not hold megabytes for good.
 constexpr long kKeepScratchPixels = 800L * 600;
 
-// Pictures at least this wide are looked at for rows that repeat one colour at their ends.
-constexpr int kCompactMinWidth = 256;
+// Pictures at least this wide are looked at for runs of one colour; a run is at least this long
+// (a shorter one costs more to copy on its own than among the pixels around it).
+constexpr int kCompactMinWidth = 128;
+constexpr int kMinRun = 8;
 
 // Room around the box for the parts a look draws past it (a shadow, a glint, speed lines).
 int margin_for(int w, int h) {
@@ -526,52 +528,70 @@ bool LookCache::copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Ve
     return true;
 }
 
-// Keeps a large picture as compact rows when that takes less than three quarters of its pixels.
+// Keeps a large picture as runs when that takes at most three quarters of its pixels.
 void LookCache::compact(Picture& pic) {
     const int w = pic.w, h = pic.h;
-    if (w < kCompactMinWidth || w > 0xffff || pic.pixels.size() != size_t(w) * size_t(h)) return;
-    std::vector<Picture::Row> rows(static_cast<size_t>(h));
-    size_t middles = 0;
-    for (int y = 0; y < h; ++y) {
+    if (w < kCompactMinWidth || pic.pixels.size() != size_t(w) * size_t(h)) return;
+    std::vector<Picture::Run> runs;
+    std::vector<uint32_t> row_runs, literals;
+    row_runs.reserve(static_cast<size_t>(h) + 1);
+    const auto add = [&](const uint32_t* from, int n, bool literal) {
+        while (n > 0) { // a run holds at most 65535 pixels
+            const int part = std::min(n, 0xffff);
+            Picture::Run r{literal ? static_cast<uint32_t>(literals.size()) : *from,
+                           static_cast<uint16_t>(part), literal};
+            if (literal) literals.insert(literals.end(), from, from + part);
+            runs.push_back(r);
+            from += literal ? part : 0;
+            n -= part;
+        }
+    };
+    const size_t limit = pic.pixels.size() * 3 / 4; // in pixels' worth of bytes
+    const auto size = [&] { return literals.size() + runs.size() * 2 + row_runs.size(); };
+    for (int y = 0; y < h && size() <= limit; ++y) {
+        row_runs.push_back(static_cast<uint32_t>(runs.size()));
         const uint32_t* line = pic.pixels.data() + static_cast<long>(y) * w;
-        int begin = 0, end = w;
-        while (begin < w && line[begin] == line[0])
-            ++begin;
-        while (end > begin && line[end - 1] == line[w - 1])
-            --end;
-        rows[static_cast<size_t>(y)] = {line[0], line[w - 1], static_cast<uint32_t>(middles),
-                                        static_cast<uint16_t>(begin), static_cast<uint16_t>(end)};
-        middles += static_cast<size_t>(end - begin);
+        int literal_from = 0, x = 0;
+        while (x < w) {
+            int same = 1;
+            while (x + same < w && line[x + same] == line[x])
+                ++same;
+            if (same >= kMinRun || (same == w - x && x == literal_from)) {
+                add(line + literal_from, x - literal_from, true);
+                add(line + x, same, false);
+                literal_from = x + same;
+            }
+            x += same;
+        }
+        add(line + literal_from, w - literal_from, true);
     }
-    if ((middles * 4 + rows.size() * sizeof(Picture::Row)) * 4 > pic.pixels.size() * 4 * 3) return;
-    std::vector<uint32_t> kept(middles);
-    for (int y = 0; y < h; ++y) {
-        const Picture::Row& r = rows[static_cast<size_t>(y)];
-        const uint32_t* line = pic.pixels.data() + static_cast<long>(y) * w;
-        std::copy(line + r.begin, line + r.end, kept.begin() + r.offset);
-    }
-    pic.pixels = std::move(kept);
-    pic.rows = std::move(rows);
+    row_runs.push_back(static_cast<uint32_t>(runs.size()));
+    if (size() > limit || row_runs.size() != static_cast<size_t>(h) + 1) return;
+    pic.pixels = std::move(literals);
+    pic.pixels.shrink_to_fit();
+    runs.shrink_to_fit();
+    pic.runs = std::move(runs);
+    pic.row_runs = std::move(row_runs);
 }
 
 // Every pixel of the picture, rows packed, premultiplied.
 std::vector<uint32_t> LookCache::whole_pixels(const Picture& pic) {
-    if (pic.rows.empty()) return pic.pixels;
-    std::vector<uint32_t> out(static_cast<size_t>(pic.w) * static_cast<size_t>(pic.h));
-    for (int y = 0; y < pic.h; ++y) {
-        const Picture::Row& r = pic.rows[static_cast<size_t>(y)];
-        uint32_t* line = out.data() + static_cast<long>(y) * pic.w;
-        std::fill(line, line + r.begin, r.left);
-        std::copy(pic.pixels.begin() + r.offset, pic.pixels.begin() + r.offset + (r.end - r.begin),
-                  line + r.begin);
-        std::fill(line + r.end, line + pic.w, r.right);
+    if (pic.runs.empty()) return pic.pixels;
+    std::vector<uint32_t> out;
+    out.reserve(static_cast<size_t>(pic.w) * static_cast<size_t>(pic.h));
+    for (const Picture::Run& r : pic.runs) {
+        if (r.literal)
+            out.insert(out.end(), pic.pixels.begin() + r.value,
+                       pic.pixels.begin() + r.value + r.length);
+        else
+            out.insert(out.end(), r.length, r.value);
     }
     return out;
 }
 
-// copy_pixels for a picture kept as compact rows: the ends are filled, or blended, as runs of one
-// colour, which gives each pixel what blending the whole row would.
-bool LookCache::copy_rows(Painter& p, const Picture& pic, Vec2 at, Tint8 tint) {
+// copy_pixels for a picture kept as runs: a run of one colour is filled, skipped when clear, or
+// blended as a row of that colour, which gives each pixel what blending the whole row would.
+bool LookCache::copy_runs(Painter& p, const Picture& pic, Vec2 at, Tint8 tint) {
     PixelTarget t;
     SDL_Rect to, out;
     if (!clip_to_window(p, at, pic.w, pic.h, t, to, out)) return false;
@@ -579,28 +599,30 @@ bool LookCache::copy_rows(Painter& p, const Picture& pic, Vec2 at, Tint8 tint) {
     const int x0 = out.x - to.x, x1 = x0 + out.w; // picture columns shown
     for (int y = out.y; y < out.y + out.h; ++y) {
         uint32_t* dst = t.pixels + static_cast<long>(y) * t.pitch + to.x;
-        const Picture::Row& r = pic.rows[static_cast<size_t>(y - to.y)];
-        const auto run = [&](int from, int until, uint32_t colour) {
-            from = std::max(from, x0);
-            until = std::min(until, x1);
-            if (from >= until || (colour >> 24) == 0) return; // clear pixels leave the target
-            if (plain || ((colour >> 24) == 255 && tint.white())) {
-                std::fill(dst + from, dst + until, colour);
-                return;
+        const size_t row = static_cast<size_t>(y - to.y);
+        int x = 0;
+        for (size_t i = pic.row_runs[row]; i < pic.row_runs[row + 1] && x < x1; ++i) {
+            const Picture::Run& r = pic.runs[i];
+            const int from = std::max(x, x0), until = std::min(x + r.length, x1);
+            if (from < until) {
+                const int n = until - from;
+                if (r.literal) {
+                    const uint32_t* src = pic.pixels.data() + r.value + (from - x);
+                    if (plain)
+                        std::copy(src, src + n, dst + from);
+                    else
+                        blend_row(dst + from, src, n, tint);
+                } else if ((r.value >> 24) == 0) {
+                    // clear pixels leave the target as it is
+                } else if (plain || ((r.value >> 24) == 255 && tint.white())) {
+                    std::fill(dst + from, dst + until, r.value);
+                } else {
+                    run_.assign(static_cast<size_t>(n), r.value);
+                    blend_row(dst + from, run_.data(), n, tint);
+                }
             }
-            run_.assign(static_cast<size_t>(until - from), colour);
-            blend_row(dst + from, run_.data(), until - from, tint);
-        };
-        run(0, r.begin, r.left);
-        if (const int from = std::max<int>(r.begin, x0), until = std::min<int>(r.end, x1);
-            from < until) {
-            const uint32_t* src = pic.pixels.data() + r.offset + (from - r.begin);
-            if (plain)
-                std::copy(src, src + (until - from), dst + from);
-            else
-                blend_row(dst + from, src, until - from, tint);
+            x += r.length;
         }
-        run(r.end, pic.w, r.right);
     }
     return true;
 }
@@ -645,8 +667,8 @@ void LookCache::copy(Painter& p, Picture& pic, const Box& box, int w, int h, Uin
     p.flush(); // what was batched before this picture goes under it
     const Vec2 at{c.x - dw / 2, c.y - dh / 2};
     if (upright && pic.kept_as_pixels() &&
-        (pic.rows.empty() ? copy_pixels(p, pic.pixels.data(), pic.w, pic.h, at, t8, pic.opaque)
-                          : copy_rows(p, pic, at, t8)))
+        (pic.runs.empty() ? copy_pixels(p, pic.pixels.data(), pic.w, pic.h, at, t8, pic.opaque)
+                          : copy_runs(p, pic, at, t8)))
         return;
     SDL_Texture* tex = texture_of(pic);
     if (!tex) return;

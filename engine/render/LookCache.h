@@ -110,15 +110,17 @@ private:
         // turn or mirror the picture).
         SDL_Texture* texture = nullptr;
         std::vector<uint32_t> pixels;
-        // A large picture whose rows mostly repeat one colour at their ends (a sky's gradient,
-        // hills under clear air) keeps, per row, those two colours and only the pixels between
-        // them; `pixels` then holds those middles, one row after another. Empty: every row whole.
-        struct Row {
-            uint32_t left = 0, right = 0; // the colour of [0, begin) and of [end, w)
-            uint32_t offset = 0;          // of the middle [begin, end) in `pixels`
-            uint16_t begin = 0, end = 0;
+        // A large picture drawn in flat colours (a sky's gradient, hills under clear air, a
+        // ground strip) is kept as runs: each row a list of stretches, either one colour repeated
+        // or pixels of its own, which `pixels` then holds one after another. `row_runs[y]` is
+        // row y's first run (one more entry ends the last row). Empty: every row kept whole.
+        struct Run {
+            uint32_t value = 0; // the colour, or where its pixels start in `pixels`
+            uint16_t length = 0;
+            bool literal = false;
         };
-        std::vector<Row> rows;
+        std::vector<Run> runs;
+        std::vector<uint32_t> row_runs;
         float x = 0, y = 0; // top-left from the box's, picture pixels
         int w = 0, h = 0;   // 0: the look drew nothing at this size
         bool opaque = false;
@@ -127,9 +129,10 @@ private:
         std::list<const std::string*>::iterator lru; // in lru_ or passing_
         size_t bytes() const {
             const size_t one = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-            return (texture ? one : 0) + pixels.size() * 4 + rows.size() * sizeof(Row);
+            return (texture ? one : 0) + pixels.size() * 4 + runs.size() * sizeof(Run) +
+                   row_runs.size() * 4;
         }
-        bool kept_as_pixels() const { return !pixels.empty() || !rows.empty(); }
+        bool kept_as_pixels() const { return !pixels.empty() || !runs.empty(); }
     };
     struct Profile; // what a look has read so far
     struct Scratch; // the offscreen surface pictures are drawn on
@@ -150,7 +153,7 @@ private:
     void copy(Painter& p, Picture& pic, const Box& box, int w, int h, unsigned char alpha);
     static void compact(Picture& pic);
     static std::vector<uint32_t> whole_pixels(const Picture& pic);
-    bool copy_rows(Painter& p, const Picture& pic, Vec2 at, Tint8 tint);
+    bool copy_runs(Painter& p, const Picture& pic, Vec2 at, Tint8 tint);
     bool clip_to_window(Painter& p, Vec2 at, int w, int h, PixelTarget& t, SDL_Rect& to,
                         SDL_Rect& out);
     SDL_Texture* texture_of(Picture& pic);
