@@ -153,4 +153,80 @@ void bleed_edges(uint32_t* px, int w, int h, int pitch) {
     }
 }
 
+RunPixels to_runs(const uint32_t* pixels, int w, int h, int min_run) {
+    RunPixels out;
+    if (w <= 0 || h <= 0) return out;
+    const size_t limit = static_cast<size_t>(w) * static_cast<size_t>(h) * 3; // bytes
+    const auto add = [&](const uint32_t* from, int n, bool literal) {
+        while (n > 0) { // a run holds at most 65535 pixels
+            const int part = std::min(n, 0xffff);
+            out.runs.push_back({literal ? static_cast<uint32_t>(out.literals.size()) : *from,
+                                static_cast<uint16_t>(part), literal});
+            if (literal) out.literals.insert(out.literals.end(), from, from + part);
+            from += literal ? part : 0;
+            n -= part;
+        }
+    };
+    out.row_runs.reserve(static_cast<size_t>(h) + 1);
+    for (int y = 0; y < h && out.bytes() <= limit; ++y) {
+        out.row_runs.push_back(static_cast<uint32_t>(out.runs.size()));
+        const uint32_t* line = pixels + static_cast<long>(y) * w;
+        int literal_from = 0;
+        for (int x = 0; x < w;) {
+            int same = 1;
+            while (x + same < w && line[x + same] == line[x])
+                ++same;
+            if (same >= min_run) {
+                add(line + literal_from, x - literal_from, true);
+                add(line + x, same, false);
+                literal_from = x + same;
+            }
+            x += same;
+        }
+        add(line + literal_from, w - literal_from, true);
+    }
+    out.row_runs.push_back(static_cast<uint32_t>(out.runs.size()));
+    if (out.bytes() > limit || out.row_runs.size() != static_cast<size_t>(h) + 1) return {};
+    out.runs.shrink_to_fit();
+    out.literals.shrink_to_fit();
+    return out;
+}
+
+std::vector<uint32_t> from_runs(const RunPixels& r) {
+    std::vector<uint32_t> out;
+    for (const RunPixels::Run& run : r.runs) {
+        if (run.literal)
+            out.insert(out.end(), r.literals.begin() + run.value,
+                       r.literals.begin() + run.value + run.length);
+        else
+            out.insert(out.end(), run.length, run.value);
+    }
+    return out;
+}
+
+void blend_run_row(uint32_t* dst, const RunPixels& r, int y, int x0, int x1, Tint8 tint, bool copy,
+                   std::vector<uint32_t>& room) {
+    const auto row = static_cast<size_t>(y);
+    int x = 0;
+    for (size_t i = r.row_runs[row]; i < r.row_runs[row + 1] && x < x1; ++i) {
+        const RunPixels::Run& run = r.runs[i];
+        const int from = std::max(x, x0), until = std::min(x + run.length, x1);
+        x += run.length;
+        if (from >= until) continue;
+        const int n = until - from;
+        if (run.literal) {
+            const uint32_t* src = r.literals.data() + run.value + (from - (x - run.length));
+            if (copy)
+                std::copy(src, src + n, dst + from);
+            else
+                blend_row(dst + from, src, n, tint);
+        } else if (copy || ((run.value >> 24) == 255 && tint.white())) {
+            std::fill(dst + from, dst + until, run.value);
+        } else if ((run.value >> 24) != 0) { // a clear run leaves the target as it is
+            room.assign(static_cast<size_t>(n), run.value);
+            blend_row(dst + from, room.data(), n, tint);
+        }
+    }
+}
+
 } // namespace engine

@@ -367,7 +367,10 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
                 pic.opaque = (line[x] >> 24) == 255;
             std::copy(line, line + r.w, pic.pixels.begin() + static_cast<long>(y) * r.w);
         }
-        compact(pic);
+        if (r.w >= kCompactMinWidth) {
+            pic.runs = to_runs(pic.pixels.data(), r.w, r.h, kMinRun);
+            if (!pic.runs.empty()) std::vector<uint32_t>().swap(pic.pixels);
+        }
     } else {
         for (int y = 0; y < r.h; ++y)
             pic.opaque = unpremultiply_row(row(r.y + y), r.w, covers) && pic.opaque;
@@ -528,109 +531,23 @@ bool LookCache::copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Ve
     return true;
 }
 
-// Keeps a large picture as runs when that takes at most three quarters of its pixels.
-void LookCache::compact(Picture& pic) {
-    const int w = pic.w, h = pic.h;
-    if (w < kCompactMinWidth || pic.pixels.size() != size_t(w) * size_t(h)) return;
-    std::vector<Picture::Run> runs;
-    std::vector<uint32_t> row_runs, literals;
-    row_runs.reserve(static_cast<size_t>(h) + 1);
-    const auto add = [&](const uint32_t* from, int n, bool literal) {
-        while (n > 0) { // a run holds at most 65535 pixels
-            const int part = std::min(n, 0xffff);
-            Picture::Run r{literal ? static_cast<uint32_t>(literals.size()) : *from,
-                           static_cast<uint16_t>(part), literal};
-            if (literal) literals.insert(literals.end(), from, from + part);
-            runs.push_back(r);
-            from += literal ? part : 0;
-            n -= part;
-        }
-    };
-    const size_t limit = pic.pixels.size() * 3 / 4; // in pixels' worth of bytes
-    const auto size = [&] { return literals.size() + runs.size() * 2 + row_runs.size(); };
-    for (int y = 0; y < h && size() <= limit; ++y) {
-        row_runs.push_back(static_cast<uint32_t>(runs.size()));
-        const uint32_t* line = pic.pixels.data() + static_cast<long>(y) * w;
-        int literal_from = 0, x = 0;
-        while (x < w) {
-            int same = 1;
-            while (x + same < w && line[x + same] == line[x])
-                ++same;
-            if (same >= kMinRun || (same == w - x && x == literal_from)) {
-                add(line + literal_from, x - literal_from, true);
-                add(line + x, same, false);
-                literal_from = x + same;
-            }
-            x += same;
-        }
-        add(line + literal_from, w - literal_from, true);
-    }
-    row_runs.push_back(static_cast<uint32_t>(runs.size()));
-    if (size() > limit || row_runs.size() != static_cast<size_t>(h) + 1) return;
-    pic.pixels = std::move(literals);
-    pic.pixels.shrink_to_fit();
-    runs.shrink_to_fit();
-    pic.runs = std::move(runs);
-    pic.row_runs = std::move(row_runs);
-}
-
-// Every pixel of the picture, rows packed, premultiplied.
-std::vector<uint32_t> LookCache::whole_pixels(const Picture& pic) {
-    if (pic.runs.empty()) return pic.pixels;
-    std::vector<uint32_t> out;
-    out.reserve(static_cast<size_t>(pic.w) * static_cast<size_t>(pic.h));
-    for (const Picture::Run& r : pic.runs) {
-        if (r.literal)
-            out.insert(out.end(), pic.pixels.begin() + r.value,
-                       pic.pixels.begin() + r.value + r.length);
-        else
-            out.insert(out.end(), r.length, r.value);
-    }
-    return out;
-}
-
-// copy_pixels for a picture kept as runs: a run of one colour is filled, skipped when clear, or
-// blended as a row of that colour, which gives each pixel what blending the whole row would.
+// copy_pixels for a picture kept as runs.
 bool LookCache::copy_runs(Painter& p, const Picture& pic, Vec2 at, Tint8 tint) {
     PixelTarget t;
     SDL_Rect to, out;
     if (!clip_to_window(p, at, pic.w, pic.h, t, to, out)) return false;
     const bool plain = pic.opaque && tint.white();
     const int x0 = out.x - to.x, x1 = x0 + out.w; // picture columns shown
-    for (int y = out.y; y < out.y + out.h; ++y) {
-        uint32_t* dst = t.pixels + static_cast<long>(y) * t.pitch + to.x;
-        const size_t row = static_cast<size_t>(y - to.y);
-        int x = 0;
-        for (size_t i = pic.row_runs[row]; i < pic.row_runs[row + 1] && x < x1; ++i) {
-            const Picture::Run& r = pic.runs[i];
-            const int from = std::max(x, x0), until = std::min(x + r.length, x1);
-            if (from < until) {
-                const int n = until - from;
-                if (r.literal) {
-                    const uint32_t* src = pic.pixels.data() + r.value + (from - x);
-                    if (plain)
-                        std::copy(src, src + n, dst + from);
-                    else
-                        blend_row(dst + from, src, n, tint);
-                } else if ((r.value >> 24) == 0) {
-                    // clear pixels leave the target as it is
-                } else if (plain || ((r.value >> 24) == 255 && tint.white())) {
-                    std::fill(dst + from, dst + until, r.value);
-                } else {
-                    run_.assign(static_cast<size_t>(n), r.value);
-                    blend_row(dst + from, run_.data(), n, tint);
-                }
-            }
-            x += r.length;
-        }
-    }
+    for (int y = out.y; y < out.y + out.h; ++y)
+        blend_run_row(t.pixels + static_cast<long>(y) * t.pitch + to.x, pic.runs, y - to.y, x0, x1,
+                      tint, plain, run_);
     return true;
 }
 
 // A texture for the picture: its own, or, for one kept as pixels, made now with straight colours.
 SDL_Texture* LookCache::texture_of(Picture& pic) {
     if (pic.texture || !pic.kept_as_pixels()) return pic.texture;
-    std::vector<uint32_t> straight = whole_pixels(pic);
+    std::vector<uint32_t> straight = pic.runs.empty() ? pic.pixels : from_runs(pic.runs);
     for (int y = 0; y < pic.h; ++y)
         unpremultiply_row(straight.data() + static_cast<long>(y) * pic.w, pic.w);
     if (!pic.opaque) bleed_edges(straight.data(), pic.w, pic.h, pic.w);

@@ -110,17 +110,8 @@ private:
         // turn or mirror the picture).
         SDL_Texture* texture = nullptr;
         std::vector<uint32_t> pixels;
-        // A large picture drawn in flat colours (a sky's gradient, hills under clear air, a
-        // ground strip) is kept as runs: each row a list of stretches, either one colour repeated
-        // or pixels of its own, which `pixels` then holds one after another. `row_runs[y]` is
-        // row y's first run (one more entry ends the last row). Empty: every row kept whole.
-        struct Run {
-            uint32_t value = 0; // the colour, or where its pixels start in `pixels`
-            uint16_t length = 0;
-            bool literal = false;
-        };
-        std::vector<Run> runs;
-        std::vector<uint32_t> row_runs;
+        // A large picture drawn in flat colours, kept as runs instead (`pixels` empty).
+        RunPixels runs;
         float x = 0, y = 0; // top-left from the box's, picture pixels
         int w = 0, h = 0;   // 0: the look drew nothing at this size
         bool opaque = false;
@@ -129,8 +120,7 @@ private:
         std::list<const std::string*>::iterator lru; // in lru_ or passing_
         size_t bytes() const {
             const size_t one = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-            return (texture ? one : 0) + pixels.size() * 4 + runs.size() * sizeof(Run) +
-                   row_runs.size() * 4;
+            return (texture ? one : 0) + pixels.size() * 4 + runs.bytes();
         }
         bool kept_as_pixels() const { return !pixels.empty() || !runs.empty(); }
     };
@@ -151,8 +141,6 @@ private:
     void drop(std::unordered_map<std::string, Picture>::iterator it); // its LRU entry goes apart
     void evict_to(size_t bytes);
     void copy(Painter& p, Picture& pic, const Box& box, int w, int h, unsigned char alpha);
-    static void compact(Picture& pic);
-    static std::vector<uint32_t> whole_pixels(const Picture& pic);
     bool copy_runs(Painter& p, const Picture& pic, Vec2 at, Tint8 tint);
     bool clip_to_window(Painter& p, Vec2 at, int w, int h, PixelTarget& t, SDL_Rect& to,
                         SDL_Rect& out);
