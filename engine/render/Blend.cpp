@@ -153,6 +153,48 @@ void bleed_edges(uint32_t* px, int w, int h, int pitch) {
     }
 }
 
+namespace {
+// std::fill, four pixels at a store: the compiler leaves a fill of unknown length one pixel at a
+// time, which cost as much as blending.
+void fill_row(uint32_t* dst, int n, uint32_t value) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 16 <= n; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 12), v);
+    }
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+#endif
+    for (; i < n; ++i)
+        dst[i] = value;
+}
+// blend_row for `n` pixels that are all `s`: the same sums, without a row of them to read.
+void blend_colour_row(uint32_t* dst, int n, uint32_t s, Tint8 t) {
+    int i = 0;
+#if defined(__SSE2__)
+    const bool tinted = !t.white();
+    const short mb = static_cast<short>(div255(uint32_t{t.b} * t.a)),
+                mg = static_cast<short>(div255(uint32_t{t.g} * t.a)),
+                mr = static_cast<short>(div255(uint32_t{t.r} * t.a)), ma = static_cast<short>(t.a);
+    const __m128i mod = _mm_setr_epi16(mb, mg, mr, ma, mb, mg, mr, ma);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s)), zero);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = blend_two(src, _mm_unpacklo_epi8(d, zero), mod, tinted);
+        const __m128i hi = blend_two(src, _mm_unpackhi_epi8(d, zero), mod, tinted);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = blend_pixel(dst[i], s, t);
+}
+} // namespace
+
 RunPixels to_runs(const uint32_t* pixels, int w, int h, int min_run) {
     RunPixels out;
     if (w <= 0 || h <= 0) return out;
@@ -204,8 +246,8 @@ std::vector<uint32_t> from_runs(const RunPixels& r) {
     return out;
 }
 
-void blend_run_row(uint32_t* dst, const RunPixels& r, int y, int x0, int x1, Tint8 tint, bool copy,
-                   std::vector<uint32_t>& room) {
+void blend_run_row(uint32_t* dst, const RunPixels& r, int y, int x0, int x1, Tint8 tint,
+                   bool copy) {
     const auto row = static_cast<size_t>(y);
     int x = 0;
     for (size_t i = r.row_runs[row]; i < r.row_runs[row + 1] && x < x1; ++i) {
@@ -221,10 +263,9 @@ void blend_run_row(uint32_t* dst, const RunPixels& r, int y, int x0, int x1, Tin
             else
                 blend_row(dst + from, src, n, tint);
         } else if (copy || ((run.value >> 24) == 255 && tint.white())) {
-            std::fill(dst + from, dst + until, run.value);
+            fill_row(dst + from, n, run.value);
         } else if ((run.value >> 24) != 0) { // a clear run leaves the target as it is
-            room.assign(static_cast<size_t>(n), run.value);
-            blend_row(dst + from, room.data(), n, tint);
+            blend_colour_row(dst + from, n, run.value, tint);
         }
     }
 }

@@ -59,8 +59,7 @@ RunPixels to_runs(const uint32_t* pixels, int w, int h, int min_run);
 std::vector<uint32_t> from_runs(const RunPixels& r);
 // Columns [x0, x1) of row y onto dst (dst[x] takes column x): exactly what blend_row gives for
 // the row's own pixels or, with `copy`, what copying them gives; a clear run is skipped and an
-// opaque one filled. `room` is reused to blend a run of one colour.
-void blend_run_row(uint32_t* dst, const RunPixels& r, int y, int x0, int x1, Tint8 tint, bool copy,
-                   std::vector<uint32_t>& room);
+// opaque one filled.
+void blend_run_row(uint32_t* dst, const RunPixels& r, int y, int x0, int x1, Tint8 tint, bool copy);
 
 } // namespace engine

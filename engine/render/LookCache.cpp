@@ -540,7 +540,7 @@ bool LookCache::copy_runs(Painter& p, const Picture& pic, Vec2 at, Tint8 tint) {
     const int x0 = out.x - to.x, x1 = x0 + out.w; // picture columns shown
     for (int y = out.y; y < out.y + out.h; ++y)
         blend_run_row(t.pixels + static_cast<long>(y) * t.pitch + to.x, pic.runs, y - to.y, x0, x1,
-                      tint, plain, run_);
+                      tint, plain);
     return true;
 }
 

@@ -160,8 +160,7 @@ private:
     void let_go_idle(std::list<const std::string*>& list, unsigned long frames);
     std::unordered_map<const LookEntry*, std::unique_ptr<Profile>> profiles_;
     std::unique_ptr<Scratch> scratch_;
-    std::string key_;           // reused for every lookup
-    std::vector<uint32_t> run_; // one colour repeated, to blend a compact row's end
+    std::string key_; // reused for every lookup
     Stats stats_;
     unsigned long frame_ = 0;
     unsigned long scene_from_ = 0, sweep_at_ = 0; // new_scene(): its first frame, the sweep

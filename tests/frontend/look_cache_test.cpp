@@ -369,7 +369,6 @@ TEST(LookBlend, APictureKeptAsRunsBlendsExactlyAsItsWholeRows) {
     ASSERT_FALSE(runs.empty());
     EXPECT_LE(runs.bytes(), pixels.size() * 3);
     EXPECT_EQ(engine::from_runs(runs), pixels);
-    std::vector<uint32_t> room;
     for (engine::Tint8 tint : {engine::Tint8{}, engine::Tint8{200, 100, 50, 180}})
         for (bool copy : {false, true})
             for (auto [x0, x1] : {std::pair{0, w}, std::pair{3, 17}, std::pair{65530, 65541}}) {
@@ -383,7 +382,7 @@ TEST(LookBlend, APictureKeptAsRunsBlendsExactlyAsItsWholeRows) {
                         std::copy(row + x0, row + x1, want.begin() + x0);
                     else
                         engine::blend_row(want.data() + x0, row + x0, x1 - x0, tint);
-                    engine::blend_run_row(got.data(), runs, y, x0, x1, tint, copy, room);
+                    engine::blend_run_row(got.data(), runs, y, x0, x1, tint, copy);
                     ASSERT_EQ(got, want) << "row " << y << " columns " << x0 << ".." << x1;
                 }
             }
