@@ -153,4 +153,121 @@ void bleed_edges(uint32_t* px, int w, int h, int pitch) {
     }
 }
 
+namespace {
+// std::fill, four pixels at a store: the compiler leaves a fill of unknown length one pixel at a
+// time, which cost as much as blending.
+void fill_row(uint32_t* dst, int n, uint32_t value) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+    for (; i + 16 <= n; i += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 12), v);
+    }
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+#endif
+    for (; i < n; ++i)
+        dst[i] = value;
+}
+// blend_row for `n` pixels that are all `s`: the same sums, without a row of them to read.
+void blend_colour_row(uint32_t* dst, int n, uint32_t s, Tint8 t) {
+    int i = 0;
+#if defined(__SSE2__)
+    const bool tinted = !t.white();
+    const short mb = static_cast<short>(div255(uint32_t{t.b} * t.a)),
+                mg = static_cast<short>(div255(uint32_t{t.g} * t.a)),
+                mr = static_cast<short>(div255(uint32_t{t.r} * t.a)), ma = static_cast<short>(t.a);
+    const __m128i mod = _mm_setr_epi16(mb, mg, mr, ma, mb, mg, mr, ma);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s)), zero);
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        const __m128i lo = blend_two(src, _mm_unpacklo_epi8(d, zero), mod, tinted);
+        const __m128i hi = blend_two(src, _mm_unpackhi_epi8(d, zero), mod, tinted);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < n; ++i)
+        dst[i] = blend_pixel(dst[i], s, t);
+}
+} // namespace
+
+RunPixels to_runs(const uint32_t* pixels, int w, int h, int min_run) {
+    RunPixels out;
+    if (w <= 0 || h <= 0) return out;
+    const size_t limit = static_cast<size_t>(w) * static_cast<size_t>(h) * 3; // bytes
+    const auto add = [&](const uint32_t* from, int n, bool literal) {
+        while (n > 0) { // a run holds at most 65535 pixels
+            const int part = std::min(n, 0xffff);
+            out.runs.push_back({literal ? static_cast<uint32_t>(out.literals.size()) : *from,
+                                static_cast<uint16_t>(part), literal});
+            if (literal) out.literals.insert(out.literals.end(), from, from + part);
+            from += literal ? part : 0;
+            n -= part;
+        }
+    };
+    out.row_runs.reserve(static_cast<size_t>(h) + 1);
+    for (int y = 0; y < h && out.bytes() <= limit; ++y) {
+        out.row_runs.push_back(static_cast<uint32_t>(out.runs.size()));
+        const uint32_t* line = pixels + static_cast<long>(y) * w;
+        int literal_from = 0;
+        for (int x = 0; x < w;) {
+            int same = 1;
+            while (x + same < w && line[x + same] == line[x])
+                ++same;
+            if (same >= min_run) {
+                add(line + literal_from, x - literal_from, true);
+                add(line + x, same, false);
+                literal_from = x + same;
+            }
+            x += same;
+        }
+        add(line + literal_from, w - literal_from, true);
+    }
+    out.row_runs.push_back(static_cast<uint32_t>(out.runs.size()));
+    if (out.bytes() > limit || out.row_runs.size() != static_cast<size_t>(h) + 1) return {};
+    out.runs.shrink_to_fit();
+    out.literals.shrink_to_fit();
+    return out;
+}
+
+std::vector<uint32_t> from_runs(const RunPixels& r) {
+    std::vector<uint32_t> out;
+    for (const RunPixels::Run& run : r.runs) {
+        if (run.literal)
+            out.insert(out.end(), r.literals.begin() + run.value,
+                       r.literals.begin() + run.value + run.length);
+        else
+            out.insert(out.end(), run.length, run.value);
+    }
+    return out;
+}
+
+void blend_run_row(uint32_t* dst, const RunPixels& r, int y, int x0, int x1, Tint8 tint,
+                   bool copy) {
+    const auto row = static_cast<size_t>(y);
+    int x = 0;
+    for (size_t i = r.row_runs[row]; i < r.row_runs[row + 1] && x < x1; ++i) {
+        const RunPixels::Run& run = r.runs[i];
+        const int from = std::max(x, x0), until = std::min(x + run.length, x1);
+        x += run.length;
+        if (from >= until) continue;
+        const int n = until - from;
+        if (run.literal) {
+            const uint32_t* src = r.literals.data() + run.value + (from - (x - run.length));
+            if (copy)
+                std::copy(src, src + n, dst + from);
+            else
+                blend_row(dst + from, src, n, tint);
+        } else if (copy || ((run.value >> 24) == 255 && tint.white())) {
+            fill_row(dst + from, n, run.value);
+        } else if ((run.value >> 24) != 0) { // a clear run leaves the target as it is
+            blend_colour_row(dst + from, n, run.value, tint);
+        }
+    }
+}
+
 } // namespace engine

@@ -32,6 +32,11 @@ constexpr long kMovingMaxPixels = 320L * 320;
 // does not hold megabytes for good.
 constexpr long kKeepScratchPixels = 800L * 600;
 
+// Pictures at least this wide are looked at for runs of one colour; a run is at least this long
+// (a shorter one costs more to copy on its own than among the pixels around it).
+constexpr int kCompactMinWidth = 128;
+constexpr int kMinRun = 8;
+
 // Room around the box for the parts a look draws past it (a shadow, a glint, speed lines).
 int margin_for(int w, int h) {
     return std::clamp(std::min(w, h) / 2, 2, 64);
@@ -235,7 +240,7 @@ bool LookCache::covers(const Painter& p, std::string_view name, const Box& box,
     const auto it = pictures_.find(key_);
     if (it == pictures_.end()) return false;
     const Picture& pic = it->second;
-    if (!pic.opaque || pic.w == 0 || pic.pixels.empty()) return false;
+    if (!pic.opaque || pic.w == 0 || !pic.kept_as_pixels()) return false;
     const Transform& t = p.transform;
     const float sy = std::hypot(t.c, t.d);
     if (sy <= 0 || t.b != 0 || t.c != 0 || t.a <= 0 || t.d >= 0) return false; // upright only
@@ -362,6 +367,10 @@ LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, cons
                 pic.opaque = (line[x] >> 24) == 255;
             std::copy(line, line + r.w, pic.pixels.begin() + static_cast<long>(y) * r.w);
         }
+        if (r.w >= kCompactMinWidth) {
+            pic.runs = to_runs(pic.pixels.data(), r.w, r.h, kMinRun);
+            if (!pic.runs.empty()) std::vector<uint32_t>().swap(pic.pixels);
+        }
     } else {
         for (int y = 0; y < r.h; ++y)
             pic.opaque = unpremultiply_row(row(r.y + y), r.w, covers) && pic.opaque;
@@ -487,21 +496,30 @@ bool LookCache::own_pixels(PixelTarget& out) {
     return true;
 }
 
-bool LookCache::copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Vec2 at, Tint8 tint,
-                            bool opaque) {
+// Where pixels (w by h, top-left at `at`) land in the window's own pixels: `to` unclipped, `out`
+// clipped (empty when none shows). False when the cache does not copy onto the target itself.
+bool LookCache::clip_to_window(Painter& p, Vec2 at, int w, int h, PixelTarget& t, SDL_Rect& to,
+                               SDL_Rect& out) {
     if (!window_surface()) return false;
     p.flush(); // the shapes batched before these pixels go under them
-    PixelTarget t;
     if (!own_pixels(t)) return false;
+    out = SDL_Rect{0, 0, 0, 0};
     SDL_Rect area{0, 0, t.w, t.h};
     if (t.clip_w >= 0) {
         const SDL_Rect clip{t.clip_x, t.clip_y, t.clip_w, t.clip_h};
         if (!SDL_IntersectRect(&area, &clip, &area)) return true;
     }
-    const SDL_Rect to{static_cast<int>(std::floor(at.x + 0.5f)),
-                      static_cast<int>(std::floor(at.y + 0.5f)), w, h};
-    SDL_Rect out;
-    if (!SDL_IntersectRect(&to, &area, &out)) return true;
+    to = SDL_Rect{static_cast<int>(std::floor(at.x + 0.5f)),
+                  static_cast<int>(std::floor(at.y + 0.5f)), w, h};
+    if (!SDL_IntersectRect(&to, &area, &out)) out = SDL_Rect{0, 0, 0, 0};
+    return true;
+}
+
+bool LookCache::copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Vec2 at, Tint8 tint,
+                            bool opaque) {
+    PixelTarget t;
+    SDL_Rect to, out;
+    if (!clip_to_window(p, at, w, h, t, to, out)) return false;
     for (int y = out.y; y < out.y + out.h; ++y) {
         uint32_t* dst = t.pixels + static_cast<long>(y) * t.pitch + out.x;
         const uint32_t* src = pixels + static_cast<long>(y - to.y) * w + (out.x - to.x);
@@ -513,10 +531,23 @@ bool LookCache::copy_pixels(Painter& p, const uint32_t* pixels, int w, int h, Ve
     return true;
 }
 
+// copy_pixels for a picture kept as runs.
+bool LookCache::copy_runs(Painter& p, const Picture& pic, Vec2 at, Tint8 tint) {
+    PixelTarget t;
+    SDL_Rect to, out;
+    if (!clip_to_window(p, at, pic.w, pic.h, t, to, out)) return false;
+    const bool plain = pic.opaque && tint.white();
+    const int x0 = out.x - to.x, x1 = x0 + out.w; // picture columns shown
+    for (int y = out.y; y < out.y + out.h; ++y)
+        blend_run_row(t.pixels + static_cast<long>(y) * t.pitch + to.x, pic.runs, y - to.y, x0, x1,
+                      tint, plain);
+    return true;
+}
+
 // A texture for the picture: its own, or, for one kept as pixels, made now with straight colours.
 SDL_Texture* LookCache::texture_of(Picture& pic) {
-    if (pic.texture || pic.pixels.empty()) return pic.texture;
-    std::vector<uint32_t> straight = pic.pixels;
+    if (pic.texture || !pic.kept_as_pixels()) return pic.texture;
+    std::vector<uint32_t> straight = pic.runs.empty() ? pic.pixels : from_runs(pic.runs);
     for (int y = 0; y < pic.h; ++y)
         unpremultiply_row(straight.data() + static_cast<long>(y) * pic.w, pic.w);
     if (!pic.opaque) bleed_edges(straight.data(), pic.w, pic.h, pic.w);
@@ -551,9 +582,10 @@ void LookCache::copy(Painter& p, Picture& pic, const Box& box, int w, int h, Uin
     const Tint8 t8{to_byte(tint.r), to_byte(tint.g), to_byte(tint.b), alpha};
 
     p.flush(); // what was batched before this picture goes under it
-    if (upright && !pic.pixels.empty() &&
-        copy_pixels(p, pic.pixels.data(), pic.w, pic.h, {c.x - dw / 2, c.y - dh / 2}, t8,
-                    pic.opaque))
+    const Vec2 at{c.x - dw / 2, c.y - dh / 2};
+    if (upright && pic.kept_as_pixels() &&
+        (pic.runs.empty() ? copy_pixels(p, pic.pixels.data(), pic.w, pic.h, at, t8, pic.opaque)
+                          : copy_runs(p, pic, at, t8)))
         return;
     SDL_Texture* tex = texture_of(pic);
     if (!tex) return;

@@ -26,6 +26,7 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -109,6 +110,8 @@ private:
         // turn or mirror the picture).
         SDL_Texture* texture = nullptr;
         std::vector<uint32_t> pixels;
+        // A large picture drawn in flat colours, kept as runs instead (`pixels` empty).
+        RunPixels runs;
         float x = 0, y = 0; // top-left from the box's, picture pixels
         int w = 0, h = 0;   // 0: the look drew nothing at this size
         bool opaque = false;
@@ -117,8 +120,9 @@ private:
         std::list<const std::string*>::iterator lru; // in lru_ or passing_
         size_t bytes() const {
             const size_t one = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-            return (texture ? one : 0) + pixels.size() * 4;
+            return (texture ? one : 0) + pixels.size() * 4 + runs.bytes();
         }
+        bool kept_as_pixels() const { return !pixels.empty() || !runs.empty(); }
     };
     struct Profile; // what a look has read so far
     struct Scratch; // the offscreen surface pictures are drawn on
@@ -137,6 +141,9 @@ private:
     void drop(std::unordered_map<std::string, Picture>::iterator it); // its LRU entry goes apart
     void evict_to(size_t bytes);
     void copy(Painter& p, Picture& pic, const Box& box, int w, int h, unsigned char alpha);
+    bool copy_runs(Painter& p, const Picture& pic, Vec2 at, Tint8 tint);
+    bool clip_to_window(Painter& p, Vec2 at, int w, int h, PixelTarget& t, SDL_Rect& to,
+                        SDL_Rect& out);
     SDL_Texture* texture_of(Picture& pic);
     SDL_Surface* window_surface() const;
 

@@ -348,6 +348,51 @@ TEST(LookBlend, RowsBlendAsTheFormulaSaysWithAndWithoutTint) {
     }
 }
 
+TEST(LookBlend, APictureKeptAsRunsBlendsExactlyAsItsWholeRows) {
+    // Flat colours with stretches of their own pixels between them: clear air, opaque hills, a
+    // see-through haze, and noisy edges; rows longer than one run can hold.
+    std::mt19937 rng(11);
+    const int w = 70000, h = 6;
+    const uint32_t flats[] = {0, 0xff3a6b2c, 0x80402010, 0xffffffff};
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w;) {
+            const int n = 1 + static_cast<int>(rng() % (x < 400 ? 40 : 9000));
+            const bool noisy = rng() % 3 == 0;
+            const uint32_t flat = flats[rng() % 4];
+            for (int i = 0; i < n && x < w; ++i, ++x) {
+                const uint32_t a = rng() % 256;
+                pixels.push_back(noisy ? a << 24 | (rng() % (a + 1)) << 8 : flat);
+            }
+        }
+    const engine::RunPixels runs = engine::to_runs(pixels.data(), w, h, 8);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_LE(runs.bytes(), pixels.size() * 3);
+    EXPECT_EQ(engine::from_runs(runs), pixels);
+    for (engine::Tint8 tint : {engine::Tint8{}, engine::Tint8{200, 100, 50, 180}})
+        for (bool copy : {false, true})
+            for (auto [x0, x1] : {std::pair{0, w}, std::pair{3, 17}, std::pair{65530, 65541}}) {
+                for (int y = 0; y < h; ++y) {
+                    std::vector<uint32_t> want(static_cast<size_t>(w)), got;
+                    for (auto& d : want)
+                        d = rng();
+                    got = want;
+                    const uint32_t* row = pixels.data() + static_cast<long>(y) * w;
+                    if (copy)
+                        std::copy(row + x0, row + x1, want.begin() + x0);
+                    else
+                        engine::blend_row(want.data() + x0, row + x0, x1 - x0, tint);
+                    engine::blend_run_row(got.data(), runs, y, x0, x1, tint, copy);
+                    ASSERT_EQ(got, want) << "row " << y << " columns " << x0 << ".." << x1;
+                }
+            }
+    // Noise does not get smaller as runs: it stays whole.
+    std::vector<uint32_t> noise(256 * 16);
+    for (auto& n : noise)
+        n = rng();
+    EXPECT_TRUE(engine::to_runs(noise.data(), 256, 16, 8).empty());
+}
+
 TEST(LookBlend, AFlatSeeThroughColourBlendsExactlyAsOnePixelAtATime) {
     // The window's see-through shapes are filled a row at a time: four pixels at once and the
     // rest one by one must agree to the bit, over any pixels, for every alpha.
