@@ -1,7 +1,7 @@
 // The headless benchmark program: every *_bench.cpp, plus the start-up runs of each scene. On the
 // console, the figures that matter to a player are gathered at the end (start-up from exec per
-// scene, live headless frames per second, the world step's growth with the zone pieces), with the
-// machine's load, since other work on the machine moves every figure.
+// scene, resident memory per scene, live headless frames per second, the world step's growth with
+// the zone pieces), with the machine's load, since other work on the machine moves every figure.
 #include "bench/Startup.h"
 
 #include <benchmark/benchmark.h>
@@ -61,11 +61,16 @@ private:
 
     void note(const Run& r) {
         const std::string name = r.benchmark_name();
-        constexpr std::string_view startup = "BM_StartUp/", growth = "BM_ZoneStepGrowth/";
+        constexpr std::string_view startup = "BM_StartUp/", growth = "BM_ZoneStepGrowth/",
+                                   resident = "BM_Resident/";
         if (name.starts_with(startup)) {
             add("start-up, %-13s first drawn frame %.1f ms from exec (slowest %.1f ms)",
                 part_after(name, startup).c_str(), counter(r, "first_frame_ms"),
                 counter(r, "first_frame_max_ms"));
+        } else if (name.starts_with(resident)) {
+            add("resident, %-13s %.1f MiB at 5.5 s in a window (most %.1f MiB)",
+                part_after(name, resident).c_str(), counter(r, "resident_MiB"),
+                counter(r, "resident_most_MiB"));
         } else if (name.starts_with("BM_PlaySceneLiveFrame")) {
             add("headless live play: %.0f frames/s (live share %.2f)", counter(r, "live_fps"),
                 counter(r, "live_share"));

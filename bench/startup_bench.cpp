@@ -8,6 +8,8 @@
 // DISPLAY, or on a virtual X server (Xvfb) started for these runs; the sound goes to SDL's dummy
 // device unless SDL_AUDIODRIVER says otherwise, so the sounds are made as they are for a player.
 // FENU_BENCH_PROGRAM runs another build of the program instead (to compare two builds).
+// BM_Resident runs the real program in a window for six seconds of each scene and reads its
+// resident memory from /proc as it goes: the reading at 5.5 s, and the most it held.
 #include "bench/Startup.h"
 
 #include "engine/core/World.h"
@@ -24,8 +26,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -224,6 +228,53 @@ void BM_StartUp(benchmark::State& state, const std::string& scene) {
     if (!before_log.empty()) state.counters["before_program_clock_ms"] = median(before_log);
 }
 
+// The process's resident memory in MiB (VmRSS), or -1 once it is gone.
+double resident_mib(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    return -1;
+}
+
+void BM_Resident(benchmark::State& state, const std::string& scene) {
+    std::string error;
+    if (!VirtualDisplay::ensure(&error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const fs::path data = fs::temp_directory_path() / ("fenu-resident-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    double last = -1, most = -1;
+    for (auto _ : state) {
+        last = most = -1;
+        const auto t0 = Clock::now();
+        auto child = Child::spawn({program(), "--scene", scene, "--frames", "360", "--data-dir",
+                                   data.string(), "--log", "/dev/stderr"},
+                                  STDERR_FILENO);
+        if (!child) {
+            state.SkipWithError(("cannot start " + program()).c_str());
+            break;
+        }
+        // The log is drained as the program runs, so it never waits on a full pipe.
+        std::string seen;
+        while (true) {
+            child->wait_for("\x01never", seen, 100);
+            const double now = resident_mib(child->pid);
+            int status = 0;
+            if (now < 0 || waitpid(child->pid, &status, WNOHANG) != 0) break;
+            most = std::max(most, now);
+            if (last < 0 && ms_since(t0) >= 5500) last = now; // settled in the scene
+        }
+        child->finish(nullptr);
+        state.SetIterationTime(ms_since(t0) / 1000);
+    }
+    fs::remove_all(data);
+    if (last < 0) return;
+    state.counters["resident_MiB"] = last;
+    state.counters["resident_most_MiB"] = most;
+}
+
 // In-process and headless, the scene's own part of the start: building it, and its first frame
 // (creation and start calls, the first physics step).
 void BM_SceneBuild(benchmark::State& state, const std::string& scene) {
@@ -255,6 +306,11 @@ void register_startup_benchmarks() {
             ->Unit(benchmark::kMillisecond);
     for (const std::string& scene : engine::scene_names())
         benchmark::RegisterBenchmark(("BM_StartUp/" + scene).c_str(), BM_StartUp, scene)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    for (const std::string& scene : engine::scene_names())
+        benchmark::RegisterBenchmark(("BM_Resident/" + scene).c_str(), BM_Resident, scene)
             ->Iterations(1)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
