@@ -237,9 +237,12 @@ bool LookCache::covers(const Painter& p, std::string_view name, const Box& box,
     if (!window_surface()) return false;
     Lookup k;
     if (look_up(p, name, box, ctx, k) != Found::Keyed || k.tint_alpha != 255) return false;
+    // Not kept yet (a screen's first frame): drawn and kept now, as drawing it would, so that
+    // what lies under it is not drawn on that frame either.
     const auto it = pictures_.find(key_);
-    if (it == pictures_.end()) return false;
-    const Picture& pic = it->second;
+    const Picture* kept = it != pictures_.end() ? &it->second : fresh_picture(k, name, box);
+    if (!kept) return false;
+    const Picture& pic = *kept;
     if (!pic.opaque || pic.w == 0 || !pic.kept_as_pixels()) return false;
     const Transform& t = p.transform;
     const float sy = std::hypot(t.c, t.d);
@@ -268,31 +271,14 @@ bool LookCache::draw(Painter& p, std::string_view name, const Box& box, const Lo
     }
     const LookEntry* entry = k.entry;
     const std::string_view variant = k.variant;
-    Profile& prof = *k.prof;
     const int w = k.w, h = k.h;
     const Uint8 tint_alpha = k.tint_alpha, alpha = k.alpha;
-    const float pps = entry->options.poses_per_second;
-    const LookContext& q = k.q;
-    const long long pose = k.pose;
-    const int step = k.step;
-    auto it = pictures_.find(key_);
-    if (it == pictures_.end()) {
-        Picture pic = render(*entry, prof, box, w, h, q, alpha);
-        ++stats_.drawn;
-        if (prof.reads.time && (pps <= 0 || long{w} * h > kMovingMaxPixels)) {
-            // It moves after all, and is too large to keep pose by pose.
-            if (pic.texture) SDL_DestroyTexture(pic.texture);
-            ++stats_.direct;
-            return false;
-        }
-        make_key(*entry, prof, name, w, h, q, pose, step, alpha); // with what it read this time
-        pic.passing = prof.reads.time && entry->options.period <= 0;
-        keep(pic);
-        it = pictures_.find(key_);
-    } else {
-        touch(it->second);
-    }
-    copy(p, it->second, box, w, h, alpha == 255 ? tint_alpha : Uint8{255});
+    const auto it = pictures_.find(key_);
+    const bool kept = it != pictures_.end();
+    Picture* pic = kept ? &it->second : fresh_picture(k, name, box);
+    if (!pic) return false;
+    if (kept) touch(*pic);
+    copy(p, *pic, box, w, h, alpha == 255 ? tint_alpha : Uint8{255});
     ++stats_.copied;
     if (entry->options.overlay) {
         LookContext live = ctx;
@@ -302,6 +288,25 @@ bool LookCache::draw(Painter& p, std::string_view name, const Box& box, const Lo
         entry->options.overlay(p, box, live);
     }
     return true;
+}
+
+LookCache::Picture* LookCache::fresh_picture(const Lookup& k, std::string_view name,
+                                             const Box& box) {
+    const LookEntry& entry = *k.entry;
+    Profile& prof = *k.prof;
+    const float pps = entry.options.poses_per_second;
+    Picture pic = render(entry, prof, box, k.w, k.h, k.q, k.alpha);
+    ++stats_.drawn;
+    if (prof.reads.time && (pps <= 0 || long{k.w} * k.h > kMovingMaxPixels)) {
+        // It moves after all, and is too large to keep pose by pose.
+        if (pic.texture) SDL_DestroyTexture(pic.texture);
+        ++stats_.direct;
+        return nullptr;
+    }
+    make_key(entry, prof, name, k.w, k.h, k.q, k.pose, k.step, k.alpha); // with what it read
+    pic.passing = prof.reads.time && entry.options.period <= 0;
+    keep(std::move(pic));
+    return &pictures_.find(key_)->second;
 }
 
 LookCache::Picture LookCache::render(const LookEntry& entry, Profile& prof, const Box& box, int w,

@@ -71,7 +71,8 @@ public:
 
     // Whether the look, drawn as draw() would draw it now, is a kept opaque upright picture over
     // every target pixel of [x0, x1) x [y0, y1): what was drawn there before cannot show. Only
-    // where the cache copies onto the window itself; nothing is drawn or kept by asking.
+    // where the cache copies onto the window itself. A picture not kept yet is drawn and kept
+    // by asking (the cover is drawn on this frame anyway); nothing is drawn on the target.
     bool covers_possible() const { return cpu_ && window_surface(); }
     bool covers(const Painter& p, std::string_view name, const Box& box, const LookContext& ctx,
                 int x0, int y0, int x1, int y1);
@@ -134,6 +135,9 @@ private:
     Profile& profile_of(const LookEntry& entry);
     void make_key(const LookEntry& entry, const Profile& prof, std::string_view name, int w, int h,
                   const LookContext& ctx, long long pose, int seed_step, unsigned char alpha);
+    // Draws and keeps the picture looked up in `k` (key_ holds its key); nullptr when the look
+    // turned out to move and be too large to keep, to be drawn directly.
+    Picture* fresh_picture(const Lookup& k, std::string_view name, const Box& box);
     Picture render(const LookEntry& entry, Profile& prof, const Box& box, int w, int h,
                    const LookContext& ctx, unsigned char alpha);
     void keep(Picture pic);

@@ -302,16 +302,35 @@ void Renderer::gather_canvases(World& w) {
 }
 
 // Only an image can cover: upright, opaque, filled whole, not under a scroll view, and kept as a
-// picture the cache knows to be opaque over every pixel of the view.
+// picture the cache knows to be opaque over every pixel of the view. The last one drawn hides
+// all the others, so the candidates are asked from the top down: a picture under the one that
+// covers is not drawn to find out.
 Object* Renderer::find_cover(World& w) {
-    Object* last = nullptr;
-    if (!looks_->covers_possible()) return last;
+    if (!looks_->covers_possible()) return nullptr;
+    cover_candidates_.clear();
     for (auto& [order, o] : roots_)
-        find_cover_in(w, *o, last);
-    return last;
+        find_cover_candidates(w, *o);
+    const Vec2 screen = w.screen_size();
+    for (auto it = cover_candidates_.rbegin(); it != cover_candidates_.rend(); ++it) {
+        Object& o = **it;
+        const auto* img = exact<Image>(o);
+        const Vec2 sc = o.world_scale();
+        Box box;
+        const Placed pl{
+            to_target(o.position(), screen.y), {img->size.x * sc.x, img->size.y * sc.y}, 0};
+        if (frame_placed(*painter_, view_, pl, false, img->color, box) &&
+            looks_->covers(*painter_, img->look, box, context_for(w, o),
+                           static_cast<int>(std::floor(view_.x)),
+                           static_cast<int>(std::floor(view_.y)),
+                           static_cast<int>(std::ceil(view_.x + view_.w)),
+                           static_cast<int>(std::ceil(view_.y + view_.h))))
+            return &o;
+    }
+    return nullptr;
 }
 
-void Renderer::find_cover_in(World& w, Object& o, Object*& last) {
+// The images that reach every edge of the screen, in drawing order.
+void Renderer::find_cover_candidates(World& w, Object& o) {
     if (!o.alive() || !o.active_self()) return;
     if (const auto* img = exact<Image>(o);
         img && img->enabled && img->visible && img->fill >= 1 && img->color.a >= 1) {
@@ -319,23 +338,13 @@ void Renderer::find_cover_in(World& w, Object& o, Object*& last) {
         const Vec2 sc = o.world_scale();
         const Vec2 size{img->size.x * sc.x, img->size.y * sc.y};
         const Vec2 at = o.position();
-        // Quick test first: it must reach every edge of the screen.
         if (size.x > 0 && size.y > 0 && at.x - size.x / 2 <= 0 && at.x + size.x / 2 >= screen.x &&
-            at.y - size.y / 2 <= 0 && at.y + size.y / 2 >= screen.y && world_rotation(o) == 0) {
-            Box box;
-            const Placed pl{to_target(at, screen.y), size, 0};
-            if (frame_placed(*painter_, view_, pl, false, img->color, box) &&
-                looks_->covers(*painter_, img->look, box, context_for(w, o),
-                               static_cast<int>(std::floor(view_.x)),
-                               static_cast<int>(std::floor(view_.y)),
-                               static_cast<int>(std::ceil(view_.x + view_.w)),
-                               static_cast<int>(std::ceil(view_.y + view_.h))))
-                last = &o;
-        }
+            at.y - size.y / 2 <= 0 && at.y + size.y / 2 >= screen.y && world_rotation(o) == 0)
+            cover_candidates_.push_back(&o);
     }
     if (const ScrollView* v = exact<ScrollView>(o); v && v->enabled) return; // clipped
     for (Object* c : o.children())
-        find_cover_in(w, *c, last);
+        find_cover_candidates(w, *c);
 }
 
 // Whether nothing of `o` and what it holds can show inside `viewport` (design pixels, y down).

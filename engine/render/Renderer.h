@@ -11,7 +11,8 @@
 //   4. optionally the frame overlay.
 // The same code serves the window and the offscreen screenshot. What cannot show is skipped: the
 // widgets of a scroll view that lie wholly outside its viewport, and, in a window drawn on the
-// CPU, everything under a kept opaque picture that fills the whole view.
+// CPU, everything under an opaque picture that fills the whole view (a screen's sky, or its
+// fader on the first frame, when nothing under it has been drawn yet).
 #include "engine/render/Letterbox.h"
 #include "engine/render/LookCache.h"
 #include "engine/render/Painter.h"
@@ -64,7 +65,7 @@ private:
     void gather_canvases(World& w);
     void draw_canvases(World& w);
     Object* find_cover(World& w);
-    void find_cover_in(World& w, Object& o, Object*& last);
+    void find_cover_candidates(World& w, Object& o);
     bool outside(const Object& o, const Box& viewport) const;
     void draw_widget_tree(World& w, Object& o);
     void draw_widget(World& w, Object& o);
@@ -102,10 +103,11 @@ private:
     std::vector<Box> viewports_; // scroll viewports around the widget being drawn, innermost last
     // Each fit group (its name, held by a label) and its font size, this frame.
     std::vector<std::pair<const std::string*, float>> group_sizes_;
-    // The last widget of the frame whose opaque picture fills the whole view (a screen's sky):
-    // what would be drawn before it is not drawn. nullptr when there is none.
+    // The last widget of the frame whose opaque picture fills the whole view (a screen's sky, its
+    // fader while opaque): what would be drawn before it is not drawn. nullptr when there is none.
     Object* cover_ = nullptr;
-    const World* shown_world_ = nullptr; // what the last frame showed, to see a new scene
+    std::vector<Object*> cover_candidates_; // reused by find_cover
+    const World* shown_world_ = nullptr;    // what the last frame showed, to see a new scene
     std::string shown_scene_;
     double shown_time_ = 0;
     int text_sweep_in_ = 0; // frames until the last scene's strings go

@@ -220,7 +220,8 @@ std::unique_ptr<Window> Window::open(const Settings& settings, std::string* erro
     }
     win->renderer_ = std::make_unique<Renderer>(win->sdl_->renderer.get(), settings.font_path);
     if (!win->renderer_->fonts().ok()) log(win->renderer_->fonts().error());
-    win->last_tick_ = win->pump_started_ = win->last_present_ = Clock::now();
+    // No present yet: the first frame goes on screen as soon as it is drawn, with no pace to hold.
+    win->last_tick_ = win->pump_started_ = Clock::now();
     return win;
 }
 
@@ -415,12 +416,14 @@ void Window::present(World& world) {
     drawn_ = true;
 
     // Without vsync, do not spin: hold to about 60 frames a second.
-    if (!vsync_) {
+    const bool first = last_present_ == Clock::time_point{};
+    if (!vsync_ && !first) {
         const auto next = last_present_ + std::chrono::microseconds(16'600);
         if (Clock::now() < next) std::this_thread::sleep_until(next);
     }
     const auto now = Clock::now();
-    stats_.frame_ms = std::chrono::duration<double, std::milli>(now - last_present_).count();
+    if (!first)
+        stats_.frame_ms = std::chrono::duration<double, std::milli>(now - last_present_).count();
     last_present_ = now;
     if (overlay_) stats_.objects = world.object_count(); // a count over every object: when shown
     const double t = std::chrono::duration<double>(now.time_since_epoch()).count();

@@ -54,7 +54,8 @@ protected:
     }
     static void TearDownTestSuite() { window_.reset(); }
 
-    void open_store(int language, float coins = 50000, const std::string& probe = "") {
+    void open_store(int language, float coins = 50000, const std::string& probe = "",
+                    int opening_frames = 40) {
         world_ = std::make_unique<engine::World>();
         engine::World& w = *world_;
         w.make_current();
@@ -72,7 +73,7 @@ protected:
         w.prefs().set_float("Monedas_totales", coins);
         ASSERT_TRUE(engine::scene_exists("Tienda"));
         w.load_scene_now("Tienda");
-        frames(40); // past the fader's opening
+        frames(opening_frames); // past the fader's opening
     }
 
     void frames(int n) {
@@ -389,6 +390,35 @@ TEST_F(StoreWindow, OnlineEachVideoOfferIsWhole) {
         EXPECT_TRUE(shown(part)) << part;
     EXPECT_TRUE(free_box_card_drawn(*pic)) << "the free box's card is not drawn";
     EXPECT_EQ(label("txt_caja_gratis"), "Watch Video");
+}
+
+// The store opens under its fader, opaque on the first frame: that frame shows the fader alone
+// and draws no picture of what it hides; the store is drawn once the fader starts to clear.
+TEST_F(StoreWindow, FirstFrameUnderTheOpaqueFaderDrawsOnlyTheFader) {
+    open_store(1, 50000, "", 0);
+    engine::LookCache& looks = window_->renderer().looks();
+    looks.clear(); // nothing kept from the tests before
+    const size_t before = looks.stats().drawn;
+    frames(1);
+    EXPECT_EQ(looks.stats().drawn - before, 1u) << "pictures hidden under the fader were drawn";
+    const std::string path = std::string(STORE_PNG_DIR) + "/store_opening.png";
+    std::string err;
+    ASSERT_TRUE(window_->capture_shown(*world_, path, &err)) << err;
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    ASSERT_NE(raw, nullptr) << IMG_GetError();
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(shot, nullptr);
+    const auto* px = static_cast<const Uint32*>(shot->pixels);
+    const Uint32 fader = px[(shot->h / 2) * (shot->pitch / 4) + shot->w / 2];
+    int other = 0;
+    for (int y = 0; y < shot->h; ++y)
+        for (int x = 0; x < shot->w; ++x)
+            other += px[y * (shot->pitch / 4) + x] != fader;
+    SDL_FreeSurface(shot);
+    EXPECT_EQ(other, 0) << "the opening frame is not the fader alone";
+    frames(1);
+    EXPECT_GT(looks.stats().drawn - before, 10u) << "the store is not drawn as the fader clears";
 }
 
 TEST_F(StoreWindow, MouseDragAndWheelScrollAndADragBuysNothing) {
