@@ -44,6 +44,14 @@ inline __m128i blend_two(__m128i s, __m128i d, __m128i mod, bool tinted) {
     const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
     return _mm_add_epi16(s, div255_16(_mm_mullo_epi16(d, inv)));
 }
+
+// The tint as blend_two multiplies two widened pixels by it: colour times alpha, and alpha.
+inline __m128i tint_mod(Tint8 t) {
+    const short mb = static_cast<short>(div255(uint32_t{t.b} * t.a)),
+                mg = static_cast<short>(div255(uint32_t{t.g} * t.a)),
+                mr = static_cast<short>(div255(uint32_t{t.r} * t.a)), ma = static_cast<short>(t.a);
+    return _mm_setr_epi16(mb, mg, mr, ma, mb, mg, mr, ma);
+}
 #endif
 
 } // namespace
@@ -52,10 +60,7 @@ void blend_row(uint32_t* dst, const uint32_t* src, int n, Tint8 t) {
     int i = 0;
 #if defined(__SSE2__)
     const bool tinted = !t.white();
-    const short mb = static_cast<short>(div255(uint32_t{t.b} * t.a)),
-                mg = static_cast<short>(div255(uint32_t{t.g} * t.a)),
-                mr = static_cast<short>(div255(uint32_t{t.r} * t.a)), ma = static_cast<short>(t.a);
-    const __m128i mod = _mm_setr_epi16(mb, mg, mr, ma, mb, mg, mr, ma);
+    const __m128i mod = tint_mod(t);
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
     const __m128i zero = _mm_setzero_si128();
     for (; i + 4 <= n; i += 4) {
@@ -177,10 +182,7 @@ void blend_colour_row(uint32_t* dst, int n, uint32_t s, Tint8 t) {
     int i = 0;
 #if defined(__SSE2__)
     const bool tinted = !t.white();
-    const short mb = static_cast<short>(div255(uint32_t{t.b} * t.a)),
-                mg = static_cast<short>(div255(uint32_t{t.g} * t.a)),
-                mr = static_cast<short>(div255(uint32_t{t.r} * t.a)), ma = static_cast<short>(t.a);
-    const __m128i mod = _mm_setr_epi16(mb, mg, mr, ma, mb, mg, mr, ma);
+    const __m128i mod = tint_mod(t);
     const __m128i zero = _mm_setzero_si128();
     const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s)), zero);
     for (; i + 4 <= n; i += 4) {
