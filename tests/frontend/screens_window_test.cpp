@@ -23,6 +23,7 @@
 #include "game/art/Looks.h"
 #include "game/art/Sonidos.h"
 #include "tests/support/PngPixels.h"
+#include "tests/support/ShotFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -120,11 +121,7 @@ protected:
 
     void SetUp() override {
         ASSERT_NE(window_, nullptr);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("fenu_screens_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = test_support::make_shot_folder("fenu_screens_");
         engine::random().reseed(1);
         world_ = std::make_unique<engine::World>();
         engine::World& w = *world_;
@@ -140,8 +137,7 @@ protected:
     }
     void TearDown() override {
         world_.reset();
-        // FENU_KEEP_SCREENS=1 keeps the pictures to look at.
-        if (!std::getenv("FENU_KEEP_SCREENS")) fs::remove_all(dir_);
+        test_support::drop_shot_folder(dir_);
     }
 
     std::string png(const std::string& name) const { return (dir_ / (name + ".png")).string(); }

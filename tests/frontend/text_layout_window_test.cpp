@@ -16,6 +16,7 @@
 #include "game/art/Looks.h"
 #include "game/art/Sonidos.h"
 #include "tests/support/PngPixels.h"
+#include "tests/support/ShotFolder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -128,15 +129,11 @@ protected:
 
     void SetUp() override {
         ASSERT_NE(window_, nullptr);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("fenu_text_" + std::to_string(::getpid()) + "_" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = test_support::make_shot_folder("fenu_text_");
     }
     void TearDown() override {
         world_.reset();
-        if (!std::getenv("FENU_KEEP_SCREENS")) fs::remove_all(dir_);
+        test_support::drop_shot_folder(dir_);
     }
 
     // The window at a size; waits until its picture has that size.
