@@ -116,11 +116,6 @@ bool click_at(World& w, Vec2 p) {
     return b && b->click();
 }
 
-Button* press_at(World& w, Vec2 p) {
-    Button* b = topmost_button(w, p);
-    return b && b->press() ? b : nullptr;
-}
-
 Json inspect_ref(const Text& t) {
     return Json(t.text);
 }

@@ -101,8 +101,6 @@ bool run_action(const ButtonAction& a);
 // Clicks the topmost active, interactable button under a canvas point; false when none is there.
 // A button scrolled out of its scroll view's viewport is not there.
 bool click_at(World& w, Vec2 canvas_point);
-// Presses the button a click at the point would reach; that button when it took the press.
-Button* press_at(World& w, Vec2 canvas_point);
 
 // How the inspector prints a field that refers to a widget: a label's text, a button's state, a
 // slider's value.
