@@ -141,7 +141,8 @@ const char* redirect_protocols(std::string_view url) {
 }
 
 std::string url_problem(const std::string& url) {
-    if (!curl_ready()) return "the network library could not start";
+    // Without the library the address cannot be judged; the probe then reads offline anyway.
+    if (!curl_ready()) return {};
     const std::unique_ptr<CURLU, UrlFree> parsed(curl_url());
     if (!parsed) return "out of memory";
     if (const CURLUcode code = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0);

@@ -82,8 +82,6 @@ public:
     void delete_all();
 
     bool dirty() const; // something changed since the last successful commit
-    // The last commit failed (a full disk, a vanished folder): progress is not being kept.
-    bool saving_fails() const { return commit_failing_; }
     // True the first time it is asked while saving fails, so the player is told once.
     bool take_unsaved_notice();
     // Writes every pending change in one transaction; no-op when clean. If the write fails the

@@ -39,7 +39,7 @@ constexpr int kMinRun = 8;
 
 // Room around the box for the parts a look draws past it (a shadow, a glint, speed lines).
 int margin_for(int w, int h) {
-    return std::clamp(std::min(w, h) / 2, 2, 64);
+    return std::clamp(std::min(w, h) / 2, 2, LookCache::kMostMargin);
 }
 
 Uint8 to_byte(float v) {

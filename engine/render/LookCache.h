@@ -51,6 +51,9 @@ public:
     // A pose of a look that moves on and never repeats (no period) is not seen again once its
     // time has passed: it goes this soon.
     static constexpr unsigned long kPassedPoseFrames = 12;
+    // A look may draw past its box (a shadow, a glint): a picture keeps a margin of half its
+    // smaller side around it, at least 2 and at most this many target pixels.
+    static constexpr int kMostMargin = 64;
 
     struct Stats {
         size_t drawn = 0;  // pictures drawn into the cache

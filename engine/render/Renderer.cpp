@@ -289,8 +289,13 @@ void Renderer::draw_world(World& w) {
 void Renderer::gather_canvases(World& w) {
     auto& roots = roots_;
     roots.clear();
+    fit_labels_.clear();
     for (auto& o : w.objects()) {
         if (!o->alive() || o->is_template() || !o->active()) continue;
+        // The same walk notes the labels of a fit group, sized below.
+        if (const Text* t = exact<Text>(*o);
+            t && !t->fit_group.empty() && t->enabled && t->visible && !t->text.empty())
+            fit_labels_.push_back({o.get(), t});
         const Canvas* c = exact<Canvas>(*o);
         if (!c || !c->enabled) continue;
         if (o->parent() && under_canvas(*o->parent())) continue; // drawn by its parent
@@ -298,7 +303,7 @@ void Renderer::gather_canvases(World& w) {
     }
     std::stable_sort(roots.begin(), roots.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    size_fit_groups(w);
+    size_fit_groups();
 }
 
 // Only an image can cover: upright, opaque, filled whole, not under a scroll view, and kept as a
@@ -357,7 +362,8 @@ bool Renderer::outside(const Object& o, const Box& viewport) const {
     const Vec2 sc = o.world_scale();
     const Vec2 at = to_target(o.position(), screen_h);
     const bool turned = world_rotation(o) != 0;
-    const float most_margin = 64.0f / std::max(view_.scale, 0.01f) + 2;
+    const float most_margin =
+        static_cast<float>(LookCache::kMostMargin) / std::max(view_.scale, 0.01f) + 2;
     auto shows = [&](Vec2 size) {
         const float w = std::fabs(size.x * sc.x), h = std::fabs(size.y * sc.y);
         if (!std::isfinite(w) || !std::isfinite(h)) return true;
@@ -401,12 +407,9 @@ Renderer::Label Renderer::label_of(const Object& o, const Text& t) {
 }
 
 // Each fit group's size: the smallest of the sizes its shown labels fit at on their own.
-void Renderer::size_fit_groups(World& w) {
+void Renderer::size_fit_groups() {
     group_sizes_.clear();
-    for (auto& o : w.objects()) {
-        const Text* t = exact<Text>(*o);
-        if (!t || t->fit_group.empty() || !t->enabled || !t->visible || t->text.empty()) continue;
-        if (!o->alive() || o->is_template() || !o->active()) continue;
+    for (const auto& [o, t] : fit_labels_) {
         const Label l = label_of(*o, *t);
         const TextCache::Layout* fit =
             text_->layout(t->text, l.font_size, l.box.x, l.box.y, l.bold, Painter::kMinTextSize);

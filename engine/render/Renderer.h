@@ -69,7 +69,7 @@ private:
     bool outside(const Object& o, const Box& viewport) const;
     void draw_widget_tree(World& w, Object& o);
     void draw_widget(World& w, Object& o);
-    void size_fit_groups(World& w);
+    void size_fit_groups();
     // A label's font size and box in design pixels, and the size its fit group allows.
     struct Label {
         float font_size;
@@ -103,6 +103,7 @@ private:
     std::vector<Box> viewports_; // scroll viewports around the widget being drawn, innermost last
     // Each fit group (its name, held by a label) and its font size, this frame.
     std::vector<std::pair<const std::string*, float>> group_sizes_;
+    std::vector<std::pair<const Object*, const Text*>> fit_labels_; // this frame's, for the above
     // The last widget of the frame whose opaque picture fills the whole view (a screen's sky, its
     // fader while opaque): what would be drawn before it is not drawn. nullptr when there is none.
     Object* cover_ = nullptr;

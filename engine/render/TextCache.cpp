@@ -228,6 +228,7 @@ void TextCache::evict() {
 }
 
 void TextCache::let_go_before(unsigned long round) {
+    layouts_.clear(); // the closed scene's layouts; the shown ones are made again when drawn
     for (auto k = lru_.begin(); k != lru_.end();) {
         auto it = entries_.find(*k);
         if (it != entries_.end() && it->second.round >= round) {

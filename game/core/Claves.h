@@ -100,6 +100,9 @@ inline constexpr const char* bosque_morado_2_compra = "bosque_morado_2_compra";
 inline constexpr const char* bosque_seco_2_compra = "bosque_seco_2_compra";
 inline constexpr const char* volcan_compra = "volcan_compra";
 
+// Mystery boxes paid for or won and not opened yet.
+inline constexpr const char* caja_misteriosa = "caja_misteriosa";
+
 // Power-up first-run flag.
 inline constexpr const char* p = "p";
 

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/Claves.h"
 #include "game/core/Idiomas.h"
 
 #include <array>
@@ -40,7 +41,7 @@ void Aviso_guardado::avisar_si_hace_falta(engine::World& w) {
     lienzo.set_position({640, 360});
     lienzo.add<engine::Canvas>().order = orden_aviso;
     auto& aviso = lienzo.add<Aviso_guardado>();
-    aviso.texto = texto_de(w.prefs().get_int("idioma_n"));
+    aviso.texto = texto_de(w.prefs().get_int(clave::idioma_n));
     engine::Object& fondo = w.create("fondo_aviso_guardado", &lienzo);
     fondo.set_position({640, 670});
     auto& imagen = fondo.add<engine::Image>();

@@ -28,6 +28,7 @@
 #include "engine/render/Animator.h"
 #include "engine/time/Sequence.h"
 #include "engine/ui/Widgets.h"
+#include "game/core/Claves.h"
 
 class Control_sonido;
 class Estadisticas_finales;
@@ -500,7 +501,7 @@ public:
     // The boxes paid for or won and not opened yet. Written in the commit of the spend, the
     // video's grant or the opening that won one, so a box outlives a quit, a kill or a scene
     // change during the hand-over; the next visit of the store opens them.
-    static constexpr const char* clave_cajas = "caja_misteriosa";
+    static constexpr const char* clave_cajas = clave::caja_misteriosa;
 
     void Comprar_caja_misteriosa();
     void caja_misteriosa_activada();

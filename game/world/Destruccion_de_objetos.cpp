@@ -23,8 +23,9 @@ bool es_del_oso(const engine::Object& o) {
 
 void Destruccion_de_objetos::on_trigger_begin(engine::Object& other) {
     const std::string_view t = other.tag();
-    if (t == tag_miel || t == tag_regalo || t == tag_regalo_super || t == tag_plataforma) return;
-    if (es_del_oso(other)) return;
+    if (t == tag_miel || t == tag_regalo || t == tag_regalo_super || t == tag_plataforma ||
+        es_del_oso(other))
+        return;
     engine::destroy(other);
 }
 
